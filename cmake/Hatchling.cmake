@@ -1,0 +1,50 @@
+# One static library per folder, built from every source file in it, so a folder can grow
+# without touching the build files of the others.
+function(hatchling_library name dir)
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+        target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    endif()
+endfunction()
+
+# One GoogleTest executable per test folder; every test is registered with CTest.
+function(hatchling_tests name dir)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
+    target_compile_definitions(${name} PRIVATE
+        HATCHLING_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        HATCHLING_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+        HATCHLING_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2")
+endfunction()
+
+# One Google Benchmark executable per benchmark folder.
+function(hatchling_bench name dir)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+    target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
+    target_compile_definitions(${name} PRIVATE
+        HATCHLING_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        HATCHLING_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    set_property(GLOBAL APPEND PROPERTY HATCHLING_BENCHES ${name})
+endfunction()

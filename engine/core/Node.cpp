@@ -1,0 +1,182 @@
+#include "engine/core/Node.hpp"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/Euler.hpp"
+#include "engine/core/SceneObject.hpp"
+
+namespace eng {
+
+Node::~Node() {
+    detachFromParent();
+    for (Node* c : children_) c->parent_ = nullptr;
+}
+
+Node* Node::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+int Node::siblingIndex() const {
+    if (!parent_) return 0;
+    auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Node::setSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+Node* Node::root() {
+    Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+bool Node::isChildOf(const Node* ancestor) const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n == ancestor) return true;
+    return false;
+}
+
+Node* Node::find(std::string_view name) const {
+    for (Node* c : children_)
+        if (c->object().name() == name) return c;
+    return nullptr;
+}
+
+void Node::detachFromParent() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    parent_ = nullptr;
+}
+
+void Node::setParent(Node* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (parent && parent->isChildOf(this)) return;  // a node cannot become its own descendant
+    glm::vec3 p{}, s{};
+    glm::quat r{};
+    if (keepWorld) {
+        p = position();
+        r = rotation();
+        s = lossyScale();
+    }
+    detachFromParent();
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+    if (keepWorld) {
+        const glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1.0f);
+        localScale_ = glm::vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
+                                ps.z != 0 ? s.z / ps.z : s.z);
+        localRotation_ = parent ? glm::inverse(parent->rotation()) * r : r;
+        localPosition_ = parent ? parent->inverseTransformPoint(p) : p;
+    }
+    markDirty();
+    owner_->hierarchyChanged();
+}
+
+void Node::markDirty() {
+    ++version_;
+    if (dirty_) {
+        // Children may still be clean if they were read since; walk them anyway.
+        for (Node* c : children_) c->markDirty();
+        return;
+    }
+    dirty_ = true;
+    for (Node* c : children_) c->markDirty();
+}
+
+void Node::setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    markDirty();
+}
+
+void Node::setLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    markDirty();
+}
+
+void Node::setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    markDirty();
+}
+
+glm::vec3 Node::localEulerAngles() const { return quatToEuler(localRotation_); }
+
+void Node::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(eulerToQuat(d)); }
+
+const glm::mat4& Node::localToWorld() const {
+    if (dirty_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->localToWorld() * local : local;
+        dirty_ = false;
+    }
+    return world_;
+}
+
+glm::mat4 Node::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+glm::vec3 Node::position() const { return glm::vec3(localToWorld()[3]); }
+
+void Node::setPosition(const glm::vec3& p) {
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
+}
+
+glm::quat Node::rotation() const {
+    glm::quat r = localRotation_;
+    for (const Node* n = parent_; n; n = n->parent_) r = n->localRotation_ * r;
+    return r;
+}
+
+void Node::setRotation(const glm::quat& r) {
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+}
+
+glm::vec3 Node::eulerAngles() const { return quatToEuler(rotation()); }
+
+void Node::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
+
+glm::vec3 Node::lossyScale() const {
+    glm::vec3 s = localScale_;
+    for (const Node* n = parent_; n; n = n->parent_) s *= n->localScale_;
+    return s;
+}
+
+glm::vec3 Node::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Node::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Node::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+
+void Node::setUp(const glm::vec3& direction) {
+    const float len = glm::length(direction);
+    if (len < 1e-12f) return;
+    setRotation(glm::rotation(glm::vec3(0, 1, 0), direction / len));
+}
+
+glm::vec3 Node::transformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorld() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Node::inverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(worldToLocal() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Node::transformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+glm::vec3 Node::inverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
+
+void Node::rotate(const glm::vec3& eulerDegrees) {
+    setLocalRotation(localRotation_ * eulerToQuat(eulerDegrees));
+}
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace eng {
+
+class World;
+
+// An engine service with its own place in the frame (input, physics, rendering, audio).
+// Systems run in the order they were added.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void beginFrame(World&) {}           // before anything else: input
+    virtual void fixedStep(World&, float) {}     // the physics step
+    virtual void afterFixedStep(World&) {}       // trigger callbacks
+    virtual void render(World&) {}               // after lateUpdate
+    virtual void endFrame(World&) {}             // after end-of-frame routines
+    virtual void sceneUnloaded(World&) {}        // the old scene's objects are gone
+};
+
+}  // namespace eng

@@ -1,0 +1,140 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/RoutineScheduler.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/System.hpp"
+#include "engine/core/Time.hpp"
+
+namespace eng {
+
+// Builds the objects of one scene into the world.
+using SceneBuilder = std::function<void(World&)>;
+
+// The running game: live objects, templates, systems, clocks, routines and the frame order.
+// One world runs at a time; World::current() reaches it from static game code.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* current();
+
+    // --- objects
+    SceneObject& create(std::string name = "Object", Node* parent = nullptr);
+    // The root of a new template tree: held outside the scene, never woken.
+    SceneObject& createTemplate(std::string name);
+    // A deep copy of a template or of a live object; Refs into the original tree are remapped
+    // to the copy. The copy is active unless the original's root is inactive.
+    SceneObject& instantiate(const SceneObject& original, Node* parent = nullptr,
+                             bool keepWorld = false);
+    void destroy(SceneObject& object, float delay = 0);
+    void destroy(Component& component, float delay = 0);
+    void destroyImmediate(SceneObject& object);
+    void dontDestroyOnLoad(SceneObject& object);
+
+    void registerTemplate(const std::string& name, SceneObject& root);
+    SceneObject* findTemplate(std::string_view name) const;
+
+    SceneObject* find(std::string_view name) const;  // an active live object by name
+    std::vector<SceneObject*> roots() const;          // live objects without a parent
+    size_t objectCount() const { return live_.size(); }
+    template <class T>
+    T* findObjectOfType() const {
+        for (auto& o : live_)
+            if (o->activeInHierarchy())
+                if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& o : live_)
+            if (o->activeInHierarchy())
+                for (auto* t : o->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+
+    // --- scenes: a load happens at the end of the frame that asked for it
+    void registerScene(int index, SceneBuilder builder);
+    bool hasScene(int index) const { return scenes_.count(index) != 0; }
+    void loadScene(int index);
+    void loadSceneNow(int index);  // for start-up and tests
+    int activeScene() const { return activeScene_; }
+
+    // --- systems
+    System& addSystem(std::unique_ptr<System> system);
+    template <class T>
+    T* system() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // --- time and frames
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    // Runs one frame of unscaledDelta seconds.
+    void step(float unscaledDelta);
+
+    // Calls fn after delay seconds (scaled), unless owner is destroyed before.
+    void invoke(Component* owner, std::function<void()> fn, float delay);
+    void cancelInvokes(Component& owner);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct Timed {
+        double at;
+        Handle owner;  // an invoke dies with its component
+        std::function<void()> fn;
+        Handle target;  // what a delayed destroy destroys
+    };
+
+    SceneObject& newObject(std::string name, bool isTemplate);
+    void adopt(SceneObject& object);
+    void componentAttached(Component& c);
+    void refreshComponent(Component& c);
+    void awakeTree(SceneObject& root);
+    void runStarts();
+    void runTimed();
+    void flushDestroys();
+    void freeTree(SceneObject& object);
+    void finishComponent(Component& c);
+    void unloadScene();
+    void compactComponents();
+
+    Time time_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<SceneObject>> live_;
+    std::vector<std::unique_ptr<SceneObject>> templates_;
+    std::unordered_map<std::string, Handle> templateNames_;
+    std::vector<Component*> components_;  // live components, in order of attachment
+    std::vector<Handle> pendingStart_;
+    std::vector<Handle> pendingDestroy_;
+    std::vector<Timed> timed_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::map<int, SceneBuilder> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    double fixedAccumulator_ = 0;
+    bool componentsDirty_ = false;
+};
+
+// Shorthands for game code, acting on the current world.
+SceneObject& instantiate(const SceneObject& original, Node* parent = nullptr);
+void destroy(SceneObject& object, float delay = 0);
+void destroy(Component& component, float delay = 0);
+Time& time();
+
+}  // namespace eng
