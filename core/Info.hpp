@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Core.hpp"
+
+class Creature;
+
+// Run-time state that outlives the components of one scene.
+struct Info {
+    static inline eng::Ref<eng::Node> canvas;
+    static inline eng::Ref<eng::Node> emptyTransform;
+    static inline eng::Ref<eng::SceneObject> meat;  // template
+    static inline std::string path;                 // data folder followed by "/"
+    static inline const int textureHeight = 512;
+    static inline const eng::WaitAwait wait = eng::endOfFrame();
+    static inline const eng::WaitAwait waitFixed = eng::nextFixedStep();
+    static inline int enemyAbilityLevel = 0;
+    static inline float enemyBoost = 0;
+    static inline int controlType = 0;
+    static inline bool pause = false;
+    static inline bool gameOver = false;
+
+    struct Body {
+        // Every body-part template by name, and the two mouth templates by food type.
+        static inline std::unordered_map<std::string, eng::Ref<eng::SceneObject>> allParts;
+        static inline std::vector<eng::Ref<eng::SceneObject>> mouth;
+    };
+};
