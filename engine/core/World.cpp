@@ -162,8 +162,13 @@ void World::destroy(SceneObject& object, float delay) {
         timed_.push_back(Timed{time_.time + delay, {}, {}, object.handle()});
         return;
     }
-    // Refs stay valid until the end of the frame; then the tree goes.
-    object.destroyed_ = true;
+    // Refs stay valid until the end of the frame; then the tree goes. Until then nothing in it
+    // is updated any more.
+    auto mark = [](auto& self, SceneObject& o) -> void {
+        o.destroyed_ = true;
+        for (Node* c : o.node().children()) self(self, c->object());
+    };
+    mark(mark, object);
     pendingDestroy_.push_back(object.handle());
 }
 
@@ -394,7 +399,7 @@ void World::step(float unscaledDelta) {
         t.deltaTime = t.fixedDeltaTime;
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && c->enableCalled_ && !c->destroyed_) c->fixedUpdate();
+            if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_) c->fixedUpdate();
         }
         routines_.resumeFixedStep();
         for (auto& s : systems_) s->fixedStep(*this, t.fixedDeltaTime);
@@ -409,13 +414,13 @@ void World::step(float unscaledDelta) {
     runStarts();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyed_) c->update();
+        if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_) c->update();
     }
     routines_.resumeFrame();
     runTimed();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyed_) c->lateUpdate();
+        if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_) c->lateUpdate();
     }
     for (auto& s : systems_) s->render(*this);
     routines_.resumeEndOfFrame();
