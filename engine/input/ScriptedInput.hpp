@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputBackend.hpp"
+
+namespace eng {
+
+// Replays a timed list of input events, for tests and demos. The script is a small text, one
+// event per line; '#' starts a comment, blank lines are skipped. Frames count from 0, the first
+// frame after the script is attached; lines may come in any order, lines of the same frame keep
+// theirs. Positions are screen pixels, origin bottom-left, y up.
+//
+//   <frame> touch <id> down|move|up <x> <y>
+//   <frame> touch <id> cancel
+//   <frame> mouse down|up <button> <x> <y>       button 0 primary, 1 secondary, 2 middle
+//   <frame> mouse move <x> <y>
+//   <frame> wheel <dx> <dy>
+//   <frame> key <name> down|up                   names as in Key.hpp, e.g. "left", "q", "2"
+//   <frame> axis Horizontal|Vertical <value>     the stick's value, held until changed
+//   <frame> button A|X|Y|B|Back down|up
+//   <frame> screen <width> <height>
+class ScriptedInput : public InputBackend {
+public:
+    struct Timed {
+        uint64_t frame;
+        InputEvent event;
+    };
+
+    // The error names the line and what is wrong with it; script is empty then.
+    struct ParseResult {
+        std::unique_ptr<ScriptedInput> script;
+        std::string error;
+    };
+    static ParseResult parse(std::string_view text);
+    static ParseResult load(const std::string& path);
+
+    explicit ScriptedInput(std::vector<Timed> events);
+
+    void poll(uint64_t frame, std::vector<InputEvent>& out) override;
+    bool finished() const override { return next_ >= events_.size(); }
+    // The frame of the last event, or 0 for an empty script.
+    uint64_t lastFrame() const;
+
+private:
+    std::vector<Timed> events_;  // sorted by frame, stable
+    size_t next_ = 0;
+};
+
+}  // namespace eng
