@@ -22,6 +22,12 @@ struct Info {
     static inline bool pause = false;
     static inline bool gameOver = false;
 
+    // The enemies' extra speed factor of a stage: 0 up to stage 40, then growing by 0.25 over
+    // the next 40 stages.
+    static float EnemyBoostForStage(int stage);
+    // The enemies' ability level of a stage: one level per land of 8 stages, at most 5.
+    static int EnemyAbilityLevelForStage(int stage);
+
     struct Body {
         // Every body-part template by name, and the two mouth templates by food type.
         static inline std::unordered_map<std::string, eng::Ref<eng::SceneObject>> allParts;

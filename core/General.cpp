@@ -1,0 +1,45 @@
+#include "core/General.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "core/Info.hpp"
+
+void General::awake() {
+    world().destroy(object());
+    if (published) return;
+    Publish();
+}
+
+void General::Publish() {
+    // The mark goes first, so a General waking during publishing cannot publish twice.
+    published = true;
+    Info::meat = meat;
+    Info::Body::mouth = mouth;
+    Info::Body::allParts.clear();
+    for (const auto* list : {&legs, &hands, &bodyParts}) {
+        for (const auto& part : *list) {
+            if (!part) continue;
+            const std::string& name = part->name();
+            // Parts are saved by name, so a second template of the same name could never be
+            // told apart: keep the first and say so.
+            if (!Info::Body::allParts.emplace(name, part).second)
+                spdlog::error("General: body part name \"{}\" is used twice; the second is ignored",
+                              name);
+        }
+    }
+}
+
+void General::visitRefs(eng::RefVisitor& v) {
+    v(airBomb);
+    v(cobweb);
+    v(meat);
+    v(round);
+    v(sonarController);
+    v(clawColliderObject);
+    v(poisonEffect);
+    v(healthBar);
+    v(mouth);
+    v(legs);
+    v(hands);
+    v(bodyParts);
+}

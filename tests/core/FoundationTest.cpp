@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "core/Engine.hpp"
+#include "core/General.hpp"
+#include "core/Info.hpp"
+#include "core/Layer.hpp"
+#include "core/Scene.hpp"
+#include "engine/app/HeadlessRunner.hpp"
+
+TEST(Info, EnemyStrengthByStage) {
+    struct Case {
+        int stage;
+        float boost;
+        int level;
+    } cases[] = {{0, 0, 0},        {7, 0, 0},          {40, 0, 5},          {41, 0.00625f, 5},
+                 {44, 0.025f, 5},  {47, 0.04375f, 5},  {48, 0.05f, 5},      {79, 0.24375f, 5},
+                 {8, 0, 1},        {39, 0, 4}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(Info::EnemyBoostForStage(c.stage), c.boost) << c.stage;
+        EXPECT_EQ(Info::EnemyAbilityLevelForStage(c.stage), c.level) << c.stage;
+    }
+}
+
+TEST(Layer, MasksHoldTheirLayers) {
+    EXPECT_EQ(Layer::terrain, (1 << 0) | (1 << 4) | (1 << 15));
+    EXPECT_EQ(Layer::ground, (1 << 0) | (1 << 15));
+    EXPECT_EQ(Layer::water, 1 << Layer::SceneObject::water);
+    EXPECT_EQ(Layer::plant, 1 << Layer::SceneObject::plant);
+    EXPECT_EQ(Layer::meat, 1 << Layer::SceneObject::meat);
+}
+
+TEST(Scene, LoadTakesOnlyTheFourScenes) {
+    eng::HeadlessRunner runner;
+    eng::World& world = runner.world();
+    for (int i = 0; i < 4; ++i) world.registerScene(i, [](eng::World&) {});
+    world.loadSceneNow(0);
+    Scene::current = SceneName::Menu;
+
+    EXPECT_TRUE(Scene::Load(SceneName::Game));
+    EXPECT_EQ(Scene::current, SceneName::Game);
+    runner.frames(1);
+    EXPECT_EQ(world.activeScene(), 3);
+
+    EXPECT_FALSE(Scene::Load(static_cast<SceneName>(4)));
+    EXPECT_FALSE(Scene::Load(static_cast<SceneName>(-1)));
+    EXPECT_EQ(Scene::current, SceneName::Game);
+    runner.frames(1);
+    EXPECT_EQ(world.activeScene(), 3);
+}
+
+TEST(General, PublishesOnceAndAlwaysRemovesItself) {
+    eng::HeadlessRunner runner;
+    eng::World& world = runner.world();
+    General::ResetForTests();
+    Info::Body::allParts.clear();
+
+    eng::SceneObject& leg = world.createTemplate("Leg1");
+    eng::SceneObject& hand = world.createTemplate("Hand1");
+    eng::SceneObject& dup = world.createTemplate("Leg1");
+    eng::SceneObject& meat = world.createTemplate("Meat");
+
+    // Set up on an inactive object so the fields are in place before it wakes.
+    eng::SceneObject& first = world.create("General");
+    first.setActive(false);
+    auto& g = first.addComponent<General>();
+    g.meat = &meat;
+    g.legs = {&leg};
+    g.hands = {&hand, &dup};
+    first.setActive(true);
+    runner.frames(1);
+    EXPECT_TRUE(General::Published());
+    EXPECT_EQ(Info::meat.get(), &meat);
+    ASSERT_EQ(Info::Body::allParts.size(), 2u);
+    EXPECT_EQ(Info::Body::allParts["Leg1"].get(), &leg) << "the first of two equal names wins";
+    EXPECT_EQ(world.find("General"), nullptr);
+
+    eng::SceneObject& second = world.create("General");
+    second.setActive(false);
+    second.addComponent<General>().legs = {};
+    second.setActive(true);
+    runner.frames(1);
+    EXPECT_EQ(Info::Body::allParts.size(), 2u) << "a later General changes nothing";
+    EXPECT_EQ(world.find("General"), nullptr);
+    EXPECT_FLOAT_EQ(Engine::beginningHeight, -0.8f);
+}

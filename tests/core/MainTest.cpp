@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Main.hpp"
+#include "engine/app/HeadlessRunner.hpp"
+
+TEST(Main, CalculateRotationFacesMinusYAlongDirection) {
+    const std::pair<glm::vec2, float> cases[] = {
+        {{1, 0}, 90}, {{0, 1}, 180}, {{-1, 0}, 270}, {{0, -1}, 0}, {{0, 0}, 90}};
+    for (auto [dir, angle] : cases) EXPECT_NEAR(Main::CalculateRotation(dir), angle, 1e-4f);
+}
+
+TEST(Main, RandomHelpersKeepTheirShapes) {
+    eng::Random::seed(11);
+    for (int i = 0; i < 200; ++i) {
+        const glm::vec2 v = Main::RandomNormalizedVector2();
+        ASSERT_NEAR(std::abs(v.x) + std::abs(v.y), 1.0f, 1e-6f);
+        ASSERT_EQ(Main::RandomVector3(0), glm::vec3(0));
+        const glm::vec3 r = Main::RandomVector3(2, 1);
+        ASSERT_TRUE(r.x >= -2 && r.x <= 2 && r.y >= -1 && r.y <= 1 && r.z == 0);
+        const int s = Main::RandomSign();
+        ASSERT_TRUE(s == 1 || s == -1);
+    }
+    // The three draws of the normalised vector come in order r1, r2, r3.
+    eng::Random::seed(5);
+    const float r1 = eng::Random::value(), r2 = eng::Random::value(), r3 = eng::Random::value();
+    eng::Random::seed(5);
+    const glm::vec2 v = Main::RandomNormalizedVector2();
+    EXPECT_FLOAT_EQ(v.x, r1 * (r2 > 0.5f ? -1.0f : 1.0f));
+    EXPECT_FLOAT_EQ(v.y, (1 - r1) * (r3 > 0.5f ? -1.0f : 1.0f));
+}
+
+TEST(Main, AddSpacesToSentence) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AirBomb", "Air Bomb"}, {"XYZ", "X Y Z"}, {"aB", "a B"}, {"A", "A"},
+        {"", ""},                {"Air Bomb", "Air Bomb"}};
+    for (auto [in, out] : cases) EXPECT_EQ(Main::AddSpacesToSentence(in), out);
+}
+
+namespace {
+struct Tagged : eng::ComponentOf<Tagged> {};
+}  // namespace
+
+TEST(Main, ChildrenWithTagAndCanvasChild) {
+    eng::HeadlessRunner runner;
+    eng::World& world = runner.world();
+    eng::SceneObject& parent = world.create("p");
+    eng::SceneObject& a = parent.createChild("a");
+    a.setTag("Leg");
+    a.addComponent<Tagged>();
+    parent.createChild("b").setTag("Wing");
+    eng::SceneObject& c = parent.createChild("c");
+    c.setTag("Leg");  // no component: an empty entry
+    c.createChild("grandchild").setTag("Leg");
+    const auto legs = Main::GetAllChildrenWithTag<Tagged>(parent.node(), "Leg");
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_NE(legs[0], nullptr);
+    EXPECT_EQ(legs[1], nullptr);
+
+    eng::SceneObject& tmpl = world.createTemplate("icon");
+    tmpl.node().setLocalScale({3, 3, 3});
+    tmpl.node().setLocalEulerAngles({0, 0, 45});
+    tmpl.node().setLocalPosition({4, 5, 6});
+    eng::Node& n = Main::CanvasChildNew(parent.node(), tmpl, {1, 2});
+    EXPECT_EQ(n.parent(), &parent.node());
+    EXPECT_EQ(n.localScale(), glm::vec3(1));
+    EXPECT_EQ(n.localPosition(), glm::vec3(1, 2, 0));
+    EXPECT_EQ(Main::CanvasChildNew(parent.node(), tmpl).localPosition(), glm::vec3(4, 5, 6));
+}
