@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/Result.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// A persistent store of named int, float and string values in one SQLite file.
+//
+// Each key holds one value of one type; setting a key with another type replaces it. Reading a
+// key that is absent, or that holds another type, gives the caller's default (0, 0.0, "").
+// The file runs in WAL mode with synchronous=FULL, so a committed change survives a crash or a
+// power cut. Every statement is prepared with bound parameters: keys and values never become SQL.
+//
+// Multi-key changes belong in a Transaction: either all of them reach the file or none does.
+// Transactions nest (inner ones are savepoints).
+//
+// A damaged or foreign file is never used and never lost: open() moves it (and its WAL files)
+// aside under a ".damaged-<time>" name, logs why, and starts an empty store in its place.
+//
+// The store is a plain object owned by whoever opens it (the application at start-up, a test in
+// its temporary folder); the engine keeps no global instance.
+class KeyValueStore {
+public:
+    enum class Type { None = 0, Int = 1, Float = 2, String = 3 };
+
+    // Opens (or creates) the store in the file at path.
+    static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
+    // A store that lives in memory only: the fallback when the data folder cannot be written.
+    static std::unique_ptr<KeyValueStore> openInMemory();
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    Type typeOf(std::string_view key) const;
+    bool hasKey(std::string_view key) const { return typeOf(key) != Type::None; }
+
+    Status setInt(std::string_view key, int value);
+    Status setFloat(std::string_view key, float value);
+    Status setString(std::string_view key, std::string_view value);
+    // Deleting an absent key succeeds.
+    Status deleteKey(std::string_view key);
+
+    // Every key, in byte order (for tools and tests).
+    std::vector<std::string> keys() const;
+
+    // A group of changes that reaches the file as one. Destroyed without commit(), it rolls back.
+    class Transaction {
+    public:
+        Transaction(Transaction&& other) noexcept;
+        Transaction& operator=(Transaction&&) = delete;
+        ~Transaction();
+        Status commit();
+        void rollback();
+        bool active() const { return store_ != nullptr; }
+
+    private:
+        friend class KeyValueStore;
+        Transaction(KeyValueStore* store, int depth) : store_(store), depth_(depth) {}
+        KeyValueStore* store_;
+        int depth_;
+    };
+    // Fails only when the database refuses to start one (the returned object is then inactive).
+    Transaction begin();
+    bool inTransaction() const { return depth_ > 0; }
+
+    const std::string& path() const { return path_; }
+
+private:
+    struct Statements;
+    KeyValueStore(sqlite3* db, std::string path);
+    Status prepare();
+    Status exec(const char* sql);
+    Status write(sqlite3_stmt* statement);
+    Status endTransaction(int depth, bool commit);
+
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<Statements> st_;
+    std::string path_;
+    int depth_ = 0;
+};
+
+}  // namespace eng
