@@ -50,6 +50,10 @@ public:
     Input();
     ~Input() override;
 
+    // The left stick's raw position (each axis -1..1, y up) with the radial dead zone applied,
+    // rescaled so the dead zone's edge is 0 and clamped to length 1.
+    static glm::vec2 shapeStick(glm::vec2 raw);
+
     void beginFrame(World& world) override;
     // Advances one frame without a world (tests, tools).
     void advance();
