@@ -6,6 +6,7 @@
 
 #include "engine/core/Euler.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
 
 namespace eng {
 
@@ -84,6 +85,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
 
 void Node::markDirty() {
     ++version_;
+    owner_->world().noteTransformChange();
     if (dirty_) {
         // Children may still be clean if they were read since; walk them anyway.
         for (Node* c : children_) c->markDirty();

@@ -90,6 +90,11 @@ public:
     void invoke(Component* owner, std::function<void()> fn, float delay);
     void cancelInvokes(Component& owner);
 
+    // Bumped by every change of any node's transform, so systems that mirror transforms can skip
+    // their scan when nothing moved since they last looked.
+    uint64_t transformEpoch() const { return transformEpoch_; }
+    void noteTransformChange() { ++transformEpoch_; }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -129,6 +134,7 @@ private:
     int pendingScene_ = -1;
     double fixedAccumulator_ = 0;
     bool componentsDirty_ = false;
+    uint64_t transformEpoch_ = 0;
 };
 
 // Shorthands for game code, acting on the current world.
