@@ -68,6 +68,7 @@ private:
         AudioBus bus;
         double time = 0;
         int handle = 0;
+        bool backendLoops = false;  // what the backend was told at start
     };
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;

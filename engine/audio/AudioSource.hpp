@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Component.hpp"
@@ -26,7 +28,8 @@ public:
     void stop();
     bool isPlaying() const;
     float time() const;  // seconds into the clip
-    // Plays another clip over this source's own sound, at this source's volume times scale.
+    // Plays another clip over this source's own sound, at this source's volume times scale;
+    // stop() silences it too. playOnAwake sources start whenever they are enabled.
     void playOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
 
     void onEnable() override;
@@ -34,9 +37,11 @@ public:
     void onDestroy() override;
 
 private:
+    Audio* audio() const;  // the world's, without adding one
+
     float volume_ = 1;
     VoiceId voice_ = 0;
-    bool awakePlayed_ = false;
+    std::vector<VoiceId> oneShots_;  // stopped with the source
 };
 
 }  // namespace eng
