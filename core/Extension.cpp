@@ -4,13 +4,21 @@
 #include <cstdint>
 
 namespace {
-uint32_t bits(int v) { return static_cast<uint32_t>(v); }
-int toInt(uint32_t v) { return static_cast<int>(v); }
+uint32_t bits(int v) {
+    return static_cast<uint32_t>(v);
+}
+int toInt(uint32_t v) {
+    return static_cast<int>(v);
+}
 }  // namespace
 
-bool Extension::Contains(int mask, int layer) { return GetBit(mask, layer) == 1; }
+bool Extension::Contains(int mask, int layer) {
+    return GetBit(mask, layer) == 1;
+}
 
-int Extension::GetBit(int value, int bit) { return toInt((bits(value) >> (bit & 31)) & 1u); }
+int Extension::GetBit(int value, int bit) {
+    return toInt((bits(value) >> (bit & 31)) & 1u);
+}
 
 int Extension::GetBit(int value, int bit, int amount) {
     uint32_t result = 0;
@@ -24,13 +32,18 @@ int Extension::SetBit(int value, int bit, int newValue) {
 }
 
 int Extension::SetBit(int value, int bit, int newValue, int amount) {
-    for (int i = 0; i < amount; ++i) value = SetBit(value, bit + i, newValue);
+    for (int i = 0; i < amount; ++i)
+        value = SetBit(value, bit + i, newValue);
     return value;
 }
 
-int Extension::SetBit0(int value, int bit) { return toInt(bits(value) & ~(1u << (bit & 31))); }
+int Extension::SetBit0(int value, int bit) {
+    return toInt(bits(value) & ~(1u << (bit & 31)));
+}
 
-int Extension::SetBit1(int value, int bit) { return toInt(bits(value) | (1u << (bit & 31))); }
+int Extension::SetBit1(int value, int bit) {
+    return toInt(bits(value) | (1u << (bit & 31)));
+}
 
 std::string Extension::ReplaceAt(const std::string& input, int index, char newChar) {
     if (index < 0 || index >= static_cast<int>(input.size())) return input;
@@ -47,11 +60,17 @@ float Extension::RoundHalfToEven(float value) {
     return std::fmod(down, 2.0f) == 0.0f ? down : down + 1.0f;
 }
 
-glm::vec2 Extension::Ceil(glm::vec2 v) { return {std::ceil(v.x), std::ceil(v.y)}; }
+glm::vec2 Extension::Ceil(glm::vec2 v) {
+    return {std::ceil(v.x), std::ceil(v.y)};
+}
 
-glm::vec2 Extension::Floor(glm::vec2 v) { return {std::floor(v.x), std::floor(v.y)}; }
+glm::vec2 Extension::Floor(glm::vec2 v) {
+    return {std::floor(v.x), std::floor(v.y)};
+}
 
-glm::vec2 Extension::Round(glm::vec2 v) { return {RoundHalfToEven(v.x), RoundHalfToEven(v.y)}; }
+glm::vec2 Extension::Round(glm::vec2 v) {
+    return {RoundHalfToEven(v.x), RoundHalfToEven(v.y)};
+}
 
 glm::vec3 Extension::Round(glm::vec3 v) {
     return {RoundHalfToEven(v.x), RoundHalfToEven(v.y), 0.0f};
@@ -61,7 +80,9 @@ glm::ivec2 Extension::ToVector2Int(glm::vec2 v) {
     return {static_cast<int>(RoundHalfToEven(v.x)), static_cast<int>(RoundHalfToEven(v.y))};
 }
 
-glm::ivec2 Extension::ToVector2Int(glm::vec3 v) { return ToVector2Int(glm::vec2(v.x, v.y)); }
+glm::ivec2 Extension::ToVector2Int(glm::vec3 v) {
+    return ToVector2Int(glm::vec2(v.x, v.y));
+}
 
 void Extension::ChildrenDestroy(eng::Node& node) {
     for (int i = node.childCount() - 1; i >= 0; --i) {
@@ -71,7 +92,9 @@ void Extension::ChildrenDestroy(eng::Node& node) {
     }
 }
 
-std::vector<eng::Node*> Extension::GetAllChildren(const eng::Node& node) { return node.children(); }
+std::vector<eng::Node*> Extension::GetAllChildren(const eng::Node& node) {
+    return node.children();
+}
 
 std::vector<eng::Node*> Extension::GetChildren(const eng::Node& node, int amount) {
     const auto& all = node.children();

@@ -2,7 +2,7 @@
 
 // Physics layer masks (bit n stands for layer n) and the layer numbers given to scene objects.
 struct Layer {
-    static constexpr int default_ = 1;  // "default" is a keyword in C++
+    static constexpr int default_ = 1;     // "default" is a keyword in C++
     static constexpr int terrain = 32785;  // layers 0, 4, 15
     static constexpr int ground = 32769;   // layers 0, 15
     static constexpr int water = 16;

@@ -1,8 +1,8 @@
 #include "core/Main.hpp"
 
+#include <spdlog/spdlog.h>
 #include <cctype>
 #include <cmath>
-#include <spdlog/spdlog.h>
 
 using eng::Random;
 
@@ -20,9 +20,13 @@ eng::Node& Main::CanvasChildNew(eng::Node& parent, const eng::SceneObject& child
     return n;
 }
 
-bool Main::RandomBool() { return Random::value() > 0.5f; }
+bool Main::RandomBool() {
+    return Random::value() > 0.5f;
+}
 
-int Main::RandomSign() { return Random::value() > 0.5f ? -1 : 1; }
+int Main::RandomSign() {
+    return Random::value() > 0.5f ? -1 : 1;
+}
 
 glm::vec2 Main::RandomNormalizedVector2() {
     const float r1 = Random::value();
@@ -38,7 +42,9 @@ glm::vec3 Main::RandomNormalizedVector3() {
     return {v.x, v.y, 0.0f};
 }
 
-glm::vec3 Main::RandomVector3(int range) { return RandomVector3(range, range); }
+glm::vec3 Main::RandomVector3(int range) {
+    return RandomVector3(range, range);
+}
 
 glm::vec3 Main::RandomVector3(int x, int y) {
     const int a = Random::range(-x, x + 1);
@@ -69,4 +75,6 @@ std::string Main::Text(const glm::vec3& v) {
     return "(" + Text(v.x) + ", " + Text(v.y) + ", " + Text(v.z) + ")";
 }
 
-void Main::WriteLog(const std::string& line) { spdlog::info("{}", line); }
+void Main::WriteLog(const std::string& line) {
+    spdlog::info("{}", line);
+}

@@ -33,7 +33,9 @@ void Map::Set(int x, int y, uint8_t value) {
     grid[static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y)] = value;
 }
 
-bool Map::IsOutOfRange(int x, int y) { return x < 0 || y < 0 || x >= width || y >= height; }
+bool Map::IsOutOfRange(int x, int y) {
+    return x < 0 || y < 0 || x >= width || y >= height;
+}
 
 bool Map::IsEmpty(glm::vec3 position, GridType gridType) {
     const glm::ivec2 c = CellOf(position);

@@ -15,7 +15,7 @@ struct Map {
 
     // A new grid of width × height free cells.
     static void Create(int newWidth, int newHeight);
-    static uint8_t Get(int x, int y);  // 2 (blocked) outside the map
+    static uint8_t Get(int x, int y);              // 2 (blocked) outside the map
     static void Set(int x, int y, uint8_t value);  // outside the map: nothing happens
 
     // Marks as terrain every cell whose centre lies inside a collider of the terrain layers;

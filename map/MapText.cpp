@@ -1,7 +1,7 @@
 #include "map/MapText.hpp"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 std::string MapTextError::Describe() const {
     return fmt::format("map text line {}: {}", line, reason);
@@ -38,10 +38,11 @@ public:
         size_t start = 0;
         for (;;) {
             const size_t tab = line.find('\t', start);
-            const std::string_view field =
-                line.substr(start, tab == std::string_view::npos ? line.size() - start : tab - start);
+            const std::string_view field = line.substr(
+                start, tab == std::string_view::npos ? line.size() - start : tab - start);
             int value = 0;
-            const auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+            const auto [ptr, ec] =
+                std::from_chars(field.data(), field.data() + field.size(), value);
             if (field.empty() || ec != std::errc() || ptr != field.data() + field.size()) {
                 reason = fmt::format("\"{}\" is not a whole number", field);
                 return false;

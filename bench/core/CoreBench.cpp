@@ -26,9 +26,11 @@ struct Waiter : ComponentOf<Waiter> {
 void BM_UpdateDispatch(benchmark::State& state) {
     HeadlessRunner runner;
     const int count = 10000;
-    for (int i = 0; i < count; ++i) runner.world().create("c").addComponent<Counter>();
+    for (int i = 0; i < count; ++i)
+        runner.world().create("c").addComponent<Counter>();
     runner.frames(1);
-    for (auto _ : state) runner.world().step(HeadlessRunner::frameTime);
+    for (auto _ : state)
+        runner.world().step(HeadlessRunner::frameTime);
     // Seconds per component (printed with an SI prefix, e.g. 12n = 12 ns).
     state.counters["per_component"] = benchmark::Counter(
         count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -43,7 +45,8 @@ void BM_Instantiate16384(benchmark::State& state) {
         SceneObject& tmpl = runner->world().createTemplate("piece");
         tmpl.addComponent<Counter>();
         state.ResumeTiming();
-        for (int i = 0; i < 16384; ++i) runner->world().instantiate(tmpl);
+        for (int i = 0; i < 16384; ++i)
+            runner->world().instantiate(tmpl);
         state.PauseTiming();
         runner.reset();
         state.ResumeTiming();
@@ -60,7 +63,8 @@ void BM_RoutineResume(benchmark::State& state) {
         w.startRoutine(w.loop());
     }
     runner.frames(1);
-    for (auto _ : state) runner.world().routines().resumeFrame();
+    for (auto _ : state)
+        runner.world().routines().resumeFrame();
     // Seconds per routine (printed with an SI prefix, e.g. 12n = 12 ns).
     state.counters["per_routine"] = benchmark::Counter(
         count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -15,7 +15,9 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 };
 
-inline Color toColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+inline Color toColor(Color32 c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 inline Color32 toColor32(Color c) {
     auto byte = [](float v) {
         v = v < 0 ? 0 : (v > 1 ? 1 : v);

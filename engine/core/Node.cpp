@@ -12,7 +12,8 @@ namespace eng {
 
 Node::~Node() {
     detachFromParent();
-    for (Node* c : children_) c->parent_ = nullptr;
+    for (Node* c : children_)
+        c->parent_ = nullptr;
 }
 
 Node* Node::child(int index) const {
@@ -36,7 +37,8 @@ void Node::setSiblingIndex(int index) {
 
 Node* Node::root() {
     Node* n = this;
-    while (n->parent_) n = n->parent_;
+    while (n->parent_)
+        n = n->parent_;
     return n;
 }
 
@@ -88,11 +90,13 @@ void Node::markDirty() {
     owner_->world().noteTransformChange();
     if (dirty_) {
         // Children may still be clean if they were read since; walk them anyway.
-        for (Node* c : children_) c->markDirty();
+        for (Node* c : children_)
+            c->markDirty();
         return;
     }
     dirty_ = true;
-    for (Node* c : children_) c->markDirty();
+    for (Node* c : children_)
+        c->markDirty();
 }
 
 void Node::setLocalPosition(const glm::vec3& p) {
@@ -110,24 +114,31 @@ void Node::setLocalScale(const glm::vec3& s) {
     markDirty();
 }
 
-glm::vec3 Node::localEulerAngles() const { return quatToEuler(localRotation_); }
+glm::vec3 Node::localEulerAngles() const {
+    return quatToEuler(localRotation_);
+}
 
-void Node::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(eulerToQuat(d)); }
+void Node::setLocalEulerAngles(const glm::vec3& d) {
+    setLocalRotation(eulerToQuat(d));
+}
 
 const glm::mat4& Node::localToWorld() const {
     if (dirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
         world_ = parent_ ? parent_->localToWorld() * local : local;
         dirty_ = false;
     }
     return world_;
 }
 
-glm::mat4 Node::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Node::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
-glm::vec3 Node::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Node::position() const {
+    return glm::vec3(localToWorld()[3]);
+}
 
 void Node::setPosition(const glm::vec3& p) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
@@ -135,7 +146,8 @@ void Node::setPosition(const glm::vec3& p) {
 
 glm::quat Node::rotation() const {
     glm::quat r = localRotation_;
-    for (const Node* n = parent_; n; n = n->parent_) r = n->localRotation_ * r;
+    for (const Node* n = parent_; n; n = n->parent_)
+        r = n->localRotation_ * r;
     return r;
 }
 
@@ -143,19 +155,30 @@ void Node::setRotation(const glm::quat& r) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r);
 }
 
-glm::vec3 Node::eulerAngles() const { return quatToEuler(rotation()); }
+glm::vec3 Node::eulerAngles() const {
+    return quatToEuler(rotation());
+}
 
-void Node::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
+void Node::setEulerAngles(const glm::vec3& d) {
+    setRotation(eulerToQuat(d));
+}
 
 glm::vec3 Node::lossyScale() const {
     glm::vec3 s = localScale_;
-    for (const Node* n = parent_; n; n = n->parent_) s *= n->localScale_;
+    for (const Node* n = parent_; n; n = n->parent_)
+        s *= n->localScale_;
     return s;
 }
 
-glm::vec3 Node::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Node::up() const { return rotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Node::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Node::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Node::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Node::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
 
 void Node::setUp(const glm::vec3& direction) {
     const float len = glm::length(direction);
@@ -171,7 +194,9 @@ glm::vec3 Node::inverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocal() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Node::transformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Node::transformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
 
 glm::vec3 Node::inverseTransformDirection(const glm::vec3& d) const {
     return glm::inverse(rotation()) * d;

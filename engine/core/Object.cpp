@@ -59,6 +59,8 @@ Object* Object::resolve(Handle h) {
     return s.generation == h.generation ? s.target : nullptr;
 }
 
-uint32_t Object::liveCount() { return table().live; }
+uint32_t Object::liveCount() {
+    return table().live;
+}
 
 }  // namespace eng

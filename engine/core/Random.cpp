@@ -12,9 +12,13 @@ std::mt19937& engine() {
 
 }  // namespace
 
-void Random::seed(uint32_t s) { engine().seed(s); }
+void Random::seed(uint32_t s) {
+    engine().seed(s);
+}
 
-uint32_t Random::nextU32() { return static_cast<uint32_t>(engine()()); }
+uint32_t Random::nextU32() {
+    return static_cast<uint32_t>(engine()());
+}
 
 float Random::value() {
     // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 lets 1.0 come out too.
@@ -27,6 +31,8 @@ int Random::range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>((nextU32() * span) >> 32));
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace eng

@@ -45,7 +45,8 @@ public:
     }
     template <class T>
     void operator()(std::vector<Ref<T>>& refs) {
-        for (auto& r : refs) visit(r.handleSlot());
+        for (auto& r : refs)
+            visit(r.handleSlot());
     }
 };
 

@@ -76,11 +76,21 @@ struct WaitAwait {
 };
 
 // Scaled time: stops while the time scale is 0.
-inline WaitAwait wait(double seconds) { return {{WaitSpec::Kind::Seconds, seconds, {}}}; }
-inline WaitAwait waitRealtime(double seconds) { return {{WaitSpec::Kind::Realtime, seconds, {}}}; }
-inline WaitAwait nextFrame() { return {{WaitSpec::Kind::NextFrame, 0, {}}}; }
-inline WaitAwait endOfFrame() { return {{WaitSpec::Kind::EndOfFrame, 0, {}}}; }
-inline WaitAwait nextFixedStep() { return {{WaitSpec::Kind::FixedStep, 0, {}}}; }
+inline WaitAwait wait(double seconds) {
+    return {{WaitSpec::Kind::Seconds, seconds, {}}};
+}
+inline WaitAwait waitRealtime(double seconds) {
+    return {{WaitSpec::Kind::Realtime, seconds, {}}};
+}
+inline WaitAwait nextFrame() {
+    return {{WaitSpec::Kind::NextFrame, 0, {}}};
+}
+inline WaitAwait endOfFrame() {
+    return {{WaitSpec::Kind::EndOfFrame, 0, {}}};
+}
+inline WaitAwait nextFixedStep() {
+    return {{WaitSpec::Kind::FixedStep, 0, {}}};
+}
 inline WaitAwait waitUntil(std::function<bool()> pred) {
     return {{WaitSpec::Kind::Until, 0, std::move(pred)}};
 }

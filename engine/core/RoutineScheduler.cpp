@@ -133,9 +133,15 @@ void RoutineScheduler::resumePhase(Phase phase) {
     if (depth_ == 0) compact();
 }
 
-void RoutineScheduler::resumeFixedStep() { resumePhase(Phase::Fixed); }
-void RoutineScheduler::resumeFrame() { resumePhase(Phase::Frame); }
-void RoutineScheduler::resumeEndOfFrame() { resumePhase(Phase::EndOfFrame); }
+void RoutineScheduler::resumeFixedStep() {
+    resumePhase(Phase::Fixed);
+}
+void RoutineScheduler::resumeFrame() {
+    resumePhase(Phase::Frame);
+}
+void RoutineScheduler::resumeEndOfFrame() {
+    resumePhase(Phase::EndOfFrame);
+}
 
 void RoutineScheduler::compact() {
     if (deadCount_ == 0) return;

@@ -33,8 +33,8 @@ private:
         Routine::Handle handle;
         Component* owner;
         RoutineId id;
-        uint64_t stamp;    // phase counter when it last suspended
-        double deadline;   // for timed waits
+        uint64_t stamp;   // phase counter when it last suspended
+        double deadline;  // for timed waits
         bool dead = false;
         bool running = false;
     };

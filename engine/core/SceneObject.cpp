@@ -37,7 +37,8 @@ void SceneObject::refreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (now) {
-        for (size_t i = 0; i < components_.size(); ++i) world_->refreshComponent(*components_[i]);
+        for (size_t i = 0; i < components_.size(); ++i)
+            world_->refreshComponent(*components_[i]);
     } else {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component& c = *components_[i];
@@ -46,7 +47,8 @@ void SceneObject::refreshActive(bool parentActive) {
         }
     }
     const std::vector<Node*> children = node_.children();
-    for (Node* c : children) c->object().refreshActive(activeInHierarchy_);
+    for (Node* c : children)
+        c->object().refreshActive(activeInHierarchy_);
 }
 
 SceneObject& SceneObject::createChild(std::string name) {

@@ -96,7 +96,8 @@ private:
         if (!includeInactive && !activeInHierarchy_ && !template_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
-        for (Node* c : node_.children()) c->object().collectInChildren(out, includeInactive);
+        for (Node* c : node_.children())
+            c->object().collectInChildren(out, includeInactive);
     }
     void attach(std::unique_ptr<Component> c);
     void hierarchyChanged();

@@ -9,12 +9,12 @@ class World;
 class System {
 public:
     virtual ~System() = default;
-    virtual void beginFrame(World&) {}           // before anything else: input
-    virtual void fixedStep(World&, float) {}     // the physics step
-    virtual void afterFixedStep(World&) {}       // trigger callbacks
-    virtual void render(World&) {}               // after lateUpdate
-    virtual void endFrame(World&) {}             // after end-of-frame routines
-    virtual void sceneUnloaded(World&) {}        // the old scene's objects are gone
+    virtual void beginFrame(World&) {}        // before anything else: input
+    virtual void fixedStep(World&, float) {}  // the physics step
+    virtual void afterFixedStep(World&) {}    // trigger callbacks
+    virtual void render(World&) {}            // after lateUpdate
+    virtual void endFrame(World&) {}          // after end-of-frame routines
+    virtual void sceneUnloaded(World&) {}     // the old scene's objects are gone
 };
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #include "engine/core/World.hpp"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cassert>
-#include <spdlog/spdlog.h>
 #include <unordered_map>
 
 namespace eng {
@@ -41,7 +41,9 @@ World::~World() {
     currentWorld = nullptr;
 }
 
-World* World::current() { return currentWorld; }
+World* World::current() {
+    return currentWorld;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -139,8 +141,10 @@ SceneObject& World::instantiate(const SceneObject& original, Node* parent, bool 
     SceneObject& root = copyTree(copyTree, original);
 
     RemapVisitor remap(map);
-    for (Component* c : copies) c->visitRefs(remap);
-    for (Component* c : copies) componentAttached(*c);
+    for (Component* c : copies)
+        c->visitRefs(remap);
+    for (Component* c : copies)
+        componentAttached(*c);
 
     if (parent && parent->object().isTemplate()) parent = nullptr;
     if (parent) {
@@ -166,7 +170,8 @@ void World::destroy(SceneObject& object, float delay) {
     // is updated any more.
     auto mark = [](auto& self, SceneObject& o) -> void {
         o.destroyed_ = true;
-        for (Node* c : o.node().children()) self(self, c->object());
+        for (Node* c : o.node().children())
+            self(self, c->object());
     };
     mark(mark, object);
     pendingDestroy_.push_back(object.handle());
@@ -187,7 +192,9 @@ void World::destroyImmediate(SceneObject& object) {
     freeTree(object);
 }
 
-void World::dontDestroyOnLoad(SceneObject& object) { object.node().root()->object().surviveLoad_ = true; }
+void World::dontDestroyOnLoad(SceneObject& object) {
+    object.node().root()->object().surviveLoad_ = true;
+}
 
 void World::finishComponent(Component& c) {
     const bool wasDestroyed = c.destroyed_;
@@ -212,12 +219,14 @@ void World::freeTree(SceneObject& object) {
     std::vector<SceneObject*> order;
     auto collect = [&](auto& self, SceneObject& o) -> void {
         order.push_back(&o);
-        for (Node* c : o.node_.children()) self(self, c->object());
+        for (Node* c : o.node_.children())
+            self(self, c->object());
     };
     collect(collect, object);
     for (SceneObject* o : order) {
         o->destroyed_ = true;
-        for (size_t i = 0; i < o->components_.size(); ++i) finishComponent(*o->components_[i]);
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            finishComponent(*o->components_[i]);
     }
     object.node_.detachFromParent();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -268,7 +277,8 @@ SceneObject* World::find(std::string_view name) const {
 // ---------------------------------------------------------------- invokes
 
 void World::invoke(Component* owner, std::function<void()> fn, float delay) {
-    timed_.push_back(Timed{time_.time + delay, owner ? owner->handle() : Handle{}, std::move(fn), {}});
+    timed_.push_back(
+        Timed{time_.time + delay, owner ? owner->handle() : Handle{}, std::move(fn), {}});
 }
 
 void World::cancelInvokes(Component& owner) {
@@ -305,7 +315,9 @@ void World::runTimed() {
 
 // ---------------------------------------------------------------- scenes
 
-void World::registerScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+void World::registerScene(int index, SceneBuilder builder) {
+    scenes_[index] = std::move(builder);
+}
 
 void World::loadScene(int index) {
     if (!hasScene(index)) {
@@ -322,7 +334,8 @@ void World::unloadScene() {
             if (!o->node().parent() && !o->surviveLoad_) doomed.push_back(o.get());
         if (doomed.empty()) break;
         std::vector<Handle> handles;
-        for (SceneObject* o : doomed) handles.push_back(o->handle());
+        for (SceneObject* o : doomed)
+            handles.push_back(o->handle());
         for (Handle h : handles)
             if (auto* o = static_cast<SceneObject*>(Object::resolve(h))) freeTree(*o);
     }
@@ -330,7 +343,8 @@ void World::unloadScene() {
         return t.fn ? (!t.owner.isNull() && !Object::resolve(t.owner)) : !Object::resolve(t.target);
     });
     compactComponents();
-    for (auto& s : systems_) s->sceneUnloaded(*this);
+    for (auto& s : systems_)
+        s->sceneUnloaded(*this);
 }
 
 void World::loadSceneNow(int index) {
@@ -356,7 +370,8 @@ System& World::addSystem(std::unique_ptr<System> system) {
 void World::compactComponents() {
     if (!componentsDirty_) return;
     std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->listIndex_ = i;
     componentsDirty_ = false;
 }
 
@@ -385,7 +400,8 @@ void World::step(float unscaledDelta) {
     t.timeSinceLevelLoad += t.deltaTime;
     ++t.frameCount;
 
-    for (auto& s : systems_) s->beginFrame(*this);
+    for (auto& s : systems_)
+        s->beginFrame(*this);
     runStarts();
 
     fixedAccumulator_ += t.deltaTime;
@@ -399,11 +415,14 @@ void World::step(float unscaledDelta) {
         t.deltaTime = t.fixedDeltaTime;
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_) c->fixedUpdate();
+            if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_)
+                c->fixedUpdate();
         }
         routines_.resumeFixedStep();
-        for (auto& s : systems_) s->fixedStep(*this, t.fixedDeltaTime);
-        for (auto& s : systems_) s->afterFixedStep(*this);
+        for (auto& s : systems_)
+            s->fixedStep(*this, t.fixedDeltaTime);
+        for (auto& s : systems_)
+            s->afterFixedStep(*this);
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
         fixedAccumulator_ -= fixedDt;
@@ -414,17 +433,21 @@ void World::step(float unscaledDelta) {
     runStarts();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_) c->update();
+        if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_)
+            c->update();
     }
     routines_.resumeFrame();
     runTimed();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_) c->lateUpdate();
+        if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_)
+            c->lateUpdate();
     }
-    for (auto& s : systems_) s->render(*this);
+    for (auto& s : systems_)
+        s->render(*this);
     routines_.resumeEndOfFrame();
-    for (auto& s : systems_) s->endFrame(*this);
+    for (auto& s : systems_)
+        s->endFrame(*this);
     flushDestroys();
     compactComponents();
     if (pendingScene_ >= 0) {
@@ -439,8 +462,14 @@ void World::step(float unscaledDelta) {
 SceneObject& instantiate(const SceneObject& original, Node* parent) {
     return World::current()->instantiate(original, parent);
 }
-void destroy(SceneObject& object, float delay) { World::current()->destroy(object, delay); }
-void destroy(Component& component, float delay) { World::current()->destroy(component, delay); }
-Time& time() { return World::current()->time(); }
+void destroy(SceneObject& object, float delay) {
+    World::current()->destroy(object, delay);
+}
+void destroy(Component& component, float delay) {
+    World::current()->destroy(component, delay);
+}
+Time& time() {
+    return World::current()->time();
+}
 
 }  // namespace eng

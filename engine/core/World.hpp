@@ -45,7 +45,7 @@ public:
     SceneObject* findTemplate(std::string_view name) const;
 
     SceneObject* find(std::string_view name) const;  // an active live object by name
-    std::vector<SceneObject*> roots() const;          // live objects without a parent
+    std::vector<SceneObject*> roots() const;         // live objects without a parent
     size_t objectCount() const { return live_.size(); }
     template <class T>
     T* findObjectOfType() const {
@@ -59,7 +59,8 @@ public:
         std::vector<T*> out;
         for (auto& o : live_)
             if (o->activeInHierarchy())
-                for (auto* t : o->getComponents<T>()) out.push_back(t);
+                for (auto* t : o->getComponents<T>())
+                    out.push_back(t);
         return out;
     }
 

@@ -4,10 +4,11 @@
 #include "engine/app/HeadlessRunner.hpp"
 
 TEST(Extension, RoundsHalvesToEven) {
-    const std::pair<float, float> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},   {-0.5f, 0},
-                                             {-1.5f, -2}, {-2.5f, -2}, {2.4f, 2},   {2.6f, 3},
-                                             {-2.6f, -3}, {0, 0},      {3.5f, 4},   {1e6f + 0.5f, 1e6f}};
-    for (auto [in, out] : cases) EXPECT_EQ(Extension::RoundHalfToEven(in), out) << in;
+    const std::pair<float, float> cases[] = {
+        {0.5f, 0}, {1.5f, 2}, {2.5f, 2},   {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
+        {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {0, 0},     {3.5f, 4},   {1e6f + 0.5f, 1e6f}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(Extension::RoundHalfToEven(in), out) << in;
     EXPECT_EQ(Extension::ToVector2Int(glm::vec2(2.5f, -1.5f)), glm::ivec2(2, -2));
     EXPECT_EQ(Extension::ToVector2Int(glm::vec3(3.5f, 0.5f, 9.0f)), glm::ivec2(4, 0));
     EXPECT_EQ(Extension::Round(glm::vec3(0.5f, 1.5f, 7.0f)), glm::vec3(0, 2, 0));
@@ -48,7 +49,8 @@ TEST(Extension, OutOfRangeInputsAreSafe) {
 
     eng::HeadlessRunner runner;
     eng::SceneObject& parent = runner.world().create("p");
-    for (int i = 0; i < 3; ++i) parent.createChild("c");
+    for (int i = 0; i < 3; ++i)
+        parent.createChild("c");
     EXPECT_EQ(Extension::GetChildren(parent.node(), 2).size(), 2u);
     EXPECT_EQ(Extension::GetChildren(parent.node(), 9).size(), 3u);
     EXPECT_EQ(Extension::GetChildren(parent.node(), -1).size(), 0u);

@@ -12,9 +12,9 @@ TEST(Info, EnemyStrengthByStage) {
         int stage;
         float boost;
         int level;
-    } cases[] = {{0, 0, 0},        {7, 0, 0},          {40, 0, 5},          {41, 0.00625f, 5},
-                 {44, 0.025f, 5},  {47, 0.04375f, 5},  {48, 0.05f, 5},      {79, 0.24375f, 5},
-                 {8, 0, 1},        {39, 0, 4}};
+    } cases[] = {{0, 0, 0},       {7, 0, 0},         {40, 0, 5},     {41, 0.00625f, 5},
+                 {44, 0.025f, 5}, {47, 0.04375f, 5}, {48, 0.05f, 5}, {79, 0.24375f, 5},
+                 {8, 0, 1},       {39, 0, 4}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(Info::EnemyBoostForStage(c.stage), c.boost) << c.stage;
         EXPECT_EQ(Info::EnemyAbilityLevelForStage(c.stage), c.level) << c.stage;
@@ -32,7 +32,8 @@ TEST(Layer, MasksHoldTheirLayers) {
 TEST(Scene, LoadTakesOnlyTheFourScenes) {
     eng::HeadlessRunner runner;
     eng::World& world = runner.world();
-    for (int i = 0; i < 4; ++i) world.registerScene(i, [](eng::World&) {});
+    for (int i = 0; i < 4; ++i)
+        world.registerScene(i, [](eng::World&) {});
     world.loadSceneNow(0);
     Scene::current = SceneName::Menu;
 

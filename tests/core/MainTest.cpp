@@ -8,7 +8,8 @@
 TEST(Main, CalculateRotationFacesMinusYAlongDirection) {
     const std::pair<glm::vec2, float> cases[] = {
         {{1, 0}, 90}, {{0, 1}, 180}, {{-1, 0}, 270}, {{0, -1}, 0}, {{0, 0}, 90}};
-    for (auto [dir, angle] : cases) EXPECT_NEAR(Main::CalculateRotation(dir), angle, 1e-4f);
+    for (auto [dir, angle] : cases)
+        EXPECT_NEAR(Main::CalculateRotation(dir), angle, 1e-4f);
 }
 
 TEST(Main, RandomHelpersKeepTheirShapes) {
@@ -33,9 +34,10 @@ TEST(Main, RandomHelpersKeepTheirShapes) {
 
 TEST(Main, AddSpacesToSentence) {
     const std::pair<const char*, const char*> cases[] = {
-        {"AirBomb", "Air Bomb"}, {"XYZ", "X Y Z"}, {"aB", "a B"}, {"A", "A"},
-        {"", ""},                {"Air Bomb", "Air Bomb"}};
-    for (auto [in, out] : cases) EXPECT_EQ(Main::AddSpacesToSentence(in), out);
+        {"AirBomb", "Air Bomb"}, {"XYZ", "X Y Z"}, {"aB", "a B"}, {"A", "A"}, {"", ""},
+        {"Air Bomb", "Air Bomb"}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(Main::AddSpacesToSentence(in), out);
 }
 
 namespace {

@@ -15,7 +15,8 @@ TEST(MapGrid, CellsRoundHalvesToEvenAndOutsideIsNeverEmpty) {
     }
     Map::Set(1, 1, 1);
     EXPECT_FALSE(Map::IsEmpty({2, 2, 0}, GridType::Soil));
-    EXPECT_TRUE(Map::IsEmpty({2, 2, 0}, GridType::Terrain)) << "a plant does not block terrain queries";
+    EXPECT_TRUE(Map::IsEmpty({2, 2, 0}, GridType::Terrain))
+        << "a plant does not block terrain queries";
 }
 
 TEST(MapGrid, NearestEmptyPointRingOrder) {

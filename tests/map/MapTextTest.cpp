@@ -28,7 +28,11 @@ TEST(MapText, ReadsTheWorkedExample) {
 TEST(MapText, GroupHeadersWithNoObjectsAndTrailingLines) {
     MapTextError error;
     const std::string text =
-        "0\t0\n1\t1\n0\n" "4\t0\n" "-3\t-2\n" "5\t1\n0\t0\n" "-1\t1\n0\t0\n";
+        "0\t0\n1\t1\n0\n"
+        "4\t0\n"
+        "-3\t-2\n"
+        "5\t1\n0\t0\n"
+        "-1\t1\n0\t0\n";
     auto map = MapTextReader::Read(text, land, error);
     ASSERT_TRUE(map) << error.Describe();
     ASSERT_EQ(map->groups.size(), 4u);

@@ -80,7 +80,8 @@ TEST(Instantiate, ManyCopiesAreIndependent) {
     World& world = runner.world();
     SceneObject& tmpl = world.createTemplate("T");
     tmpl.addComponent<Pointer>();
-    for (int i = 0; i < 100; ++i) world.instantiate(tmpl).node().setPosition({float(i), 0, 0});
+    for (int i = 0; i < 100; ++i)
+        world.instantiate(tmpl).node().setPosition({float(i), 0, 0});
     EXPECT_EQ(world.objectCount(), 100u);
     EXPECT_EQ(tmpl.node().position(), glm::vec3(0));
 }

@@ -33,9 +33,7 @@ struct Recorder : ComponentOf<Recorder> {
 
 class LifecycleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        journal = &log;
-    }
+    void SetUp() override { journal = &log; }
     void TearDown() override { journal = nullptr; }
     std::vector<std::string> log;
     HeadlessRunner runner;

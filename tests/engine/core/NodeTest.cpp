@@ -56,10 +56,11 @@ TEST(Euler, RoundTripsIntoZeroTo360) {
     struct Case {
         glm::vec3 in, out;
     } cases[] = {
-        {{0, 0, 30}, {0, 0, 30}},     {{0, 0, -30}, {0, 0, 330}},   {{10, 20, 30}, {10, 20, 30}},
-        {{-45, 0, 0}, {315, 0, 0}},   {{0, 270, 0}, {0, 270, 0}},   {{30, 200, 359}, {30, 200, 359}},
+        {{0, 0, 30}, {0, 0, 30}},   {{0, 0, -30}, {0, 0, 330}}, {{10, 20, 30}, {10, 20, 30}},
+        {{-45, 0, 0}, {315, 0, 0}}, {{0, 270, 0}, {0, 270, 0}}, {{30, 200, 359}, {30, 200, 359}},
     };
-    for (const auto& c : cases) expectNear(quatToEuler(eulerToQuat(c.in)), c.out);
+    for (const auto& c : cases)
+        expectNear(quatToEuler(eulerToQuat(c.in)), c.out);
     EXPECT_FLOAT_EQ(lerpAngle(350, 10, 0.5f), 360);
     EXPECT_FLOAT_EQ(wrapDegrees(-30), 330);
 }

@@ -7,9 +7,11 @@ using eng::Random;
 TEST(Random, SeededRunsRepeatAndRangesHoldTheirBounds) {
     Random::seed(42);
     float a[8];
-    for (float& v : a) v = Random::value();
+    for (float& v : a)
+        v = Random::value();
     Random::seed(42);
-    for (float v : a) EXPECT_EQ(Random::value(), v);
+    for (float v : a)
+        EXPECT_EQ(Random::value(), v);
 
     bool sawMin = false, sawMaxMinusOne = false;
     for (int i = 0; i < 10000; ++i) {

@@ -42,7 +42,9 @@ struct Host : ComponentOf<Host> {
     }
 };
 
-int count(const std::vector<int>& v, int x) { return static_cast<int>(std::count(v.begin(), v.end(), x)); }
+int count(const std::vector<int>& v, int x) {
+    return static_cast<int>(std::count(v.begin(), v.end(), x));
+}
 
 }  // namespace
 

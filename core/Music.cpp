@@ -1,0 +1,77 @@
+#include "core/Music.hpp"
+
+#include "core/Library.hpp"
+
+void Music::awake() {
+    if (Library::music) {
+        // One music player is enough; a menu loaded again brings a copy that is not needed.
+        world().destroy(object());
+        return;
+    }
+    Library::music = this;
+    RestartSongsRegister();
+    world().dontDestroyOnLoad(object());
+}
+
+void Music::RestartSongsRegister() {
+    playedMusic.assign(musics.size(), false);
+    amountOfPlayedSongs = 0;
+}
+
+void Music::Play(SceneName sceneName) {
+    eng::AudioClipPtr clip;
+    if (sceneName == SceneName::Game) {
+        if (musics.empty()) return;  // nothing to choose: the current music goes on
+        if (playedMusic.size() != musics.size()) RestartSongsRegister();
+        const int count = static_cast<int>(musics.size());
+        int index;
+        do {
+            index = eng::Random::range(0, count);
+        } while (playedMusic[static_cast<size_t>(index)]);
+        playedMusic[static_cast<size_t>(index)] = true;
+        if (++amountOfPlayedSongs == count) RestartSongsRegister();
+        clip = musics[static_cast<size_t>(index)];
+    } else {
+        clip = menuMusic;
+    }
+    eng::AudioSource* source = audioSource.get();
+    if (!source) return;
+    if (source->isPlaying() && source->clip == clip) return;
+    source->clip = clip;
+    if (active) source->play();
+}
+
+void Music::Enable() {
+    active = true;
+    if (auto* source = audioSource.get()) source->play();
+}
+
+void Music::Disable() {
+    active = false;
+    if (auto* source = audioSource.get()) source->stop();
+}
+
+void Music::Stop() {
+    if (auto* source = audioSource.get()) source->stop();
+}
+
+eng::AudioClipPtr Music::GetAudioClip(const std::string& name) const {
+    for (const auto& clip : musics)
+        if (clip && clip->name() == name) return clip;
+    return nullptr;
+}
+
+void Music::PlaySound(const eng::AudioClipPtr& clip) {
+    if (!clip || !audioSourceObject) return;
+    eng::SceneObject& copy = world().instantiate(*audioSourceObject);
+    if (auto* source = copy.getComponent<eng::AudioSource>()) {
+        source->clip = clip;
+        source->play();
+    }
+    world().destroy(copy, clip->length());
+}
+
+void Music::PlaySoundEffect(Effect effect) {
+    const auto index = static_cast<size_t>(effect);
+    if (index < soundEffects.size()) PlaySound(soundEffects[index]);
+}
