@@ -80,7 +80,7 @@ Status writeWhole(const std::string& path, std::string_view text) {
 Result<std::vector<uint8_t>> readWhole(const std::string& path, size_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return sysError("cannot open", path);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return Error{"not a regular file: " + path};
@@ -112,7 +112,7 @@ Result<std::vector<uint8_t>> readWhole(const std::string& path, size_t maxBytes)
 }
 
 bool exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
 }
 

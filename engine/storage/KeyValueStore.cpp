@@ -83,7 +83,10 @@ std::string inspect(sqlite3* db, int& code) {
     if (check.code != SQLITE_OK) return std::string("check failed: ") + sqlite3_errmsg(db);
     if (check.text != "ok") {
         code = SQLITE_CORRUPT;
-        return "integrity check: " + check.text;
+        std::string summary = check.text.substr(0, 200);
+        for (char& ch : summary)
+            if (ch == '\n') ch = ' ';
+        return "integrity check: " + summary;
     }
     Probe tables = probe(db, "SELECT count(*) FROM sqlite_master WHERE name <> 'kv'");
     Probe ours = probe(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='kv'");
@@ -112,7 +115,8 @@ bool quarantine(const std::string& path) {
     namespace fs = std::filesystem;
     std::string base = path + ".damaged-" + timeStamp();
     std::string target = base;
-    for (int n = 1; fs::exists(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(target) && n < 1000; ++n)
+        target = base + "-" + std::to_string(n);
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
@@ -135,7 +139,8 @@ struct KeyValueStore::Statements {
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* keys = nullptr;
     ~Statements() {
-        for (auto* s : {get, set, del, keys}) sqlite3_finalize(s);
+        for (auto* s : {get, set, del, keys})
+            sqlite3_finalize(s);
     }
 };
 
@@ -150,8 +155,8 @@ KeyValueStore::~KeyValueStore() {
 Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+        int rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             Error e = sqlError(db, "store: cannot open");
             sqlite3_close(db);
@@ -342,7 +347,9 @@ KeyValueStore::Transaction::Transaction(Transaction&& other) noexcept
     other.store_ = nullptr;
 }
 
-KeyValueStore::Transaction::~Transaction() { rollback(); }
+KeyValueStore::Transaction::~Transaction() {
+    rollback();
+}
 
 Status KeyValueStore::Transaction::commit() {
     if (!store_) return Error{"store: no transaction to commit"};

@@ -43,16 +43,15 @@ Result<Image> decode(std::span<const uint8_t> bytes) {
     image.width = static_cast<int>(ihdr.width);
     image.height = static_cast<int>(ihdr.height);
     image.rgba.resize(size);
-    if (int rc = spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8,
-                                   SPNG_DECODE_TRNS);
+    if (int rc =
+            spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
         rc)
         return pngError("decode", rc);
     return image;
 }
 
 Result<std::vector<uint8_t>> encode(const Image& image) {
-    if (image.width <= 0 || image.height <= 0 || image.width > maxSide ||
-        image.height > maxSide)
+    if (image.width <= 0 || image.height <= 0 || image.width > maxSide || image.height > maxSide)
         return Error{"png: cannot encode a picture of " + std::to_string(image.width) + "x" +
                      std::to_string(image.height)};
     const size_t expected = size_t(image.width) * size_t(image.height) * 4;
@@ -66,8 +65,8 @@ Result<std::vector<uint8_t>> encode(const Image& image) {
     ihdr.bit_depth = 8;
     ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
     if (int rc = spng_set_ihdr(ctx.get(), &ihdr); rc) return pngError("header", rc);
-    if (int rc = spng_encode_image(ctx.get(), image.rgba.data(), image.rgba.size(),
-                                   SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    if (int rc = spng_encode_image(ctx.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
+                                   SPNG_ENCODE_FINALIZE);
         rc)
         return pngError("encode", rc);
     size_t length = 0;
