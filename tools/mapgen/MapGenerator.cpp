@@ -1,0 +1,197 @@
+#include "tools/mapgen/MapGenerator.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <climits>
+
+#include "engine/core/Random.hpp"
+#include "tools/mapgen/MapSize.hpp"
+
+namespace mapgen {
+
+using eng::Random;
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+MapGenerator::MapGenerator(int w, int h)
+    : width(w),
+      height(h),
+      combination{
+          {186, 184, 152, 507}, {186, 178, 176, 510}, {186, 58, 50, 447}, {186, 154, 26, 255}},
+      combinationW{
+          {186, 504, 216, 507}, {186, 438, 432, 510}, {186, 63, 54, 447}, {186, 219, 27, 255}},
+      terrainAddition{0, 1, 7} {
+    if (auto e = sizeError(w, h)) throw std::invalid_argument(*e);
+    const size_t cells = static_cast<size_t>(w) * h;
+    groundTypes.assign(cells, grass);
+    grid.assign(cells, 0);
+    environmentTypes.assign(cells, 0);
+}
+
+void MapGenerator::SetVariables(const std::string& name) {
+    if (name == "Desert") {
+        jezioro.ilosc = 4;
+        rzeka.ilosc = 1;
+    } else {
+        jezioro.ilosc = 8;
+        rzeka.ilosc = 3;
+    }
+}
+
+std::string MapGenerator::GenerateMap(const MapLand& forLand) {
+    if (auto e = landError(forLand)) throw std::invalid_argument(*e);
+    land = forLand;
+    const size_t cells = groundTypes.size();
+
+    auto start = std::chrono::steady_clock::now();
+    groundTypes.assign(cells, grass);
+    CreateLakes();
+    CreateRivers();
+    grid.assign(cells, 0);
+    environmentTypes.assign(cells, 0);
+    for (size_t i = 0; i < cells; ++i) {
+        if (groundTypes[i] == water) grid[i] = 1;
+    }
+    CreateMountainRanges();
+    SetPlayerPosition();
+    times.features += secondsSince(start);
+
+    start = std::chrono::steady_clock::now();
+    ClearPath();
+    times.pathClearing += secondsSince(start);
+
+    start = std::chrono::steady_clock::now();
+    CreateFruitTrees();
+    CreateDecoration();
+    CreateDirt();
+    times.features += secondsSince(start);
+
+    // The ground section is about 16,000 short lines; 8 bytes a line avoids regrowing.
+    stream.clear();
+    stream.reserve(cells * 8 + 4096);
+    WriteArgs({playerPositionX, playerPositionY});
+    WriteArgs({width, height});
+    SaveTerrain();
+    start = std::chrono::steady_clock::now();
+    SaveEnvironment();
+    times.writing += secondsSince(start);
+    return std::move(stream);
+}
+
+// --- occupation tests
+
+int MapGenerator::IsEnvironmentOccupied(int x, int y, int size) const {
+    const int h = size / 2;
+    for (int i = x - h; i <= x + h; ++i) {
+        for (int j = y - h; j <= y + h; ++j) {
+            if (IsOutOfRange(i, j) || grid[index(i, j)]) return (2 * size + 1) * (2 * size + 1);
+        }
+    }
+    return 0;
+}
+
+int MapGenerator::IsFoodOccupied(int x, int y, int) const {
+    return environmentTypes[index(x, y)] > 1 ? 1 : 0;
+}
+
+int MapGenerator::IsGroundOccupied(int x, int y, int) const {
+    return groundTypes[index(x, y)] == water ? 1 : 0;
+}
+
+// --- placement
+
+void MapGenerator::SetEnvironmentType(int x, int y, int type, int size) {
+    if (IsEnvironmentOccupied(x, y, size) != 0) return;
+    const int h = size / 2;
+    for (int i = x - h; i <= x + h; ++i) {
+        for (int j = y - h; j <= y + h; ++j)
+            grid[index(i, j)] = 1;
+    }
+    environmentTypes[index(x, y)] = type;
+}
+
+std::vector<int> MapGenerator::GetOccupationInfo(int blockSize, IsPlaceOccupied operation,
+                                                 int size) const {
+    int blockHeight = 0, blockWidth = 0;
+    GetBlocksSize(blockSize, blockHeight, blockWidth);
+    std::vector<int> occupation(static_cast<size_t>(blockWidth) * blockHeight, 0);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            occupation[(x / blockSize) * blockHeight + y / blockSize] +=
+                (this->*operation)(x, y, size);
+        }
+    }
+    return occupation;
+}
+
+void MapGenerator::GetFreeSurface(int blockSize, int& x, int& y, IsPlaceOccupied operation,
+                                  int size) {
+    const std::vector<int> occ = GetOccupationInfo(blockSize, operation, size);
+    int H = 0, W = 0;
+    GetBlocksSize(blockSize, H, W);
+    const int limit = static_cast<int>(blockSize * blockSize * 0.8);
+
+    int min = INT_MAX;
+    for (size_t b = 0; b < occ.size(); ++b) {
+        if (arraySet && array[b] >= limit) continue;
+        if (occ[b] < min) min = occ[b];
+    }
+    for (int draw = 0; draw < 10000; ++draw) {
+        x = Random::range(0, W);
+        y = Random::range(0, H);
+        if (occ[x * H + y] <= min) return;
+    }
+    // Every block so crowded that the least occupied one is never hit: take any.
+    x = Random::range(0, W);
+    y = Random::range(0, H);
+    spdlog::info("!!!!!!!!!!!!!!!!!!\t\t{}\t\t{}", min, arraySet ? "False" : "True");
+}
+
+void MapGenerator::GetBlocksSize(int blockSize, int& blockHeight, int& blockWidth) const {
+    blockHeight = height / blockSize;
+    blockWidth = width / blockSize;
+}
+
+// --- output helpers
+
+int MapGenerator::NumberOfSetBits(uint32_t i) {
+    i = i - ((i >> 1) & 0x55555555u);
+    i = (i & 0x33333333u) + ((i >> 2) & 0x33333333u);
+    return static_cast<int>((((i + (i >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+void MapGenerator::Write(const std::string& value) {
+    stream += value;
+    stream += '\n';
+}
+
+void MapGenerator::Write(int id) {
+    Write(std::to_string(id));
+}
+
+void MapGenerator::WriteArgs(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) stream += '\t';
+        stream += args[i];
+    }
+    stream += '\n';
+}
+
+void MapGenerator::WriteArgs(std::initializer_list<int> args) {
+    bool first = true;
+    for (int a : args) {
+        if (!first) stream += '\t';
+        stream += std::to_string(a);
+        first = false;
+    }
+    stream += '\n';
+}
+
+}  // namespace mapgen

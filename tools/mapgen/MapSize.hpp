@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mapgen {
+
+// A map size in cells.
+struct MapSize {
+    int width = 128;
+    int height = 128;
+};
+
+// The largest side and area the tool accepts; larger maps would only be absurd input.
+inline constexpr int maxMapSide = 4096;
+inline constexpr int maxMapCells = 1 << 20;
+
+// Why the generator cannot make maps of this size, or nothing when it can: both sides positive
+// multiples of 16 (the blocks must tile the map), path clearing's m = w·h / 1024 and
+// div = (w − 2m) / m at least 1, and within the limits above.
+std::optional<std::string> sizeError(int width, int height);
+
+// Reads "WxH" (decimal digits only); the error says what is wrong with the text or the size.
+std::optional<MapSize> parseMapSize(std::string_view text, std::string* error);
+
+}  // namespace mapgen
