@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.hpp"
+#include "engine/render/RenderFrame.hpp"
+
+namespace eng {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+// Turns a RenderFrame into pixels (or, for the null backend, into nothing).
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void draw(const RenderFrame& frame) = 0;
+    // The last drawn frame, top row first; false when there are no pixels to read.
+    virtual bool readPixels(int& width, int& height, std::vector<Color32>& topDown) {
+        (void)width, (void)height, (void)topDown;
+        return false;
+    }
+    virtual const RenderStats& stats() const = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,276 @@
+#include "engine/render/RenderSystem.hpp"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Node.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace eng {
+
+namespace {
+
+// The six planes of a view-projection, each as (normal, distance) pointing inwards.
+struct Frustum {
+    glm::vec4 planes[6];
+    explicit Frustum(const glm::mat4& vp) {
+        for (int i = 0; i < 3; ++i) {
+            planes[2 * i] = glm::vec4(vp[0][3] + vp[0][i], vp[1][3] + vp[1][i], vp[2][3] + vp[2][i],
+                                      vp[3][3] + vp[3][i]);
+            planes[2 * i + 1] = glm::vec4(vp[0][3] - vp[0][i], vp[1][3] - vp[1][i],
+                                          vp[2][3] - vp[2][i], vp[3][3] - vp[3][i]);
+        }
+    }
+    bool visible(const Bounds& b) const {
+        if (!b.valid()) return false;
+        for (const auto& p : planes) {
+            const glm::vec3 n(p);
+            const glm::vec3 far{n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y,
+                                n.z >= 0 ? b.max.z : b.min.z};
+            if (glm::dot(n, far) + p.w < 0) return false;
+        }
+        return true;
+    }
+};
+
+bool inMask(const Camera& cam, const SceneObject& o) {
+    return (cam.cullingMask >> (o.layer() & 31)) & 1u;
+}
+
+void addMeshDraws(const Mesh& mesh, const std::vector<MaterialPtr>& mats, const glm::mat4& model,
+                  CameraPass& pass, std::vector<std::pair<float, int>>& blendKeys, float depth,
+                  int order) {
+    if (mats.empty()) return;
+    for (size_t s = 0; s < mesh.subMeshCount(); ++s) {
+        const Material* m = mats[std::min(s, mats.size() - 1)].get();
+        if (!m) continue;
+        const SubMesh sm = mesh.subMesh(s);
+        DrawItem d{
+            &mesh,        sm.start, sm.count - sm.count % 3, m->mainTexture.get(), m->color, m->lit,
+            m->blended(), model};
+        if (d.count == 0) continue;
+        if (d.blend) {
+            pass.blended.push_back(d);
+            blendKeys.push_back({depth, order * 1000 + m->renderQueue});
+        } else {
+            pass.opaque.push_back(d);
+        }
+    }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, int width, int height)
+    : backend_(std::move(backend)), width_(std::max(1, width)), height_(std::max(1, height)) {}
+
+void RenderSystem::setScreenSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+void RenderSystem::add(Renderer& r) {
+    if (r.registered) return;
+    r.registered = true;
+    if (auto* mr = dynamic_cast<MeshRenderer*>(&r); mr && r.isStatic)
+        statics_.add(*mr);
+    else
+        renderers_.push_back(&r);
+}
+
+void RenderSystem::add(Camera& c) {
+    if (c.registered) return;
+    c.registered = true;
+    cameras_.push_back(&c);
+}
+
+Camera* RenderSystem::mainCamera() {
+    Camera* first = nullptr;
+    for (auto& ref : cameras_) {
+        Camera* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (c->object().compareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+void RenderSystem::addOverlay(RenderOverlay* o) {
+    if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end()) overlays_.push_back(o);
+}
+
+void RenderSystem::removeOverlay(RenderOverlay* o) {
+    overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), o), overlays_.end());
+}
+
+void RenderSystem::sceneUnloaded(World&) {
+    prune();
+}
+
+// Drops what was destroyed or disabled; those come back through onEnable.
+void RenderSystem::prune() {
+    auto dropRenderers = [](std::vector<Ref<Renderer>>& list) {
+        std::erase_if(list, [](Ref<Renderer>& ref) {
+            Renderer* r = ref.get();
+            if (r && r->isActiveAndEnabled()) return false;
+            if (r) r->registered = false;
+            return true;
+        });
+    };
+    dropRenderers(renderers_);
+    std::erase_if(cameras_, [](Ref<Camera>& ref) {
+        Camera* c = ref.get();
+        if (c && c->isActiveAndEnabled()) return false;
+        if (c) c->registered = false;
+        return true;
+    });
+    statics_.update();
+}
+
+void RenderSystem::render(World& world) {
+    prune();
+    frame_.clear();
+    frame_.width = width_;
+    frame_.height = height_;
+    culled_ = 0;
+
+    if (Light* l = light_.get(); l && l->isActiveAndEnabled()) {
+        frame_.lightDirection = l->node().forward();
+        frame_.lightColor = {l->color.r * l->intensity, l->color.g * l->intensity,
+                             l->color.b * l->intensity, 1};
+        frame_.ambient = l->ambient;
+    } else {
+        frame_.lightDirection = glm::normalize(glm::vec3(0.3f, -0.5f, 1.0f));
+        frame_.lightColor = {1, 1, 1, 1};
+        frame_.ambient = {0.45f, 0.45f, 0.5f, 1};
+    }
+
+    // Skinned meshes bend once per frame, whatever number of cameras see them.
+    for (auto& ref : renderers_)
+        if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(ref.get())) s->skin();
+
+    std::vector<Camera*> cams;
+    for (auto& ref : cameras_)
+        if (Camera* c = ref.get()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cams)
+        drawCamera(world, *c);
+
+    for (RenderOverlay* o : overlays_)
+        o->drawOverlay(world, frame_);
+    backend_->draw(frame_);
+}
+
+void RenderSystem::drawCamera(World& world, const Camera& cam) {
+    CameraPass pass;
+    pass.view = cam.viewMatrix();
+    pass.projection = cam.projectionMatrix();
+    pass.clear = cam.backgroundColor;
+    pass.clearColor = cam.clearColor;
+    const Frustum frustum(pass.projection * pass.view);
+    const glm::vec3 camPos = cam.node().position();
+    const glm::vec3 camFwd = cam.node().forward();
+    std::vector<std::pair<float, int>> blendKeys;  // (depth, order) per blended item
+
+    for (const auto& b : statics_.batches()) {
+        if (!frustum.visible(b.bounds)) {
+            ++culled_;
+            continue;
+        }
+        const float depth = glm::dot(b.bounds.center() - camPos, camFwd);
+        addMeshDraws(*b.mesh, {b.material}, glm::mat4(1), pass, blendKeys, depth, 0);
+    }
+
+    for (auto& ref : renderers_) {
+        Renderer* r = ref.get();
+        if (!r || !inMask(cam, r->object())) continue;
+        const Bounds bounds = r->worldBounds();
+        if (!frustum.visible(bounds)) {
+            ++culled_;
+            continue;
+        }
+        const float depth = glm::dot(bounds.center() - camPos, camFwd);
+        if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            if (s->skinnedMesh())
+                addMeshDraws(*s->skinnedMesh(), s->sharedMaterials(), glm::mat4(1), pass, blendKeys,
+                             depth, s->sortingOrder);
+        } else if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
+            if (m->mesh)
+                addMeshDraws(*m->mesh, m->sharedMaterials(), m->node().localToWorld(), pass,
+                             blendKeys, depth, m->sortingOrder);
+        } else if (auto* sp = dynamic_cast<SpriteRenderer*>(r)) {
+            glm::vec3 p[4];
+            sp->corners(p);
+            glm::vec4 uvr = sp->sprite ? sp->sprite->uvRect() : glm::vec4(0, 0, 1, 1);
+            if (sp->flipX) std::swap(uvr.x, uvr.z);
+            if (sp->flipY) std::swap(uvr.y, uvr.w);
+            const glm::vec2 uv[4] = {
+                {uvr.x, uvr.y}, {uvr.z, uvr.y}, {uvr.z, uvr.w}, {uvr.x, uvr.w}};
+            const Material* mat = sp->sharedMaterial().get();
+            Color c = sp->color;
+            if (mat)
+                c = {c.r * mat->color.r, c.g * mat->color.g, c.b * mat->color.b,
+                     c.a * mat->color.a};
+            DrawItem d;
+            d.first = frame_.addQuad(p, uv, toColor32(c));
+            d.count = 6;
+            d.texture = sp->sprite && sp->sprite->texture ? sp->sprite->texture.get() : nullptr;
+            d.blend = true;
+            pass.blended.push_back(d);
+            blendKeys.push_back({depth, sp->sortingOrder * 1000});
+        }
+    }
+
+    for (auto& contribute : contributors_) {
+        const size_t before = pass.blended.size();
+        contribute(world, cam, frame_, pass);
+        for (size_t i = before; i < pass.blended.size(); ++i)
+            blendKeys.push_back({0.0f, 0});
+    }
+
+    // Blended things: lower order first, then far to near.
+    std::vector<size_t> idx(pass.blended.size());
+    for (size_t i = 0; i < idx.size(); ++i)
+        idx[i] = i;
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
+        if (blendKeys[a].second != blendKeys[b].second)
+            return blendKeys[a].second < blendKeys[b].second;
+        return blendKeys[a].first > blendKeys[b].first;
+    });
+    // Quads that end up next to each other with the same texture become one draw: their
+    // vertices are laid out again in drawing order.
+    std::vector<DrawItem> sorted;
+    sorted.reserve(idx.size());
+    for (size_t i : idx) {
+        DrawItem d = pass.blended[i];
+        if (!d.mesh) {
+            const auto first = static_cast<uint32_t>(frame_.quadVertices.size());
+            for (uint32_t k = 0; k < d.count; ++k)
+                frame_.quadVertices.push_back(frame_.quadVertices[d.first + k]);
+            d.first = first;
+            DrawItem* last = sorted.empty() ? nullptr : &sorted.back();
+            if (last && !last->mesh && last->texture == d.texture && !last->lit &&
+                last->first + last->count == d.first && last->color == d.color) {
+                last->count += d.count;
+                continue;
+            }
+        }
+        sorted.push_back(d);
+    }
+    pass.blended = std::move(sorted);
+
+    // Opaque things grouped by texture and mesh, to spare the backend state changes.
+    std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.texture != b.texture) return a.texture < b.texture;
+                         return a.mesh < b.mesh;
+                     });
+    frame_.passes.push_back(std::move(pass));
+}
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/System.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/render/RenderFrame.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/StaticBatcher.hpp"
+
+namespace eng {
+
+// Draws on top of the scene (the user interface); called once per frame after the cameras.
+class RenderOverlay {
+public:
+    virtual ~RenderOverlay() = default;
+    virtual void drawOverlay(World& world, RenderFrame& frame) = 0;
+};
+
+// Extra things drawn by a camera (particles): called once per camera pass.
+using PassContributor = std::function<void(World&, const Camera&, RenderFrame&, CameraPass&)>;
+
+// Gathers what every camera sees (cameras by depth, static batches and renderers culled by the
+// view frustum, blended things sorted far to near), adds the overlays and hands the frame to
+// the backend.
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend, int width = 1280,
+                          int height = 720);
+
+    void render(World& world) override;
+    void sceneUnloaded(World& world) override;
+
+    void setScreenSize(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+
+    // Called by renderers, cameras and lights when they are enabled.
+    void add(Renderer& renderer);
+    void add(Camera& camera);
+    void setLight(Light& light) { light_ = &light; }
+    Camera* mainCamera();
+
+    // Overlays must stay alive while the system draws (both belong to the same world).
+    void addOverlay(RenderOverlay* overlay);
+    void removeOverlay(RenderOverlay* overlay);
+    void addContributor(PassContributor c) { contributors_.push_back(std::move(c)); }
+
+    RenderBackend& backend() { return *backend_; }
+    const RenderStats& stats() const { return backend_->stats(); }
+    const StaticBatcher& staticBatches() const { return statics_; }
+    int culledLastFrame() const { return culled_; }
+    const RenderFrame& lastFrame() const { return frame_; }
+
+private:
+    void prune();
+    void drawCamera(World& world, const Camera& camera);
+
+    std::unique_ptr<RenderBackend> backend_;
+    int width_;
+    int height_;
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Camera>> cameras_;
+    Ref<Light> light_;
+    StaticBatcher statics_;
+    std::vector<RenderOverlay*> overlays_;
+    std::vector<PassContributor> contributors_;
+    RenderFrame frame_;
+    int culled_ = 0;
+};
+
+}  // namespace eng

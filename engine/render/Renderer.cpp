@@ -1,0 +1,49 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+namespace eng {
+
+Renderer::Renderer(const Renderer& o)
+    : Component(o),
+      isStatic(o.isStatic),
+      sortingOrder(o.sortingOrder),
+      materials_(o.materials_),
+      instanced_(false) {
+    // A copy of a renderer with instances gets instances of its own, as a copied object would.
+    if (o.instanced_) {
+        for (auto& m : materials_)
+            if (m) m = std::make_shared<Material>(*m);
+        instanced_ = true;
+    }
+}
+
+void Renderer::setSharedMaterial(MaterialPtr m) {
+    if (materials_.empty())
+        materials_.push_back(std::move(m));
+    else
+        materials_[0] = std::move(m);
+    instanced_ = false;
+}
+
+const std::vector<MaterialPtr>& Renderer::materials() {
+    if (!instanced_) {
+        for (auto& m : materials_)
+            if (m) m = std::make_shared<Material>(*m);
+        instanced_ = true;
+    }
+    return materials_;
+}
+
+MaterialPtr Renderer::material() {
+    const auto& m = materials();
+    return m.empty() ? nullptr : m[0];
+}
+
+void Renderer::onEnable() {
+    if (registered) return;
+    if (auto* rs = world().system<RenderSystem>()) rs->add(*this);
+}
+
+}  // namespace eng

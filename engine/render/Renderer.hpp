@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+
+namespace eng {
+
+// What every drawn component has: materials (shared, or instances of its own) and a flag to
+// skip it. Enabled renderers announce themselves to the world's RenderSystem.
+class Renderer : public Component {
+public:
+    Renderer() = default;
+    Renderer(const Renderer& other);
+
+    // The materials as assigned; several renderers may hold the same one.
+    const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }
+    void setSharedMaterials(std::vector<MaterialPtr> m) { materials_ = std::move(m); }
+    MaterialPtr sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
+    void setSharedMaterial(MaterialPtr m);
+    // This renderer's own copies: the first call replaces the shared materials by copies, so
+    // changing them leaves other renderers alone.
+    MaterialPtr material();
+    const std::vector<MaterialPtr>& materials();
+
+    // Static renderers are merged with others of the same material and culled by chunk; they
+    // must not move (a move rebuilds the merged geometry).
+    bool isStatic = false;
+    int sortingOrder = 0;  // among blended things: lower first
+
+    void onEnable() override;
+
+    // World-space box, for culling.
+    virtual Bounds worldBounds() const = 0;
+
+    // Bookkeeping of the RenderSystem.
+    bool registered = false;
+
+protected:
+    std::vector<MaterialPtr> materials_;
+    bool instanced_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Node.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace eng {
+
+// Draws a mesh bent by bones on the CPU (linear blend skinning): each vertex moves by the
+// weighted sum of bone[i].localToWorld × bindpose[i]. The bent vertices can be read back, so a
+// mesh collider can follow the shape.
+class SkinnedMeshRenderer : public ComponentOf<SkinnedMeshRenderer, Renderer> {
+public:
+    SkinnedMeshRenderer() = default;
+    SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
+
+    MeshPtr sharedMesh;
+    std::vector<Ref<Node>> bones;
+
+    // Bends the mesh for the bones' current placement. The renderer does this before drawing;
+    // call it directly to read an up-to-date shape.
+    void skin();
+    // The bent vertices and normals in world space, as of the last skin().
+    const std::vector<glm::vec3>& skinnedVertices() const { return worldVertices_; }
+    const std::vector<glm::vec3>& skinnedNormals() const { return worldNormals_; }
+    // Writes the current shape into out in this renderer's local space (skins first). The
+    // triangles, UVs and colours are those of the shared mesh.
+    void bakeMesh(Mesh& out);
+    // The world-space mesh drawn with an identity transform.
+    const MeshPtr& skinnedMesh() const { return skinned_; }
+
+    Bounds worldBounds() const override;
+    void visitRefs(RefVisitor& visit) override { visit(bones); }
+
+private:
+    MeshPtr skinned_;
+    std::vector<glm::vec3> worldVertices_;
+    std::vector<glm::vec3> worldNormals_;
+    uint64_t skinnedMeshVersion_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#include "engine/render/Texture.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace eng {
+
+uint64_t nextRenderResourceId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+namespace {
+// Textures are small (skins are 512×512); anything huge or negative is a caller's mistake that
+// must not turn into a giant allocation.
+constexpr int maxSide = 8192;
+int clampSide(int v) {
+    return std::clamp(v, 1, maxSide);
+}
+}  // namespace
+
+Texture::Texture(int width, int height, Color32 fill)
+    : width_(clampSide(width)),
+      height_(clampSide(height)),
+      pixels_(static_cast<size_t>(width_) * height_, fill),
+      id_(nextRenderResourceId()) {}
+
+Texture::Texture(const Texture& other)
+    : name(other.name),
+      filterMode(other.filterMode),
+      wrapMode(other.wrapMode),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_),
+      id_(nextRenderResourceId()) {}
+
+Color32 Texture::getPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture::setPixel(int x, int y, Color32 c) {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    pixels_[static_cast<size_t>(y) * width_ + x] = c;
+}
+
+Color Texture::getPixelBilinear(float u, float v) const {
+    const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - x0, ty = fy - y0;
+    auto at = [&](int x, int y) { return toColor(getPixel(x, y)); };
+    auto mix = [](Color a, Color b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                     a.a + (b.a - a.a) * t};
+    };
+    return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx),
+               ty);
+}
+
+bool Texture::setPixels32(const std::vector<Color32>& pixels) {
+    if (pixels.size() != pixels_.size()) return false;
+    pixels_ = pixels;
+    return true;
+}
+
+void Texture::fill(Color32 c) {
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
+
+void Texture::resize(int width, int height, Color32 fill) {
+    width_ = clampSide(width);
+    height_ = clampSide(height);
+    pixels_.assign(static_cast<size_t>(width_) * height_, fill);
+}
+
+}  // namespace eng

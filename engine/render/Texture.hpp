@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.hpp"
+
+namespace eng {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Repeat, Clamp };
+
+// An RGBA8 image the game can read and paint. Row 0 is the bottom row, as texture coordinates
+// count v upwards. Changes reach the GPU only after apply().
+class Texture {
+public:
+    Texture(int width, int height, Color32 fill = {255, 255, 255, 255});
+    Texture(const Texture& other);  // a copy has an identity of its own
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Repeat;
+
+    // Coordinates outside the image are clamped, so a stray read or write never leaves it.
+    Color32 getPixel(int x, int y) const;
+    void setPixel(int x, int y, Color32 c);
+    // Bilinear read at texture coordinates in [0, 1].
+    Color getPixelBilinear(float u, float v) const;
+    const std::vector<Color32>& getPixels32() const { return pixels_; }
+    // Ignored (returns false) unless pixels has width × height entries.
+    bool setPixels32(const std::vector<Color32>& pixels);
+    void fill(Color32 c);
+    // Changes size; pixels are reset to fill.
+    void resize(int width, int height, Color32 fill = {255, 255, 255, 255});
+    // Sends the pixels to the GPU on the next frame.
+    void apply() { ++version_; }
+
+    // For backends: a never reused identity and a counter of applied changes.
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<Color32> pixels_;
+    uint64_t id_;
+    uint64_t version_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+uint64_t nextRenderResourceId();
+
+}  // namespace eng
