@@ -115,7 +115,6 @@ private:
     static void setFlag(Flags& f, bool down);
 
     std::vector<Touch> touches_;
-    std::vector<glm::vec2> lastPositions_;  // of touches_, to tell Moved from Stationary
     std::vector<InputEvent> pending_;
     std::unique_ptr<InputBackend> backend_;
     uint64_t backendFrame_ = 0;
