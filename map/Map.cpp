@@ -1,9 +1,14 @@
 #include "map/Map.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/Engine.hpp"
 #include "core/Extension.hpp"
+#include "core/Layer.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/physics2d/Collider2D.hpp"
 
 namespace {
 
@@ -64,4 +69,22 @@ void Map::CreatePlant(glm::ivec2 point) {
 
 void Map::DestroyPlant(glm::ivec2 point) {
     Set(point.x / Engine::fieldSize, point.y / Engine::fieldSize, 0);
+}
+
+void Map::SetGrid(const eng::Node& root) {
+    // Each terrain collider marks the cell centres inside it. Visiting the colliders' boxes
+    // instead of every cell keeps this fast on large maps and needs no physics step first.
+    const auto colliders = root.object().getComponentsInChildren<eng::Collider2D>();
+    for (const eng::Collider2D* c : colliders) {
+        if (!c->enabled() || !Extension::Contains(Layer::terrain, c->layer())) continue;
+        const eng::Bounds2D box = c->bounds();
+        const int x0 = std::max(0, int(std::ceil(box.min.x / Engine::fieldSize)));
+        const int y0 = std::max(0, int(std::ceil(box.min.y / Engine::fieldSize)));
+        const int x1 = std::min(width - 1, int(std::floor(box.max.x / Engine::fieldSize)));
+        const int y1 = std::min(height - 1, int(std::floor(box.max.y / Engine::fieldSize)));
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                if (Get(x, y) == 0 && c->overlapPoint(glm::vec2(x, y) * float(Engine::fieldSize)))
+                    Set(x, y, static_cast<uint8_t>(GridType::Terrain));
+    }
 }

@@ -4,6 +4,10 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+namespace eng {
+class Node;
+}
+
 // What stands on a cell; a query with type t takes cells whose value is below t as empty.
 enum class GridType : uint8_t { Soil = 1, Terrain = 2 };
 
@@ -18,9 +22,9 @@ struct Map {
     static uint8_t Get(int x, int y);              // 2 (blocked) outside the map
     static void Set(int x, int y, uint8_t value);  // outside the map: nothing happens
 
-    // Marks as terrain every cell whose centre lies inside a collider of the terrain layers;
-    // marks already there stay.
-    static void SetGrid();
+    // Marks as terrain every cell whose centre lies inside a collider of the terrain layers
+    // among the objects built under root; marks already there stay.
+    static void SetGrid(const eng::Node& root);
 
     static bool IsEmpty(glm::vec3 position, GridType gridType);
     static glm::ivec2 FindNearlestEmptyPoint(glm::vec3 position, GridType gridType);
