@@ -30,7 +30,7 @@ void Audio::advance(double seconds) {
     if (!paused_ && seconds > 0) {
         for (size_t i = 0; i < voices_.size();) {
             Voice& v = voices_[i];
-            const double length = v.clip->length();
+            const double length = static_cast<double>(v.clip->frames()) / v.clip->sampleRate();
             v.time += seconds;
             if (v.loop && length > 0) {
                 const bool wrapped = v.time >= length;
@@ -41,7 +41,7 @@ void Audio::advance(double seconds) {
                     v.handle = backend_->start(v.clip, true, mixed(v));
                     v.backendLoops = true;
                 }
-            } else if (v.time >= length) {
+            } else if (v.time >= length - 1e-9) {  // sums of frame times are not exact
                 backend_->stop(v.handle);
                 voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
