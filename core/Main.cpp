@@ -1,8 +1,11 @@
 #include "core/Main.hpp"
 
 #include <spdlog/spdlog.h>
+
 #include <cctype>
 #include <cmath>
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
 
 using eng::Random;
 
@@ -18,6 +21,22 @@ eng::Node& Main::CanvasChildNew(eng::Node& parent, const eng::SceneObject& child
     eng::Node& n = CanvasChildNew(parent, child);
     n.setLocalPosition({position.x, position.y, 0.0f});
     return n;
+}
+
+glm::vec3 Main::WorldToCanvasPosition(glm::vec3 position) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return glm::vec3(0.0f);
+    const glm::vec3 v = camera->worldToViewportPoint(position);
+    return {(v.x - 0.5f) * 1920.0f, (v.y - 0.5f) * 1080.0f, 0.0f};
+}
+
+glm::vec3 Main::GetMouseWorldPosition() {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return glm::vec3(0.0f);
+    const glm::vec2 pointer = eng::input().pointerPosition();
+    glm::vec3 p = camera->screenToWorldPoint(glm::vec3(pointer, 0.0f));
+    p.z = 0.0f;
+    return p;
 }
 
 bool Main::RandomBool() {

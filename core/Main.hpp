@@ -17,6 +17,12 @@ struct Main {
     static eng::Node& CanvasChildNew(eng::Node& parent, const eng::SceneObject& child,
                                      glm::vec2 position);
 
+    // A world point's position on the HUD canvas (1920 × 1080 units, origin at the centre),
+    // through the main camera; the centre when there is no camera.
+    static glm::vec3 WorldToCanvasPosition(glm::vec3 position);
+    // The pointer's screen position as a world point of the main camera, with z = 0.
+    static glm::vec3 GetMouseWorldPosition();
+
     static bool RandomBool();
     static int RandomSign();
     // |x| + |y| = 1: not a unit vector.

@@ -4,6 +4,7 @@
 
 #include "core/Main.hpp"
 #include "engine/app/HeadlessRunner.hpp"
+#include "engine/render/Camera.hpp"
 
 TEST(Main, CalculateRotationFacesMinusYAlongDirection) {
     const std::pair<glm::vec2, float> cases[] = {
@@ -69,4 +70,26 @@ TEST(Main, ChildrenWithTagAndCanvasChild) {
     EXPECT_EQ(n.localScale(), glm::vec3(1));
     EXPECT_EQ(n.localPosition(), glm::vec3(1, 2, 0));
     EXPECT_EQ(Main::CanvasChildNew(parent.node(), tmpl).localPosition(), glm::vec3(4, 5, 6));
+}
+
+TEST(Main, WorldToCanvasPositionUsesTheMainCameraViewport) {
+    eng::HeadlessRunner runner;
+    EXPECT_EQ(Main::WorldToCanvasPosition({1, 2, 3}), glm::vec3(0)) << "no camera";
+    eng::SceneObject& cam = runner.world().create("Main Camera");
+    cam.setTag("MainCamera");
+    auto& camera = cam.addComponent<eng::Camera>();
+    camera.setAspect(16.0f / 9.0f);
+    cam.node().setPosition({10, 20, -30});
+    const glm::vec3 centre = Main::WorldToCanvasPosition({10, 20, 0});
+    EXPECT_NEAR(centre.x, 0, 1e-3);
+    EXPECT_NEAR(centre.y, 0, 1e-3);
+    // A point to the east and north lands right of and above the centre, by the viewport formula.
+    const glm::vec3 p{14, 22, 0};
+    const glm::vec3 v = camera.worldToViewportPoint(p);
+    const glm::vec3 c = Main::WorldToCanvasPosition(p);
+    EXPECT_GT(c.x, 0);
+    EXPECT_GT(c.y, 0);
+    EXPECT_NEAR(c.x, (v.x - 0.5f) * 1920, 1e-3);
+    EXPECT_NEAR(c.y, (v.y - 0.5f) * 1080, 1e-3);
+    EXPECT_EQ(c.z, 0);
 }
