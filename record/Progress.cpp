@@ -1,0 +1,214 @@
+#include "record/Progress.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "core/Info.hpp"
+#include "record/ProgressKeys.hpp"
+
+using progress_detail::key;
+using progress_detail::readCount;
+using progress_detail::Writer;
+
+Progress::Ability::Ability(std::string name, int level) : name(std::move(name)), level(level) {}
+
+void Progress::Ability::Save(const std::string& k) const {
+    Writer::setString(key("an", k), name);
+    Writer::setInt(key("al", k), level);
+}
+
+Progress::ImprovementInfo::ImprovementInfo(std::string name, float posX, float posY, float posZ,
+                                           float rotZ, bool copy, int size, bool hand)
+    : name(std::move(name)),
+      posX(posX),
+      posY(posY),
+      posZ(posZ),
+      rotZ(rotZ),
+      copy(copy),
+      size(size),
+      hand(hand) {}
+
+Progress::ImprovementInfo& Progress::ImprovementInfo::Load(int i) {
+    const auto& s = store();
+    name = s.getString(key("in", i));
+    posX = s.getFloat(key("ix", i));
+    posY = s.getFloat(key("iy", i));
+    posZ = s.getFloat(key("iz", i));
+    rotZ = s.getFloat(key("ir", i));
+    copy = s.getInt(key("ic", i)) != 0;
+    hand = s.getInt(key("ih", i)) != 0;
+    return *this;
+}
+
+void Progress::ImprovementInfo::Save(int i) const {
+    Writer::setString(key("in", i), name);
+    Writer::setFloat(key("ix", i), posX);
+    Writer::setFloat(key("iy", i), posY);
+    if (posZ == 0.0f)
+        Writer::remove(key("iz", i));
+    else
+        Writer::setFloat(key("iz", i), posZ);
+    if (rotZ == 0.0f)
+        Writer::remove(key("ir", i));
+    else
+        Writer::setFloat(key("ir", i), rotZ);
+    Writer::setInt(key("ic", i), copy ? 1 : 0);
+    Writer::setInt(key("ih", i), hand ? 1 : 0);
+}
+
+// --- whole record
+
+void Progress::Load() {
+    LoadAbilities();
+    LoadBodyShape();
+    LoadFoodType();
+    LoadImprovements();
+    LoadPoints();
+    LoadMission();
+}
+
+void Progress::Save(const Colors& colors, int textureId) {
+    Atomic([&] {
+        SaveAbilities();
+        SaveBodyShape();
+        SaveColors(colors);
+        SaveFoodType();
+        SaveImprovements();
+        SaveOtherEditorChanges(textureId);
+        SavePoints();
+        SaveMission();
+    });
+}
+
+// --- partial loads
+
+void Progress::LoadAbilities() {
+    const auto& s = store();
+    const int count = readCount(key("a"));
+    std::vector<Ability> loaded;
+    loaded.reserve(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k)
+        loaded.emplace_back(s.getString(key("an", k)), s.getInt(key("al", k)));
+    abilities = std::move(loaded);
+    passiveAbility = Ability(s.getString(key("an")), s.getInt(key("al")));
+}
+
+void Progress::LoadBodyShape() {
+    for (int k = 0; k < Engine::bonesInSkieleton; ++k)
+        bodyShape[k] = store().getFloat(key("bs", k));
+}
+
+void Progress::LoadFoodType() {
+    foodType = store().getInt(key("ft"));
+}
+void Progress::LoadPoints() {
+    points = store().getInt(key("pt"));
+}
+void Progress::LoadMission() {
+    mission = store().getInt(key("ms"));
+}
+
+void Progress::LoadImprovements() {
+    const int count = readCount(key("i"));
+    std::vector<ImprovementInfo> loaded(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k)
+        loaded[k].Load(k);
+    improvementInfos = std::move(loaded);
+}
+
+Progress::Colors Progress::LoadColors() {
+    return {IntToColor32(store().getInt(key("c0"))), IntToColor32(store().getInt(key("c1")))};
+}
+
+int Progress::LoadOtherEditorChanges() {
+    return store().getInt(key("t"));
+}
+
+// --- partial saves
+
+void Progress::SaveAbilities() {
+    Atomic([] {
+        Writer::setInt(key("a"), static_cast<int>(abilities.size()));
+        for (size_t k = 0; k < abilities.size(); ++k)
+            abilities[k].Save(std::to_string(k));
+        passiveAbility.Save("");
+    });
+}
+
+void Progress::SaveBodyShape() {
+    Atomic([] {
+        for (int k = 0; k < Engine::bonesInSkieleton; ++k)
+            Writer::setFloat(key("bs", k), bodyShape[k]);
+    });
+}
+
+void Progress::SaveColors(const Colors& colors) {
+    Atomic([&] {
+        Writer::setInt(key("c0"), Color32ToInt(colors[0]));
+        Writer::setInt(key("c1"), Color32ToInt(colors[1]));
+    });
+}
+
+void Progress::SaveFoodType() {
+    Writer::setInt(key("ft"), foodType);
+}
+
+void Progress::SaveImprovements() {
+    Atomic([] {
+        Writer::setInt(key("i"), static_cast<int>(improvementInfos.size()));
+        for (size_t k = 0; k < improvementInfos.size(); ++k)
+            improvementInfos[k].Save(static_cast<int>(k));
+    });
+}
+
+void Progress::SaveOtherEditorChanges(int textureId) {
+    Writer::setInt(key("t"), textureId);
+}
+void Progress::SavePoints() {
+    Writer::setInt(key("pt"), points);
+}
+void Progress::SaveMission() {
+    Writer::setInt(key("ms"), mission);
+}
+
+// --- changes that save at once
+
+void Progress::SetPoints(int diffrence) {
+    points += diffrence;
+    SavePoints();
+}
+
+void Progress::NextMission(int /*diffrence*/) {
+    // A won stage is worth one point whatever the argument; both keys change together.
+    Atomic([] {
+        SetPoints(1);
+        mission += 1;
+        SaveMission();
+    });
+}
+
+// --- slots
+
+std::string Progress::TexturePath() {
+    return Info::path + std::to_string(id) + ".png";
+}
+
+bool Progress::HasNextSave() {
+    return store().hasKey(std::to_string(id + 1) + "a");
+}
+
+void Progress::GetNextCreature() {
+    id += 1;
+    Load();
+}
+
+// --- colours
+
+int Progress::Color32ToInt(eng::Color32 c) {
+    return (c.r << 16) + (c.g << 8) + c.b;
+}
+
+eng::Color32 Progress::IntToColor32(int v) {
+    const auto u = static_cast<unsigned>(v);
+    return {static_cast<uint8_t>((u >> 16) & 0xff), static_cast<uint8_t>((u >> 8) & 0xff),
+            static_cast<uint8_t>(u & 0xff), 255};
+}

@@ -1,0 +1,109 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Engine.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/storage/KeyValueStore.hpp"
+
+// The record of the creature the player is working with, and its stored form: every key of slot
+// n begins with n, and the slot's skin is the file n.png in the data folder.
+//
+// The record reaches the key-value store through UseStore(), which start-up calls with the
+// application's store (tests with one in a temporary folder). Until then an in-memory store
+// stands in, so nothing crashes, and a log line says so.
+//
+// Every save operation is atomic: a Save, each partial save, SetPoints, NextMission and a whole
+// RemoveCreature reach the file completely or not at all. Callers that make several partial
+// saves in a row (the editor's Finish) wrap them in Atomic().
+struct Progress {
+    class Ability {
+    public:
+        std::string name;
+        int level = 0;
+
+        Ability() = default;
+        Ability(std::string name, int level);
+        // Writes name to "an" + key and level to "al" + key of the current slot.
+        void Save(const std::string& key) const;
+    };
+
+    class ImprovementInfo {
+    public:
+        std::string name;
+        float posX = 0;
+        float posY = 0;
+        float posZ = 0;
+        float rotZ = 0;
+        bool copy = false;
+        int size = 0;  // in memory only
+        bool hand = false;
+
+        ImprovementInfo() = default;
+        ImprovementInfo(std::string name, float posX, float posY, float posZ, float rotZ, bool copy,
+                        int size, bool hand);
+        ImprovementInfo& Load(int i);
+        // A zero posZ or rotZ is stored by deleting its key.
+        void Save(int i) const;
+    };
+
+    using Colors = std::array<eng::Color32, 2>;
+
+    static inline int id = 0;
+    static inline int points = 0;
+    static inline int mission = 0;
+    static inline std::array<float, Engine::bonesInSkieleton> bodyShape{};
+    static inline int foodType = 0;
+    static inline std::vector<Ability> abilities;
+    static inline std::vector<ImprovementInfo> improvementInfos;
+    static inline Ability passiveAbility{"", 0};
+
+    // Stored counts above this load as empty lists: such a count can only come from damage.
+    static constexpr int maxStoredCount = 1000;
+
+    // --- whole record
+    static void Load();
+    static void Save(const Colors& colors, int textureId);
+
+    // --- partial loads
+    static void LoadAbilities();
+    static void LoadBodyShape();
+    static void LoadFoodType();
+    static void LoadImprovements();
+    static void LoadPoints();
+    static void LoadMission();
+    static Colors LoadColors();
+    static int LoadOtherEditorChanges();
+
+    // --- partial saves
+    static void SaveAbilities();
+    static void SaveBodyShape();
+    static void SaveColors(const Colors& colors);
+    static void SaveFoodType();
+    static void SaveImprovements();
+    static void SaveOtherEditorChanges(int textureId);
+    static void SavePoints();
+    static void SaveMission();
+
+    // --- changes that save at once
+    static void SetPoints(int diffrence);
+    static void NextMission(int diffrence);
+
+    // --- slots and files
+    static std::string TexturePath();
+    static bool HasNextSave();
+    static void GetNextCreature();
+    static void RemoveCreature(int id);
+
+    static int Color32ToInt(eng::Color32 c);
+    static eng::Color32 IntToColor32(int v);
+
+    // --- storage
+    static void UseStore(eng::KeyValueStore* store);
+    static eng::KeyValueStore& store();
+    // Runs changes as one transaction; returns false (and stores nothing of them) when a write
+    // failed.
+    static bool Atomic(const std::function<void()>& changes);
+};

@@ -1,0 +1,95 @@
+#include <spdlog/spdlog.h>
+
+#include "record/Progress.hpp"
+#include "record/ProgressKeys.hpp"
+
+namespace progress_detail {
+
+std::string key(std::string_view suffix) {
+    std::string k = std::to_string(Progress::id);
+    k += suffix;
+    return k;
+}
+
+std::string key(std::string_view suffix, int index) {
+    return key(suffix) + std::to_string(index);
+}
+
+std::string key(std::string_view suffix, std::string_view index) {
+    std::string k = key(suffix);
+    k += index;
+    return k;
+}
+
+int readCount(const std::string& k) {
+    const int count = Progress::store().getInt(k);
+    if (count < 0 || count > Progress::maxStoredCount) {
+        spdlog::warn("record: key {} holds the count {}; reading it as an empty list", k, count);
+        return 0;
+    }
+    return count;
+}
+
+namespace {
+void check(const eng::Status& s, const std::string& k) {
+    if (s) return;
+    ++Writer::failures;
+    spdlog::error("record: cannot write {}: {}", k, s.message());
+}
+}  // namespace
+
+void Writer::setInt(const std::string& k, int value) {
+    check(Progress::store().setInt(k, value), k);
+}
+void Writer::setFloat(const std::string& k, float value) {
+    check(Progress::store().setFloat(k, value), k);
+}
+void Writer::setString(const std::string& k, const std::string& value) {
+    check(Progress::store().setString(k, value), k);
+}
+void Writer::remove(const std::string& k) {
+    check(Progress::store().deleteKey(k), k);
+}
+
+}  // namespace progress_detail
+
+namespace {
+eng::KeyValueStore* current = nullptr;
+}
+
+void Progress::UseStore(eng::KeyValueStore* s) {
+    current = s;
+}
+
+eng::KeyValueStore& Progress::store() {
+    if (current) return *current;
+    static std::unique_ptr<eng::KeyValueStore> fallback = [] {
+        spdlog::warn("record: no store was set; the record lives in memory only");
+        return eng::KeyValueStore::openInMemory();
+    }();
+    return *fallback;
+}
+
+bool Progress::Atomic(const std::function<void()>& changes) {
+    using progress_detail::Writer;
+    auto& s = store();
+    auto transaction = s.begin();
+    if (!transaction.active()) {
+        ++Writer::failures;
+        spdlog::error("record: cannot start a transaction; nothing saved");
+        return false;
+    }
+    const int before = Writer::failures;
+    changes();
+    if (Writer::failures != before) {
+        transaction.rollback();
+        spdlog::error("record: a write failed; the stored record is left as it was");
+        return false;
+    }
+    if (eng::Status c = transaction.commit(); !c) {
+        ++Writer::failures;
+        spdlog::error("record: cannot commit: {}", c.message());
+        return false;
+    }
+    return true;
+}

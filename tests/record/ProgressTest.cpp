@@ -1,0 +1,305 @@
+#include "record/Progress.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "RecordFixture.hpp"
+
+namespace {
+
+using Info_ = Progress::ImprovementInfo;
+
+// A creature whose every value tells its serial apart from any other's.
+void makeCreature(int serial, int abilityCount, int partCount) {
+    Progress::abilities.clear();
+    for (int k = 0; k < abilityCount; ++k)
+        Progress::abilities.emplace_back(
+            "ability" + std::to_string(serial) + "_" + std::to_string(k), k);
+    Progress::passiveAbility = Progress::Ability("passive" + std::to_string(serial), serial % 5);
+    for (int k = 0; k < Engine::bonesInSkieleton; ++k)
+        Progress::bodyShape[k] = static_cast<float>(serial) + 0.125f * static_cast<float>(k);
+    Progress::foodType = serial % 2;
+    Progress::improvementInfos.clear();
+    for (int k = 0; k < partCount; ++k)
+        Progress::improvementInfos.emplace_back(
+            "part" + std::to_string(serial), 0.5f * k, -0.25f * k, k % 2 ? 0.75f : 0.0f,
+            k % 3 ? 30.0f * k : 0.0f, k % 2 == 0, 7, k % 3 == 0);
+    Progress::points = 10 + serial;
+    Progress::mission = serial;
+}
+
+Progress::Colors colorsOf(int serial) {
+    return {eng::Color32{uint8_t(serial), 2, 3, 255}, eng::Color32{4, uint8_t(serial), 6, 255}};
+}
+
+// The whole record of the current slot matches the creature of this serial.
+void expectCreature(int serial, int abilityCount, int partCount) {
+    SCOPED_TRACE("creature " + std::to_string(serial));
+    ASSERT_EQ(Progress::abilities.size(), size_t(abilityCount));
+    for (int k = 0; k < abilityCount; ++k) {
+        EXPECT_EQ(Progress::abilities[k].name,
+                  "ability" + std::to_string(serial) + "_" + std::to_string(k));
+        EXPECT_EQ(Progress::abilities[k].level, k);
+    }
+    EXPECT_EQ(Progress::passiveAbility.name, "passive" + std::to_string(serial));
+    EXPECT_EQ(Progress::bodyShape[8], static_cast<float>(serial) + 1.0f);
+    EXPECT_EQ(Progress::foodType, serial % 2);
+    ASSERT_EQ(Progress::improvementInfos.size(), size_t(partCount));
+    for (int k = 0; k < partCount; ++k) {
+        const auto& p = Progress::improvementInfos[k];
+        EXPECT_EQ(p.name, "part" + std::to_string(serial));
+        EXPECT_EQ(p.posX, 0.5f * k);
+        EXPECT_EQ(p.posY, -0.25f * k);
+        EXPECT_EQ(p.posZ, k % 2 ? 0.75f : 0.0f);
+        EXPECT_EQ(p.rotZ, k % 3 ? 30.0f * k : 0.0f);
+        EXPECT_EQ(p.copy, k % 2 == 0);
+        EXPECT_EQ(p.hand, k % 3 == 0);
+        EXPECT_EQ(p.size, 0);  // not stored
+    }
+    EXPECT_EQ(Progress::points, 10 + serial);
+    EXPECT_EQ(Progress::mission, serial);
+    EXPECT_EQ(Progress::LoadColors(), colorsOf(serial));
+    EXPECT_EQ(Progress::LoadOtherEditorChanges(), serial + 100);
+}
+
+struct ProgressTest : RecordFixture {
+    // Saves three creatures in slots 0, 1, 2, each with its skin file.
+    void threeSlots() {
+        for (int slot = 0; slot < 3; ++slot) {
+            Progress::id = slot;
+            makeCreature(slot, slot + 1, 2 + slot);
+            Progress::Save(colorsOf(slot), slot + 100);
+            ASSERT_TRUE(
+                eng::files::writeWhole(Progress::TexturePath(), "skin" + std::to_string(slot))
+                    .ok());
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ProgressTest, SaveWritesExactlyTheKeysOfTheRecord) {
+    makeCreature(3, 2, 2);
+    Progress::Save(colorsOf(3), 103);
+    const std::vector<std::string> keys = keysOf(0);
+    const std::set<std::string> expected = {"0a",   "0an0", "0al0", "0an1", "0al1", "0an",  "0al",
+                                            "0bs0", "0bs1", "0bs2", "0bs3", "0bs4", "0bs5", "0bs6",
+                                            "0bs7", "0bs8", "0c0",  "0c1",  "0ft",  "0i",   "0in0",
+                                            "0ix0", "0iy0", "0ic0", "0ih0", "0in1", "0ix1", "0iy1",
+                                            "0iz1", "0ir1", "0ic1", "0ih1", "0t",   "0pt",  "0ms"};
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expected);
+    EXPECT_EQ(keys.size(), expected.size());
+    using T = eng::KeyValueStore::Type;
+    EXPECT_EQ(store->typeOf("0a"), T::Int);
+    EXPECT_EQ(store->typeOf("0an0"), T::String);
+    EXPECT_EQ(store->typeOf("0bs3"), T::Float);
+    EXPECT_EQ(store->typeOf("0iz1"), T::Float);
+    EXPECT_EQ(store->typeOf("0ic1"), T::Int);
+    EXPECT_EQ(store->typeOf("0c0"), T::Int);
+    EXPECT_EQ(store->getInt("0ih0"), 1);
+    EXPECT_EQ(store->getInt("0ic1"), 0);
+
+    reopen();
+    resetRecord();
+    Progress::Load();
+    expectCreature(3, 2, 2);
+}
+
+TEST_F(ProgressTest, ZeroHeightAndRotationAreStoredByDeletingTheirKeys) {
+    Progress::improvementInfos = {Info_("Leg", 1, 2, 3, 4, true, 5, false)};
+    Progress::SaveImprovements();
+    EXPECT_EQ(store->getFloat("0iz0"), 3.0f);
+    EXPECT_EQ(store->getFloat("0ir0"), 4.0f);
+
+    Progress::improvementInfos[0].posZ = 0;
+    Progress::improvementInfos[0].rotZ = -0.0f;
+    Progress::SaveImprovements();
+    EXPECT_FALSE(store->hasKey("0iz0"));
+    EXPECT_FALSE(store->hasKey("0ir0"));
+    Progress::LoadImprovements();
+    ASSERT_EQ(Progress::improvementInfos.size(), 1u);
+    EXPECT_EQ(Progress::improvementInfos[0].posZ, 0.0f);
+    EXPECT_EQ(Progress::improvementInfos[0].rotZ, 0.0f);
+    EXPECT_EQ(Progress::improvementInfos[0].name, "Leg");
+    EXPECT_TRUE(Progress::improvementInfos[0].copy);
+}
+
+TEST_F(ProgressTest, ColoursKeepRedGreenBlueAndLoadOpaque) {
+    EXPECT_EQ(Progress::Color32ToInt({255, 0, 128, 7}), 16711808);
+    EXPECT_EQ(Progress::IntToColor32(16711808), (eng::Color32{255, 0, 128, 255}));
+    EXPECT_EQ(Progress::Color32ToInt({255, 255, 255, 255}), 16777215);
+    EXPECT_EQ(Progress::Color32ToInt({0, 0, 0, 0}), 0);
+    Progress::SaveColors({eng::Color32{255, 0, 128, 7}, eng::Color32{0, 0, 0, 255}});
+    EXPECT_EQ(store->getInt("0c0"), 16711808);
+    EXPECT_EQ(Progress::LoadColors()[0], (eng::Color32{255, 0, 128, 255}));
+    EXPECT_EQ(Progress::LoadColors()[1], (eng::Color32{0, 0, 0, 255}));
+}
+
+TEST_F(ProgressTest, EmptyPassiveAbilityIsStoredAsEmptyName) {
+    Progress::SaveAbilities();
+    EXPECT_EQ(store->getInt("0a"), 0);
+    EXPECT_TRUE(store->hasKey("0an"));
+    EXPECT_EQ(store->typeOf("0an"), eng::KeyValueStore::Type::String);
+    EXPECT_EQ(store->getString("0an"), "");
+    EXPECT_TRUE(store->hasKey("0al"));
+    EXPECT_EQ(store->getInt("0al"), 0);
+}
+
+TEST_F(ProgressTest, ShrinkingListsLeaveOldKeysThatAreNeverRead) {
+    Progress::id = 3;
+    makeCreature(1, 4, 5);
+    Progress::Save(colorsOf(1), 101);
+    makeCreature(2, 1, 3);
+    Progress::Save(colorsOf(2), 102);
+    EXPECT_TRUE(store->hasKey("3in3"));
+    EXPECT_TRUE(store->hasKey("3in4"));
+    EXPECT_TRUE(store->hasKey("3an3"));
+    resetRecord();
+    Progress::id = 3;
+    Progress::Load();
+    expectCreature(2, 1, 3);
+}
+
+TEST_F(ProgressTest, NextMissionAddsOnePointWhateverTheArgument) {
+    Progress::mission = 4;
+    Progress::points = 2;
+    Progress::NextMission(1);
+    EXPECT_EQ(store->getInt("0ms"), 5);
+    EXPECT_EQ(store->getInt("0pt"), 3);
+    Progress::NextMission(7);
+    EXPECT_EQ(Progress::mission, 6);
+    EXPECT_EQ(Progress::points, 4);
+    Progress::SetPoints(-3);
+    EXPECT_EQ(store->getInt("0pt"), 1);
+}
+
+TEST_F(ProgressTest, AnEmptySlotLoadsAsANewCreature) {
+    Progress::id = 7;
+    makeCreature(9, 2, 2);
+    Progress::Load();
+    EXPECT_TRUE(Progress::abilities.empty());
+    EXPECT_TRUE(Progress::improvementInfos.empty());
+    EXPECT_EQ(Progress::passiveAbility.name, "");
+    EXPECT_EQ(Progress::bodyShape, (std::array<float, 9>{}));
+    EXPECT_EQ(Progress::points, 0);
+    EXPECT_EQ(Progress::mission, 0);
+    EXPECT_EQ(Progress::TexturePath(), folder + "/7.png");
+}
+
+TEST_F(ProgressTest, NegativeOrAbsurdCountsLoadAsEmptyLists) {
+    for (int count : {-1, -2147483647, 1001, 2000000000}) {
+        ASSERT_TRUE(store->setInt("0a", count).ok());
+        ASSERT_TRUE(store->setInt("0i", count).ok());
+        Progress::Load();
+        EXPECT_TRUE(Progress::abilities.empty()) << count;
+        EXPECT_TRUE(Progress::improvementInfos.empty()) << count;
+    }
+    ASSERT_TRUE(store->setInt("0i", 1000).ok());
+    Progress::LoadImprovements();
+    EXPECT_EQ(Progress::improvementInfos.size(), 1000u);
+}
+
+TEST_F(ProgressTest, AFailedWriteLeavesTheStoredRecordAsItWas) {
+    makeCreature(1, 2, 3);
+    Progress::Save(colorsOf(1), 101);
+    makeCreature(2, 1, 1);
+    Progress::bodyShape[4] = std::nanf("");  // the store refuses it: the whole save must go
+    Progress::Save(colorsOf(2), 102);
+    resetRecord();
+    Progress::Load();
+    expectCreature(1, 2, 3);
+}
+
+TEST_F(ProgressTest, ListingVisitsEverySlotAndEndsOnTheFirstFree) {
+    threeSlots();
+    std::vector<int> seen;
+    Progress::id = -1;
+    while (Progress::HasNextSave()) {
+        Progress::GetNextCreature();
+        seen.push_back(static_cast<int>(Progress::abilities.size()));
+    }
+    Progress::id += 1;
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Progress::id, 3);
+}
+
+TEST_F(ProgressTest, RemovingSlotZeroOfThreeMovesTheOthersDown) {
+    threeSlots();
+    Progress::RemoveCreature(0);
+    EXPECT_EQ(Progress::id, 2);
+    EXPECT_TRUE(keysOf(2).empty());
+    EXPECT_FALSE(eng::files::exists(skin(2)));
+    EXPECT_EQ(read(skin(0)), "skin1");
+    EXPECT_EQ(read(skin(1)), "skin2");
+    for (int slot = 0; slot < 2; ++slot) {
+        resetRecord();
+        Progress::id = slot;
+        Progress::Load();
+        expectCreature(slot + 1, slot + 2, slot + 3);
+    }
+    Progress::id = 1;
+    EXPECT_FALSE(Progress::HasNextSave());
+}
+
+TEST_F(ProgressTest, RemovingTheMiddleOrLastSlot) {
+    threeSlots();
+    Progress::RemoveCreature(2);
+    EXPECT_EQ(Progress::id, 2);
+    EXPECT_TRUE(keysOf(2).empty());
+    EXPECT_FALSE(eng::files::exists(skin(2)));
+    EXPECT_EQ(read(skin(1)), "skin1");
+
+    Progress::RemoveCreature(0);
+    EXPECT_EQ(Progress::id, 1);
+    EXPECT_EQ(read(skin(0)), "skin1");
+    EXPECT_FALSE(eng::files::exists(skin(1)));
+    resetRecord();
+    Progress::id = 0;
+    Progress::Load();
+    expectCreature(1, 2, 3);
+}
+
+TEST_F(ProgressTest, RemovingTheOnlySlotLeavesNothing) {
+    makeCreature(0, 1, 1);
+    Progress::Save(colorsOf(0), 100);
+    ASSERT_TRUE(eng::files::writeWhole(skin(0), "skin0").ok());
+    ASSERT_TRUE(store->setString("Options", "11").ok());
+    Progress::RemoveCreature(0);
+    EXPECT_TRUE(keysOf(0).empty());
+    EXPECT_FALSE(eng::files::exists(skin(0)));
+    EXPECT_EQ(Progress::id, 0);
+    EXPECT_EQ(store->getString("Options"), "11");  // other keys are not touched
+}
+
+TEST_F(ProgressTest, AMissingLaterSkinIsSkippedAndNoSlotLosesItsFile) {
+    threeSlots();
+    ASSERT_TRUE(eng::files::remove(skin(2)).ok());
+    Progress::RemoveCreature(0);
+    EXPECT_EQ(read(skin(0)), "skin1");
+    EXPECT_TRUE(eng::files::exists(skin(1)));
+    EXPECT_FALSE(eng::files::exists(skin(2)));
+    resetRecord();
+    Progress::id = 1;
+    Progress::Load();
+    expectCreature(2, 3, 4);
+}
+
+TEST_F(ProgressTest, RemovingANegativeSlotDoesNothing) {
+    threeSlots();
+    const auto before = store->keys();
+    Progress::RemoveCreature(-1);
+    EXPECT_EQ(store->keys(), before);
+    EXPECT_TRUE(eng::files::exists(skin(0)));
+}
+
+TEST_F(ProgressTest, AtomicGroupsPartialSaves) {
+    Progress::improvementInfos = {Info_("Eye", 1, 1, 0, 0, false, 0, false)};
+    EXPECT_TRUE(Progress::Atomic([] {
+        Progress::SaveImprovements();
+        Progress::SetPoints(0);
+        Progress::SaveAbilities();
+    }));
+    EXPECT_EQ(store->getString("0in0"), "Eye");
+    EXPECT_FALSE(store->inTransaction());
+}

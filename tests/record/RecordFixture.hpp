@@ -1,0 +1,66 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/Info.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/KeyValueStore.hpp"
+#include "record/Progress.hpp"
+
+// A data folder of its own with an open store, and the record reset to its initial values.
+struct RecordFixture : ::testing::Test {
+    std::string folder;
+    std::unique_ptr<eng::KeyValueStore> store;
+
+    RecordFixture() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "hatchling-record-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        Info::path = folder + "/";
+        reopen();
+        resetRecord();
+    }
+    ~RecordFixture() override {
+        Progress::UseStore(nullptr);
+        store.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    void reopen() {
+        Progress::UseStore(nullptr);
+        store.reset();
+        auto opened = eng::KeyValueStore::open(folder + "/store.db");
+        ASSERT_TRUE(opened.ok()) << opened.message();
+        store = std::move(opened).value();
+        Progress::UseStore(store.get());
+    }
+    static void resetRecord() {
+        Progress::id = 0;
+        Progress::points = 0;
+        Progress::mission = 0;
+        Progress::bodyShape = {};
+        Progress::foodType = 0;
+        Progress::abilities.clear();
+        Progress::improvementInfos.clear();
+        Progress::passiveAbility = Progress::Ability("", 0);
+    }
+    std::string skin(int slot) const { return folder + "/" + std::to_string(slot) + ".png"; }
+    std::string read(const std::string& path) const {
+        auto bytes = eng::files::readWhole(path);
+        return bytes.ok() ? std::string(bytes.value().begin(), bytes.value().end()) : "<absent>";
+    }
+    // Every key of one slot: the slot number followed by a letter.
+    std::vector<std::string> keysOf(int slot) const {
+        std::vector<std::string> out;
+        const std::string prefix = std::to_string(slot);
+        for (auto& k : store->keys())
+            if (k.size() > prefix.size() && k.compare(0, prefix.size(), prefix) == 0 &&
+                std::isalpha(static_cast<unsigned char>(k[prefix.size()])))
+                out.push_back(k);
+        return out;
+    }
+};
