@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Core.hpp"
+#include "engine/render/Material.hpp"
 
 // Placed in the scenes to hand the shared templates to the static fields that use them. The first
 // one to wake publishes; every one removes its own scene object.
@@ -13,6 +14,7 @@ public:
     eng::Ref<eng::SceneObject> round;
     eng::Ref<eng::SceneObject> sonarController;
     eng::Ref<eng::SceneObject> clawColliderObject;
+    eng::MaterialPtr camouflageMaterial;
     eng::Ref<eng::SceneObject> poisonEffect;
     eng::Ref<eng::SceneObject> healthBar;
     std::vector<eng::Ref<eng::SceneObject>> mouth;
