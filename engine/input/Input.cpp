@@ -199,6 +199,28 @@ void Input::apply(const InputEvent& e, std::vector<InputEvent>& later, std::vect
         case T::ScreenSize:
             setScreenSize(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
             break;
+        case T::ReleaseAll:
+            releaseAll(later, deferred);
+            break;
+    }
+}
+
+void Input::releaseAll(std::vector<InputEvent>& later, std::vector<int>& deferred) {
+    for (auto& f : keys_)
+        setFlag(f, false);
+    for (auto& f : mouse_)
+        setFlag(f, false);
+    for (auto& f : buttons_)
+        setFlag(f, false);
+    stick_ = glm::vec2(0);
+    std::vector<int> ids;
+    for (const Touch& t : touches_)
+        ids.push_back(t.fingerId);
+    for (int id : ids) {
+        InputEvent cancel;
+        cancel.type = InputEvent::Type::TouchCancel;
+        cancel.id = id;
+        applyTouch(cancel, later, deferred);
     }
 }
 

@@ -91,7 +91,8 @@ public:
     // Queues one event for the next frame.
     void queue(InputEvent event);
     // Translates one SDL event (keys, mouse, fingers, game controllers, window size) into queued
-    // events; opens and closes game controllers as they come and go. Other events are ignored.
+    // events; opens and closes game controllers as they come and go. When the window loses the
+    // focus everything held is let go (the releases would never arrive). Others are ignored.
     void handleSdlEvent(const SDL_Event& event);
     // A backend asked every frame in addition to the queued events; nullptr for none.
     void setBackend(std::unique_ptr<InputBackend> backend);
@@ -109,6 +110,7 @@ private:
     void apply(const InputEvent& e, std::vector<InputEvent>& later, std::vector<int>& deferred);
     void applyTouch(const InputEvent& e, std::vector<InputEvent>& later,
                     std::vector<int>& deferred);
+    void releaseAll(std::vector<InputEvent>& later, std::vector<int>& deferred);
     void setButton(std::string_view name, bool down);
     Touch* findTouch(int id);
     int buttonIndex(std::string_view name) const;

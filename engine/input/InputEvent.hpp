@@ -25,6 +25,7 @@ struct InputEvent {
         ButtonDown,   // name ("A", "X", "Y", "B", "Back")
         ButtonUp,     // name
         ScreenSize,   // position holds the new width and height
+        ReleaseAll,   // focus lost: every key, button and stick lets go, touches are cancelled
     };
     Type type = Type::KeyDown;
     int id = 0;

@@ -241,6 +241,13 @@ void Input::handleSdlEvent(const SDL_Event& ev) {
             break;
         }
         case SDL_WINDOWEVENT: {
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                s.fingers.clear();
+                s.mouseHeld = false;
+                s.rawStick = glm::vec2(0);
+                queue(event(T::ReleaseAll));
+                break;
+            }
             if (ev.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) break;
             int w = ev.window.data1, h = ev.window.data2;
             if (SDL_Window* win = SDL_GetWindowFromID(ev.window.windowID)) {

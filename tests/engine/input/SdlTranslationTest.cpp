@@ -120,3 +120,34 @@ TEST(SdlTranslation, ControllerButtons) {
     EXPECT_TRUE(in.getButtonDown("Y"));
     EXPECT_TRUE(in.getKeyDown(Key::Escape));
 }
+
+TEST(SdlTranslation, LosingFocusLetsGoOfEverything) {
+    Input in;
+    in.handleSdlEvent(keyEvent(SDL_KEYDOWN, SDLK_LEFT));
+    in.handleSdlEvent(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5));
+    in.handleSdlEvent(finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    in.handleSdlEvent(stick(SDL_CONTROLLER_AXIS_LEFTY, 32767));
+    in.advance();
+    in.advance();
+    ASSERT_EQ(in.touchCount(), 2);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    in.handleSdlEvent(focus);
+    in.advance();
+    EXPECT_TRUE(in.getKeyUp(Key::LeftArrow));
+    EXPECT_TRUE(in.getMouseButtonUp(0));
+    EXPECT_EQ(in.getAxis("Horizontal"), 0);
+    EXPECT_EQ(in.getAxis("Vertical"), 0);
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(in.touch(1).phase, TouchPhase::Canceled);
+    in.advance();
+    EXPECT_EQ(in.touchCount(), 0);
+    // The finger's later lift finds nothing to end, and a new touch starts cleanly.
+    in.handleSdlEvent(finger(SDL_FINGERUP, 3, 0.5f, 0.5f));
+    in.handleSdlEvent(finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
+    in.advance();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).fingerId, 0);
+}
