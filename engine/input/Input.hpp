@@ -93,6 +93,7 @@ public:
     // Translates one SDL event (keys, mouse, fingers, game controllers, window size) into queued
     // events; opens and closes game controllers as they come and go. When the window loses the
     // focus everything held is let go (the releases would never arrive). Others are ignored.
+    // Controllers are announced only once SDL_INIT_GAMECONTROLLER is initialised.
     void handleSdlEvent(const SDL_Event& event);
     // A backend asked every frame in addition to the queued events; nullptr for none.
     void setBackend(std::unique_ptr<InputBackend> backend);

@@ -21,7 +21,7 @@ struct InputEvent {
         Wheel,        // position holds the scroll amount (x right, y away from the user)
         KeyDown,      // key
         KeyUp,        // key
-        Axis,         // name ("Horizontal" or "Vertical"), value in [-1, 1]: the stick's state
+        Axis,         // name ("Horizontal" or "Vertical"), value in [-1, 1], dead zone applied
         ButtonDown,   // name ("A", "X", "Y", "B", "Back")
         ButtonUp,     // name
         ScreenSize,   // position holds the new width and height

@@ -20,7 +20,7 @@ namespace eng {
 //   <frame> mouse move <x> <y>
 //   <frame> wheel <dx> <dy>
 //   <frame> key <name> down|up                   names as in Key.hpp, e.g. "left", "q", "2"
-//   <frame> axis Horizontal|Vertical <value>     the stick's value, held until changed
+//   <frame> axis Horizontal|Vertical <value>     the stick as is (no dead zone), held
 //   <frame> button A|X|Y|B|Back down|up
 //   <frame> screen <width> <height>
 class ScriptedInput : public InputBackend {
