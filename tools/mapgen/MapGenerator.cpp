@@ -46,6 +46,11 @@ void MapGenerator::SetVariables(const std::string& name) {
 }
 
 std::string MapGenerator::GenerateMap(const MapLand& forLand) {
+    BuildMap(forLand);
+    return WriteMapText();
+}
+
+void MapGenerator::BuildMap(const MapLand& forLand) {
     if (auto e = landError(forLand)) throw std::invalid_argument(*e);
     land = forLand;
     const size_t cells = groundTypes.size();
@@ -72,14 +77,17 @@ std::string MapGenerator::GenerateMap(const MapLand& forLand) {
     CreateDecoration();
     CreateDirt();
     times.features += secondsSince(start);
+}
 
+std::string MapGenerator::WriteMapText() {
+    const size_t cells = groundTypes.size();
     // The ground section is about 16,000 short lines; 8 bytes a line avoids regrowing.
     stream.clear();
     stream.reserve(cells * 8 + 4096);
     WriteArgs({playerPositionX, playerPositionY});
     WriteArgs({width, height});
     SaveTerrain();
-    start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     SaveEnvironment();
     times.writing += secondsSince(start);
     return std::move(stream);

@@ -82,6 +82,9 @@ public:
     // GenerationError when a placement runs out of draws, std::invalid_argument for a land that
     // landError rejects.
     std::string GenerateMap(const MapLand& land);
+    // The two halves of GenerateMap: the map in memory, then its text (ground pieces included).
+    void BuildMap(const MapLand& land);
+    std::string WriteMapText();
 
     // --- occupation tests
     int IsEnvironmentOccupied(int x, int y, int size) const;

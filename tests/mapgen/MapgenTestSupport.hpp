@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "tools/mapgen/MapGenerator.hpp"
+
+namespace mapgen::test {
+
+// A land with fixed numbers, so tests do not move when the game's lands get new templates.
+inline const MapLand meadow{"Meadow", 2, 4};
+inline const MapLand desert{"Desert", 2, 3};
+
+// A generator whose map is all grass and all free.
+inline MapGenerator emptyMap(int width = 32, int height = 32) {
+    MapGenerator g(width, height);
+    g.land = meadow;
+    return g;
+}
+
+inline int count(const std::vector<int>& v, int value) {
+    int n = 0;
+    for (int x : v)
+        n += x == value;
+    return n;
+}
+
+std::string readFile(const std::string& path);
+
+}  // namespace mapgen::test

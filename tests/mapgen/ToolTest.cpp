@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/mapgen/MapgenTestSupport.hpp"
+
+namespace mapgen::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status;
+    std::string errors;
+};
+
+// Runs the tool with fixed arguments (no outside input reaches the shell).
+ToolRun runTool(const std::string& args, const fs::path& dir) {
+    const fs::path tool = fs::path(HATCHLING_BIN_DIR) / "hatchling-mapgen";
+    const fs::path err = dir / "stderr.txt";
+    const std::string command =
+        "'" + tool.string() + "' " + args + " >/dev/null 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(err.string())};
+}
+
+class Tool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(fs::path(HATCHLING_BIN_DIR) / "hatchling-mapgen"))
+            GTEST_SKIP() << "hatchling-mapgen is not built";
+        dir = fs::temp_directory_path() /
+              ("mapgen-tool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(Tool, WritesTheChosenMapsAndRepeatsThem) {
+    const std::string args = "--seed 4 --size 32x32 --land Desert --maps 3-4 --preview --out '";
+    ASSERT_EQ(runTool(args + (dir / "a").string() + "'", dir).status, 0);
+    ASSERT_EQ(runTool(args + (dir / "b").string() + "'", dir).status, 0);
+    for (const char* f : {"Desert/3.txt", "Desert/4.txt", "Desert/3.png", "Desert/4.png"}) {
+        const std::string a = readFile((dir / "a" / f).string());
+        EXPECT_FALSE(a.empty()) << f;
+        EXPECT_EQ(a, readFile((dir / "b" / f).string())) << f;
+    }
+    EXPECT_FALSE(fs::exists(dir / "a" / "Meadow"));
+}
+
+TEST_F(Tool, RefusesBadOptions) {
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--land ../etc", "no land named \"../etc\""},
+        {"--size 100x100", "multiples of 16"},
+        {"--size 16x16", "1024 cells"},
+        {"--maps 15-10", "--maps"},
+        {"--maps x", "--maps"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool(std::string(c.args) + " --out '" + dir.string() + "'", dir);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.args << ": " << r.errors;
+    }
+    EXPECT_FALSE(fs::exists(dir / "Meadow"));
+}
+
+TEST_F(Tool, ReportsAnUnwritableFolderWithItsPath) {
+    const fs::path blocker = dir / "file";
+    {
+        std::FILE* f = std::fopen(blocker.c_str(), "w");
+        std::fclose(f);
+    }
+    const ToolRun r = runTool(
+        "--seed 1 --size 32x32 --land Tundra --maps 1 --out '" + blocker.string() + "'", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find((blocker / "Tundra").string()), std::string::npos) << r.errors;
+}
+
+}  // namespace
+}  // namespace mapgen::test
