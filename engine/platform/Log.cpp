@@ -1,0 +1,33 @@
+#include "engine/platform/Log.hpp"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <vector>
+
+namespace eng {
+
+bool startLog(const std::string& dataFolder, bool verbose) {
+    std::vector<spdlog::sink_ptr> sinks;
+    sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    bool toFile = false;
+    std::string failure;
+    if (!dataFolder.empty()) {
+        try {
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                dataFolder + "/hatchling.log", 1u << 20, 3));
+            toFile = true;
+        } catch (const spdlog::spdlog_ex& e) {
+            failure = e.what();
+        }
+    }
+    auto logger = std::make_shared<spdlog::logger>("hatchling", sinks.begin(), sinks.end());
+    logger->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
+    logger->flush_on(spdlog::level::warn);
+    spdlog::set_default_logger(logger);
+    if (!failure.empty()) spdlog::warn("log: no log file: {}", failure);
+    return toFile;
+}
+
+}  // namespace eng
