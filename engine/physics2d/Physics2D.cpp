@@ -1,0 +1,443 @@
+#include "engine/physics2d/Physics2D.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics2d/Collider2D.hpp"
+#include "engine/physics2d/ContactTracker.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
+
+namespace eng {
+namespace {
+
+constexpr float kPoseEpsilon = 1e-5f;
+
+bool samePose(const b2Transform& xf, Pose2D p) {
+    if (std::abs(xf.p.x - p.position.x) > kPoseEpsilon ||
+        std::abs(xf.p.y - p.position.y) > kPoseEpsilon)
+        return false;
+    float d = std::remainder(xf.q.GetAngle() - p.angle, 2.0f * float(M_PI));
+    return std::abs(d) <= kPoseEpsilon;
+}
+
+Pose2D poseOf(const b2Body* body) {
+    return {{body->GetPosition().x, body->GetPosition().y}, body->GetAngle()};
+}
+
+// A sensor only notices a sleeping body once something wakes it; moving a body or changing its
+// shapes wakes whatever it now touches.
+void wakeTouching(b2Body* body) {
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
+        if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
+}
+
+// Writes s into a Box2D shape of the matching type.
+void fillShape(const Shape2D& s, b2Shape* shape) {
+    if (s.kind == Shape2D::Kind::Circle) {
+        auto* circle = static_cast<b2CircleShape*>(shape);
+        circle->m_p.Set(s.center.x, s.center.y);
+        circle->m_radius = s.radius;
+    } else {
+        static_cast<b2PolygonShape*>(shape)->SetAsBox(s.halfExtents.x, s.halfExtents.y,
+                                                      b2Vec2(s.center.x, s.center.y), s.angle);
+    }
+}
+
+// Removes item from list in O(1); the element moved into its place learns its new index.
+template <class T, class SetIndex>
+void swapRemove(std::vector<T*>& list, T* item, size_t index, SetIndex setIndex) {
+    if (index >= list.size() || list[index] != item) return;
+    list[index] = list.back();
+    list.pop_back();
+    if (index < list.size()) setIndex(*list[index], index);
+}
+
+}  // namespace
+
+Physics2D::Physics2D(World& world, glm::vec2 gravity)
+    : eng_(world),
+      world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
+      tracker_(std::make_unique<ContactTracker>(table_)) {
+    world_->SetContactFilter(tracker_.get());
+    world_->SetContactListener(tracker_.get());
+    world_->SetAllowSleeping(allowSleeping_);
+}
+
+Physics2D::~Physics2D() {
+    // Components that outlive the system must not reach back into it.
+    for (Collider2D* c : colliders_)
+        c->rt_ = {};
+    for (Rigidbody2D* rb : bodies_)
+        rb->rt_ = {};
+    world_->SetContactListener(nullptr);
+    world_.reset();
+}
+
+// ---------------------------------------------------------------- settings
+
+void Physics2D::setCollisionTable(const CollisionTable& table) {
+    if (table == table_) return;
+    table_ = table;
+    for (Collider2D* c : colliders_)
+        refilter(*c);
+}
+
+void Physics2D::setLayerCollision(int a, int b, bool collide) {
+    if (table_.collides(a, b) == collide) return;
+    table_.set(a, b, collide);
+    for (Collider2D* c : colliders_)
+        if (c->rt_.layer == (a & 31) || c->rt_.layer == (b & 31)) refilter(*c);
+}
+
+glm::vec2 Physics2D::gravity() const {
+    const b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void Physics2D::setGravity(glm::vec2 g) {
+    world_->SetGravity(b2Vec2(g.x, g.y));
+}
+
+void Physics2D::setAllowSleeping(bool allow) {
+    allowSleeping_ = allow;
+    world_->SetAllowSleeping(allow);
+}
+
+// ---------------------------------------------------------------- colliders
+
+Rigidbody2D* Physics2D::rigidbodyFor(const Collider2D& c) const {
+    for (const Node* n = &c.node(); n; n = n->parent()) {
+        for (auto& comp : n->object().components()) {
+            auto* rb = dynamic_cast<Rigidbody2D*>(comp.get());
+            if (rb && rb != removing_ && !rb->isDestroyed() && rb->isActiveAndEnabled()) return rb;
+        }
+    }
+    return nullptr;
+}
+
+void Physics2D::attachFixtures(Collider2D& c) {
+    assert(!world_->IsLocked());
+    auto& rt = c.rt_;
+    Rigidbody2D* rb = rigidbodyFor(c);
+    if (rb && !rb->rt_.body) addBody(*rb);
+    b2Body* body = nullptr;
+    Pose2D pose;
+    if (rb) {
+        body = rb->rt_.body;
+        pose = poseOf(body);
+    } else {
+        pose = eng::poseOf(c.node());
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(pose.position.x, pose.position.y);
+        def.angle = pose.angle;
+        body = world_->CreateBody(&def);
+    }
+    Shape2D shapes[Collider2D::kMaxShapes];
+    const int n = c.shapes(nodeToFrame(c.node(), pose), shapes);
+    for (int i = 0; i < n; ++i) {
+        b2CircleShape circle;
+        b2PolygonShape box;
+        b2Shape* shape = shapes[i].kind == Shape2D::Kind::Circle ? static_cast<b2Shape*>(&circle)
+                                                                 : static_cast<b2Shape*>(&box);
+        fillShape(shapes[i], shape);
+        b2FixtureDef def;
+        def.shape = shape;
+        def.density = 0;  // the body's mass data is set by hand, see Rigidbody2D::updateMass
+        def.friction = c.friction_;
+        def.restitution = c.bounciness_;
+        def.isSensor = c.trigger_;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        rt.fixtures[i] = body->CreateFixture(&def);
+        rt.built[i] = shapes[i];
+    }
+    rt.fixtureCount = n;
+    rt.body = body;
+    rt.ownsBody = rb == nullptr;
+    rt.rigidbody = rb;
+    rt.builtVersion = c.node().version();
+    if (rb) {
+        rb->rt_.colliders.push_back(&c);
+        rb->updateMass();
+    }
+    wakeTouching(body);
+}
+
+void Physics2D::detachFixtures(Collider2D& c) {
+    assert(!world_->IsLocked());
+    auto& rt = c.rt_;
+    if (!rt.body) return;
+    if (rt.ownsBody) {
+        world_->DestroyBody(rt.body);
+    } else {
+        for (int i = 0; i < rt.fixtureCount; ++i)
+            rt.body->DestroyFixture(rt.fixtures[i]);
+    }
+    if (Rigidbody2D* rb = rt.rigidbody) {
+        std::erase(rb->rt_.colliders, &c);
+        if (rb != removing_) rb->updateMass();
+    }
+    for (auto& f : rt.fixtures)
+        f = nullptr;
+    rt.fixtureCount = 0;
+    rt.body = nullptr;
+    rt.ownsBody = false;
+    rt.rigidbody = nullptr;
+}
+
+void Physics2D::addCollider(Collider2D& c) {
+    if (c.rt_.body) return;
+    c.rt_.physics = this;
+    c.rt_.layer = c.object().layer();
+    attachFixtures(c);
+    c.rt_.listIndex = colliders_.size();
+    colliders_.push_back(&c);
+}
+
+void Physics2D::removeCollider(Collider2D& c, bool deliver) {
+    if (!c.rt_.body) return;
+    detachFixtures(c);
+    tracker_->settleHeld(c);
+    swapRemove(colliders_, &c, c.rt_.listIndex,
+               [](Collider2D& o, size_t i) { o.rt_.listIndex = i; });
+    // The exits Box2D just reported are handed out now, while this collider still exists.
+    if (deliver) deliverEvents();
+}
+
+void Physics2D::rebuildCollider(Collider2D& c) {
+    if (!c.rt_.body) return;
+    if (c.rt_.fixtures[0]->IsSensor() != c.trigger_) {
+        detachFixtures(c);
+        attachFixtures(c);
+        deliverEvents();
+        return;
+    }
+    for (int i = 0; i < c.rt_.fixtureCount; ++i) {
+        c.rt_.fixtures[i]->SetFriction(c.friction_);
+        c.rt_.fixtures[i]->SetRestitution(c.bounciness_);
+    }
+    reshape(c, true);
+}
+
+void Physics2D::refilter(Collider2D& c) {
+    c.rt_.layer = c.object().layer();
+    for (int i = 0; i < c.rt_.fixtureCount; ++i)
+        c.rt_.fixtures[i]->Refilter();
+}
+
+void Physics2D::reshape(Collider2D& c, bool force) {
+    auto& rt = c.rt_;
+    rt.builtVersion = c.node().version();
+    Pose2D pose;
+    if (rt.ownsBody) {
+        pose = eng::poseOf(c.node());
+        if (!samePose(rt.body->GetTransform(), pose)) {
+            rt.body->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
+            wakeTouching(rt.body);
+        }
+    } else {
+        pose = poseOf(rt.body);
+    }
+    Shape2D shapes[Collider2D::kMaxShapes];
+    const int n = c.shapes(nodeToFrame(c.node(), pose), shapes);
+    bool sameKinds = n == rt.fixtureCount, changed = force;
+    for (int i = 0; i < n && sameKinds; ++i) {
+        sameKinds = shapes[i].kind == rt.built[i].kind;
+        changed = changed || !shapes[i].nearlyEquals(rt.built[i]);
+    }
+    if (!sameKinds) {
+        // A capsule turning into a circle: new fixtures, but the pair did not separate.
+        tracker_->hold();
+        detachFixtures(c);
+        tracker_->release();
+        attachFixtures(c);
+        return;
+    }
+    if (!changed) return;
+    // Shapes are changed in place so that contacts live on and no trigger exits.
+    for (int i = 0; i < n; ++i) {
+        fillShape(shapes[i], rt.fixtures[i]->GetShape());
+        rt.built[i] = shapes[i];
+    }
+    // Re-setting the transform refreshes the broad-phase boxes of every fixture.
+    rt.body->SetTransform(rt.body->GetPosition(), rt.body->GetAngle());
+    wakeTouching(rt.body);
+    if (rt.rigidbody) rt.rigidbody->updateMass();
+}
+
+// ---------------------------------------------------------------- bodies
+
+void Physics2D::addBody(Rigidbody2D& rb) {
+    if (rb.rt_.body) return;
+    assert(!world_->IsLocked());
+    rb.rt_.physics = this;
+    const Pose2D pose = eng::poseOf(rb.node());
+    b2BodyDef def;
+    def.type = rb.type_ == BodyType2D::Dynamic     ? b2_dynamicBody
+               : rb.type_ == BodyType2D::Kinematic ? b2_kinematicBody
+                                                   : b2_staticBody;
+    def.position.Set(pose.position.x, pose.position.y);
+    def.angle = pose.angle;
+    def.linearVelocity.Set(rb.velocity_.x, rb.velocity_.y);
+    def.angularVelocity = rb.angularVelocity_ * float(M_PI) / 180.0f;
+    def.linearDamping = rb.drag_;
+    def.angularDamping = rb.angularDrag_;
+    def.gravityScale = rb.gravityScale_;
+    def.fixedRotation = rb.freezeRotation_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.rt_.body = world_->CreateBody(&def);
+    rb.rt_.syncedVersion = rb.node().version();
+    rb.rt_.listIndex = bodies_.size();
+    bodies_.push_back(&rb);
+    rb.updateMass();
+    // Colliders below that were static (or on a body further up) now belong to this one.
+    for (Collider2D* c : rb.object().getComponentsInChildren<Collider2D>()) {
+        if (!c->rt_.body || c->rt_.rigidbody == &rb || rigidbodyFor(*c) != &rb) continue;
+        tracker_->hold();
+        detachFixtures(*c);
+        tracker_->release();
+        attachFixtures(*c);
+    }
+}
+
+void Physics2D::removeBody(Rigidbody2D& rb) {
+    if (!rb.rt_.body) return;
+    Rigidbody2D* const outer = removing_;
+    removing_ = &rb;
+    const std::vector<Collider2D*> colliders = rb.rt_.colliders;
+    for (Collider2D* c : colliders) {
+        const bool stays =
+            c->isActiveAndEnabled() && !c->isDestroyed() && !c->object().isDestroyed();
+        if (stays) {
+            tracker_->hold();
+            detachFixtures(*c);
+            tracker_->release();
+            attachFixtures(*c);
+        } else {
+            removeCollider(*c, false);
+        }
+    }
+    world_->DestroyBody(rb.rt_.body);
+    rb.rt_.body = nullptr;
+    rb.rt_.colliders.clear();
+    swapRemove(bodies_, &rb, rb.rt_.listIndex,
+               [](Rigidbody2D& o, size_t i) { o.rt_.listIndex = i; });
+    removing_ = outer;
+    deliverEvents();
+}
+
+void Physics2D::changeBodyType(Rigidbody2D& rb) {
+    b2Body* body = rb.rt_.body;
+    if (!body) return;
+    const b2BodyType type = rb.type_ == BodyType2D::Dynamic     ? b2_dynamicBody
+                            : rb.type_ == BodyType2D::Kinematic ? b2_kinematicBody
+                                                                : b2_staticBody;
+    if (body->GetType() == type) return;
+    // Box2D drops every contact of the body here and finds them again in the next step.
+    tracker_->hold();
+    body->SetType(type);
+    tracker_->release();
+    // Makes Box2D look for the dropped contacts at the start of the next step, not its end, so
+    // they are back before the held pairs are settled.
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    rb.updateMass();
+    body->SetAwake(true);
+}
+
+// ---------------------------------------------------------------- stepping
+
+void Physics2D::syncTransforms() {
+    if (eng_.transformEpoch() == syncedEpoch_) return;
+    for (Rigidbody2D* rb : bodies_) {
+        const Node& n = rb->node();
+        if (n.version() == rb->rt_.syncedVersion) continue;
+        rb->rt_.syncedVersion = n.version();
+        const Pose2D pose = eng::poseOf(n);
+        b2Body* body = rb->rt_.body;
+        if (samePose(body->GetTransform(), pose)) continue;
+        body->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
+        wakeTouching(body);
+    }
+    // Reshaping can re-attach fixtures and so reorder the list; walk a copy.
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D* c = colliders_[i];
+        if (c->node().version() != c->rt_.builtVersion) reshape(*c, false);
+    }
+    syncedEpoch_ = eng_.transformEpoch();
+}
+
+void Physics2D::writeBack() {
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* body = rb->rt_.body;
+        if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+        Node& n = rb->node();
+        const Pose2D now = eng::poseOf(n);
+        const b2Transform& xf = body->GetTransform();
+        if (samePose(xf, now)) continue;
+        const glm::vec3 p = n.position();
+        n.setPosition({xf.p.x, xf.p.y, p.z});
+        const float turn = std::remainder(xf.q.GetAngle() - now.angle, 2.0f * float(M_PI));
+        if (std::abs(turn) > kPoseEpsilon)
+            n.setRotation(glm::angleAxis(turn, glm::vec3(0, 0, 1)) * n.rotation());
+        rb->rt_.syncedVersion = n.version();
+    }
+}
+
+void Physics2D::fixedStep(World&, float dt) {
+    syncTransforms();
+    world_->Step(dt, velocityIterations, positionIterations);
+    tracker_->settleHeld();
+    writeBack();
+    // Only this system moved nodes since the sync: the next one has nothing to catch up on.
+    syncedEpoch_ = eng_.transformEpoch();
+}
+
+void Physics2D::afterFixedStep(World&) {
+    deliverEvents();
+}
+
+void Physics2D::sceneUnloaded(World&) {
+    tracker_->clear();
+}
+
+void Physics2D::deliverEvents() {
+    if (delivering_) return;  // the running loop below picks the new ones up
+    delivering_ = true;
+    auto& events = tracker_->events();
+    auto send = [](Collider2D& self, Collider2D& other, bool enter) {
+        SceneObject& o = self.object();
+        if (o.isDestroyed() || !o.activeInHierarchy()) return;
+        std::vector<Handle> receivers;
+        for (auto& c : o.components())
+            receivers.push_back(c->handle());
+        for (Handle h : receivers) {
+            auto* c = static_cast<Component*>(Object::resolve(h));
+            if (!c || c->isDestroyed()) continue;
+            if (enter)
+                c->onTriggerEnter2D(other);
+            else
+                c->onTriggerExit2D(other);
+        }
+    };
+    for (size_t i = 0; i < events.size(); ++i) {
+        const ContactTracker::Event e = events[i];
+        auto* a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
+        auto* b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
+        if (!a || !b) continue;
+        send(*a, *b, e.enter);
+        // The handler may have destroyed b's object; resolve again.
+        a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
+        b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
+        if (a && b) send(*b, *a, e.enter);
+    }
+    events.clear();
+    delivering_ = false;
+}
+
+}  // namespace eng
