@@ -2,23 +2,51 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/app/HeadlessRunner.hpp"
-#include "engine/core/Random.hpp"
+#include "content/demo/DemoScene.hpp"
+#include "engine/app/App.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Hatchling: hatch a creature, shape it, and grow it through 80 stages."};
-    bool headless = false;
-    int frames = -1;
+    eng::AppConfig config;
+    bool windowed = false;
+    std::string size;
     uint32_t seed = 0;
-    std::string dataDir;
-    cli.add_flag("--headless", headless, "Run without window or sound, 1/30 s per frame");
-    cli.add_option("--frames", frames, "Run this many frames, then exit");
+    cli.add_flag("--headless", config.headless, "Run without window or sound, 1/30 s per frame");
+    auto* full = cli.add_flag("--fullscreen", config.fullscreen, "Start in fullscreen");
+    cli.add_flag("--window", windowed, "Start in a window (the default)")->excludes(full);
+    cli.add_option("--size", size, "Window size as WxH, e.g. 1280x720");
+    cli.add_flag("--show-fps", config.showFps, "Show frames per second");
+    cli.add_option("--frames", config.frames, "Run this many frames, then exit")
+        ->check(CLI::Range(1, 100000000));
+    cli.add_option("--screenshot", config.screenshotPath,
+                   "After the frames, write the last frame to this PNG file");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed the shared random source");
-    cli.add_option("--data-dir", dataDir, "Folder for saves, skins and screenshots");
+    cli.add_option("--data-dir", config.dataDir, "Folder for saves, skins and screenshots");
+    cli.add_option("--input-script", config.inputScript, "Replay the input events of this file")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
-    if (*seedOpt) eng::Random::seed(seed);
-    eng::HeadlessRunner runner;
-    runner.frames(frames < 0 ? 1 : frames);
-    return 0;
+    if (!size.empty()) {
+        int w = 0, h = 0;
+        char x = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') ||
+            w < 64 || h < 64 || w > 16384 || h > 16384) {
+            std::fprintf(stderr, "--size: expected WxH between 64x64 and 16384x16384\n");
+            return 2;
+        }
+        config.width = w;
+        config.height = h;
+    }
+    if (*seedOpt) config.seed = seed;
+    if (!config.screenshotPath.empty() && config.frames <= 0) config.frames = 1;
+
+    eng::App app(config);
+    if (!app.ok()) {
+        std::fprintf(stderr, "hatchling: %s\n", app.error().c_str());
+        return 1;
+    }
+    // Until the game's scenes exist, the demo scene shows the engine at work.
+    content::registerDemoScene(app.world());
+    app.world().loadSceneNow(content::demoSceneIndex);
+    return app.run();
 }

@@ -11,12 +11,14 @@ public:
 
     World& world() { return world_; }
     void frames(int count) {
-        for (int i = 0; i < count; ++i) world_.step(frameTime);
+        for (int i = 0; i < count; ++i)
+            world_.step(frameTime);
     }
     // Runs frames until the scaled clock has advanced by at least seconds.
     void seconds(double s) {
         const double end = world_.time().time + s - 1e-9;
-        while (world_.time().time < end) world_.step(frameTime);
+        while (world_.time().time < end)
+            world_.step(frameTime);
     }
 
 private:

@@ -1,0 +1,224 @@
+#include "content/demo/DemoScene.hpp"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/ext/quaternion_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/demo/DemoAssets.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Primitives.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Scrollbar.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace content {
+
+using namespace eng;
+
+namespace {
+
+glm::quat lookRotation(glm::vec3 forward, glm::vec3 up) {
+    return glm::quatLookAtLH(glm::normalize(forward), up);
+}
+
+class Spinner : public ComponentOf<Spinner> {
+public:
+    glm::vec3 degreesPerSecond{20, 45, 0};
+    void update() override { node().rotate(degreesPerSecond * time().deltaTime); }
+};
+
+// Swings each bone of a chain about its z axis, later bones a little behind the earlier ones.
+class Bender : public ComponentOf<Bender> {
+public:
+    std::vector<Ref<Node>> bones;
+    float amplitude = 25;
+    void update() override {
+        const auto t = static_cast<float>(time().time);
+        for (size_t i = 1; i < bones.size(); ++i)
+            if (Node* b = bones[i].get())
+                b->setLocalRotation(glm::angleAxis(
+                    glm::radians(amplitude * std::sin(t * 2.0f - 0.6f * i)), glm::vec3(0, 0, 1)));
+    }
+    void visitRefs(RefVisitor& visit) override { visit(bones); }
+};
+
+class BarFiller : public ComponentOf<BarFiller> {
+public:
+    void update() override {
+        if (auto* img = object().getComponent<Image>()) {
+            const auto t = static_cast<float>(time().time);
+            img->fillAmount =
+                demoBarMinimumFill + (1 - demoBarMinimumFill) * (0.5f + 0.5f * std::sin(t * 1.3f));
+        }
+    }
+};
+
+SceneObject& uiNode(SceneObject& parent, const char* name, glm::vec2 pos, glm::vec2 size) {
+    SceneObject& o = parent.createChild(name);
+    o.addComponent<RectTransform>(size);
+    o.node().setLocalPosition({pos, 0});
+    return o;
+}
+
+void buildGround(World& world) {
+    auto material = makeMaterial("Ground", {1, 1, 1, 1}, demo::grassTexture());
+    const Color32 tints[4] = {
+        {255, 255, 255, 255}, {235, 245, 220, 255}, {220, 235, 200, 255}, {245, 230, 205, 255}};
+    MeshPtr meshes[4];
+    for (int i = 0; i < 4; ++i)
+        meshes[i] = primitives::quad(2, 2, tints[i]);
+    SceneObject& root = world.create("Ground");
+    const int half = demoGroundSide / 2;
+    for (int y = -half; y < half; ++y)
+        for (int x = -half; x < half; ++x) {
+            SceneObject& piece = root.createChild("Piece");
+            piece.node().setLocalPosition({2.0f * x, 2.0f * y, 0});
+            auto& r = piece.addComponent<MeshRenderer>(meshes[(x * 7 + y * 13) & 3], material);
+            r.isStatic = true;
+        }
+}
+
+void buildActors(World& world) {
+    // A lit, textured cube turning over the ground.
+    SceneObject& cube = world.create("Cube");
+    cube.node().setPosition({-4, 3, -2.2f});
+    auto cubeMat =
+        makeMaterial("Crate", {1, 1, 1, 1},
+                     demo::checkerTexture(64, {230, 90, 60, 255}, {250, 230, 200, 255}, 4));
+    cube.addComponent<MeshRenderer>(primitives::cube(3), cubeMat);
+    cube.addComponent<Spinner>();
+
+    // A tube standing up from the ground, bent by its bones.
+    constexpr int boneCount = 4;
+    SceneObject& tube = world.create("Tube");
+    tube.node().setPosition({4, 3, 0});
+    tube.node().setRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+    auto& skin = tube.addComponent<SkinnedMeshRenderer>();
+    skin.sharedMesh = demo::skinnedTube(6, 0.6f, boneCount);
+    skin.setSharedMaterial(makeMaterial("Cialo", {1, 1, 1, 1}));
+    auto& bender = tube.addComponent<Bender>();
+    Node* parent = &tube.node();
+    for (int i = 0; i < boneCount; ++i) {
+        SceneObject& bone = world.create(fmt::format("Bone{}", i), parent);
+        bone.node().setLocalPosition({0, i == 0 ? 0.0f : 6.0f / boneCount, 0});
+        skin.bones.push_back(&bone.node());
+        bender.bones.push_back(&bone.node());
+        parent = &bone.node();
+    }
+
+    // Flowers: sprites lying on the ground.
+    auto flower = makeSprite(demo::flowerTexture(), 64, "flower");
+    const glm::vec2 spots[] = {{-9, -2}, {-7, 6}, {-2, -5}, {1, 8},
+                               {7, -4},  {10, 5}, {-12, 9}, {12, -1}};
+    const Color tints[] = {
+        {1, 0.6f, 0.8f, 1}, {1, 1, 1, 1}, {0.7f, 0.8f, 1, 1}, {1, 0.9f, 0.5f, 1}};
+    int i = 0;
+    for (glm::vec2 p : spots) {
+        SceneObject& s = world.create("Flower");
+        s.node().setPosition({p, -0.05f});
+        s.node().setLocalScale(glm::vec3(2.2f));
+        s.addComponent<SpriteRenderer>(flower, tints[i++ % 4]);
+    }
+}
+
+void buildHud(World& world, Bender& bender) {
+    SceneObject& canvasObj = world.create("Canvas");
+    auto& canvas = canvasObj.addComponent<Canvas>();
+    canvas.matchWidthOrHeight = 0.5f;
+
+    SceneObject& title = uiNode(canvasObj, "Title", {0, 480}, {1400, 80});
+    title.addComponent<Text>("Hatchling engine demo", 60.0f, Color{1, 1, 1, 1});
+    title.getComponent<Text>()->raycastTarget = false;
+
+    // The growth bar: a dark frame, the fill and a label, faded a little by a group.
+    const glm::vec2 barCentre{demoBarRect.x + demoBarRect.z / 2, demoBarRect.y + demoBarRect.w / 2};
+    SceneObject& panel = uiNode(canvasObj, "Bar panel", barCentre, {demoBarRect.z, demoBarRect.w});
+    panel.addComponent<CanvasGroup>(1.0f);
+    SceneObject& frame = uiNode(panel, "Frame", {0, 0}, {demoBarRect.z + 12, demoBarRect.w + 12});
+    frame.addComponent<Image>(nullptr, Color{0.08f, 0.08f, 0.1f, 0.8f});
+    SceneObject& fill = uiNode(panel, "Fill", {0, 0}, {demoBarRect.z, demoBarRect.w});
+    auto& fillImage = fill.addComponent<Image>(nullptr, toColor(demoBarColor));
+    fillImage.type = Image::Type::Filled;
+    fillImage.fillAmount = demoBarMinimumFill;
+    fill.addComponent<BarFiller>();
+    SceneObject& label = uiNode(panel, "Label", {0, -50}, {demoBarRect.z, 50});
+    label.addComponent<Text>("Growth", 34.0f, Color{1, 1, 1, 0.9f}, TextAnchor::UpperLeft);
+
+    // The button: tinted while hovered or pressed; a click counts and beeps.
+    SceneObject& button = uiNode(canvasObj, "Button", {0, -400}, {420, 110});
+    button.addComponent<Image>(nullptr, Color{0.2f, 0.45f, 0.9f, 1});
+    auto& b = button.addComponent<Button>();
+    b.highlightedColor = {1.25f, 1.25f, 1.25f, 1};
+    SceneObject& caption = uiNode(button, "Caption", {0, 0}, {420, 110});
+    auto& captionText = caption.addComponent<Text>("Click me", 48.0f, Color{1, 1, 1, 1});
+    captionText.raycastTarget = false;
+    SceneObject& counter = uiNode(canvasObj, "Counter", {0, -300}, {600, 60});
+    auto& counterText = counter.addComponent<Text>("Clicks: 0", 40.0f, Color{1, 1, 0.7f, 1});
+    counterText.raycastTarget = false;
+    auto clip = demo::clickSound();
+    Ref<Text> counterRef(&counterText);
+    auto clicks = std::make_shared<int>(0);
+    b.addListener([clip, counterRef, clicks] {
+        ++*clicks;
+        if (Text* t = counterRef.get()) t->text = fmt::format("Clicks: {}", *clicks);
+        if (World* w = World::current())
+            if (auto* audio = w->system<Audio>()) audio->playOneShot(clip);
+    });
+
+    // A scroll bar setting how far the tube bends.
+    SceneObject& bar = uiNode(canvasObj, "Bend", {640, -420}, {440, 44});
+    bar.addComponent<Image>(nullptr, Color{0.1f, 0.1f, 0.12f, 0.7f});
+    auto& scroll = bar.addComponent<Scrollbar>();
+    SceneObject& handle = uiNode(bar, "Handle", {0, 0}, {80, 44});
+    handle.addComponent<Image>(nullptr, Color{0.9f, 0.9f, 0.95f, 1}).raycastTarget = false;
+    scroll.handleRect = handle.getComponent<RectTransform>();
+    scroll.size = 0.2f;
+    scroll.setValueWithoutNotify(0.5f);
+    Ref<Bender> benderRef(&bender);
+    scroll.addListener([benderRef](float v) {
+        if (Bender* bd = benderRef.get()) bd->amplitude = 50 * v;
+    });
+    SceneObject& bendLabel = uiNode(canvasObj, "Bend label", {640, -370}, {440, 50});
+    bendLabel.addComponent<Text>("Bend", 34.0f, Color{1, 1, 1, 0.9f}).raycastTarget = false;
+}
+
+}  // namespace
+
+void buildDemoScene(World& world) {
+    SceneObject& cam = world.create("Main Camera");
+    cam.setTag("MainCamera");
+    cam.node().setPosition({0, -13, -13});
+    cam.node().setRotation(lookRotation(glm::vec3(0, 15, 13), glm::vec3(0, 0, -1)));
+    auto& camera = cam.addComponent<Camera>();
+    camera.backgroundColor = {0.55f, 0.75f, 0.95f, 1};
+    camera.farClipPlane = 200;
+
+    SceneObject& sun = world.create("Sun");
+    sun.node().setRotation(lookRotation(glm::vec3(0.5f, 0.7f, 1), glm::vec3(0, 1, 0)));
+    auto& light = sun.addComponent<Light>();
+    light.intensity = 0.75f;
+    light.ambient = {0.4f, 0.42f, 0.48f, 1};
+
+    buildGround(world);
+    buildActors(world);
+    buildHud(world, *world.find("Tube")->getComponent<Bender>());
+}
+
+void registerDemoScene(World& world) {
+    world.registerScene(demoSceneIndex, buildDemoScene);
+}
+
+}  // namespace content

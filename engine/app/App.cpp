@@ -1,0 +1,279 @@
+#include "engine/app/App.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/app/FpsOverlay.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioBackend.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/ScriptedInput.hpp"
+#include "engine/physics2d/Physics2D.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/gl/GlBackend.hpp"
+#include "engine/render/null/NullBackend.hpp"
+#include "engine/storage/Png.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace eng {
+
+namespace {
+App* runningApp = nullptr;
+constexpr float headlessFrame = 1.0f / 30.0f;
+}  // namespace
+
+struct App::Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    }
+
+    // A desktop GL 3.3 core context, else GLES 3.0 (what phones and some drivers offer).
+    bool open(const AppConfig& c, std::string& error) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot start video: ") + SDL_GetError();
+            return false;
+        }
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        const struct {
+            int profile, major, minor;
+        } tries[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+        for (const auto& t : tries) {
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, t.profile);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, t.major);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, t.minor);
+            window =
+                SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 std::max(64, c.width), std::max(64, c.height), flags);
+            if (!window) continue;
+            context = SDL_GL_CreateContext(window);
+            if (context) break;
+            SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+        if (!window || !context) {
+            error = std::string("cannot open an OpenGL 3.3 or ES 3.0 window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_GL_MakeCurrent(window, context);
+        SDL_GL_SetSwapInterval(0);  // the loop paces itself
+        return true;
+    }
+
+    glm::ivec2 drawableSize() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        return {std::max(1, w), std::max(1, h)};
+    }
+};
+
+App* App::current() {
+    return runningApp;
+}
+
+App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir(config_.dataDir)) {
+    runningApp = this;
+    if (config_.seed) Random::seed(*config_.seed);
+    world_ = std::make_unique<World>();
+
+    std::unique_ptr<RenderBackend> backend;
+    if (!config_.headless) {
+        window_ = std::make_unique<Window>();
+        std::string why;
+        if (window_->open(config_, why)) {
+            backend = GlBackend::create(why);
+            if (!backend) error_ = why;
+        } else {
+            error_ = why;
+        }
+        if (!error_.empty()) window_.reset();
+    }
+    if (!backend) backend = std::make_unique<NullBackend>();
+
+    input_ = static_cast<Input*>(&world_->addSystem(std::make_unique<Input>()));
+    world_->addSystem(std::make_unique<Physics2D>(*world_));
+    audio_ = static_cast<Audio*>(&world_->addSystem(std::make_unique<Audio>(
+        config_.headless ? makeNullAudioBackend() : openSdlAudioBackend())));
+    renderer_ = static_cast<RenderSystem*>(&world_->addSystem(
+        std::make_unique<RenderSystem>(std::move(backend), config_.width, config_.height)));
+    ui_ = static_cast<UiSystem*>(&world_->addSystem(std::make_unique<UiSystem>()));
+    renderer_->addOverlay(ui_);
+    if (window_) {
+        const glm::ivec2 s = window_->drawableSize();
+        renderer_->setScreenSize(s.x, s.y);
+        input_->setScreenSize(s.x, s.y);
+    } else {
+        input_->setScreenSize(config_.width, config_.height);
+    }
+
+    if (!config_.inputScript.empty()) {
+        auto parsed = ScriptedInput::load(config_.inputScript);
+        if (parsed.script)
+            input_->setBackend(std::move(parsed.script));
+        else
+            error_ = "input script: " + parsed.error;
+    }
+    if (config_.showFps) addFpsOverlay(*world_);
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+App::~App() {
+    // The world's objects may still talk to the systems while they go: free it before SDL.
+    world_.reset();
+    window_.reset();
+    if (runningApp == this) runningApp = nullptr;
+}
+
+bool App::hasWindow() const {
+    return window_ != nullptr;
+}
+
+void App::setFullscreen(bool on) {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void App::pumpEvents() {
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quitting_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+                    minimised_ = true;
+                    audio_->pauseAll();
+                } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                            e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                           minimised_) {
+                    minimised_ = false;
+                    audio_->resumeAll();
+                    lastCounter_ = SDL_GetPerformanceCounter();  // no catch-up after a pause
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) {
+                    const bool full =
+                        SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    setFullscreen(!full);
+                    continue;
+                }
+                if (!e.key.repeat && e.key.keysym.sym == SDLK_F12) {
+                    screenshotRequested_ = true;
+                    continue;
+                }
+                break;
+            default:
+                break;
+        }
+        input_->handleSdlEvent(e);
+    }
+}
+
+void App::updateFps(double seconds) {
+    fpsClock_ += seconds;
+    ++fpsFrames_;
+    if (fpsClock_ >= 0.5) {
+        fps_ = static_cast<float>(fpsFrames_ / fpsClock_);
+        fpsClock_ = 0;
+        fpsFrames_ = 0;
+        if (window_ && config_.showFps)
+            SDL_SetWindowTitle(window_->window,
+                               fmt::format("{} — {:.0f} fps", config_.title, fps_).c_str());
+    }
+}
+
+bool App::frame() {
+    pumpEvents();
+    if (quitting_) return false;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
+    if (minimised_) {
+        SDL_Delay(50);
+        lastCounter_ = now;
+        return true;
+    }
+    const bool paced = window_ && config_.frames <= 0;
+    const double target = 1.0 / std::max(1.0f, config_.targetFps);
+    if (paced && elapsed < target) {
+        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+        return true;
+    }
+    lastCounter_ = now;
+    updateFps(elapsed);
+
+    if (window_) {
+        const glm::ivec2 s = window_->drawableSize();
+        renderer_->setScreenSize(s.x, s.y);
+        input_->setScreenSize(s.x, s.y);
+    }
+    world_->step(paced ? static_cast<float>(elapsed) : headlessFrame);
+    ++framesRun_;
+
+    if (screenshotRequested_) {
+        screenshotRequested_ = false;
+        const auto t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char name[64];
+        std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", &tm);
+        const std::string dir = dataDir_ + "/screenshots";
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (saveScreenshot(dir + "/" + name)) spdlog::info("screenshot {}/{}", dir, name);
+    }
+    if (window_) SDL_GL_SwapWindow(window_->window);
+    return config_.frames <= 0 || framesRun_ < config_.frames;
+}
+
+int App::run() {
+    if (!ok()) {
+        spdlog::error("{}", error_);
+        return 1;
+    }
+    while (frame()) {
+    }
+    if (!config_.screenshotPath.empty()) return saveScreenshot(config_.screenshotPath) ? 0 : 1;
+    return 0;
+}
+
+bool App::saveScreenshot(const std::string& path) {
+    Image img;
+    std::vector<Color32> px;
+    if (!renderer_->backend().readPixels(img.width, img.height, px)) {
+        spdlog::error("no screenshot: nothing was drawn{}",
+                      window_ ? "" : " (headless runs draw nothing)");
+        return false;
+    }
+    img.rgba.resize(px.size() * 4);
+    for (size_t i = 0; i < px.size(); ++i) {
+        img.rgba[i * 4 + 0] = px[i].r;
+        img.rgba[i * 4 + 1] = px[i].g;
+        img.rgba[i * 4 + 2] = px[i].b;
+        img.rgba[i * 4 + 3] = 255;  // the window has no use for its alpha
+    }
+    const Status s = png::save(path, img);
+    if (!s) {
+        spdlog::error("screenshot {}: {}", path, s.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

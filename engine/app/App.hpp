@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/app/AppConfig.hpp"
+#include "engine/core/World.hpp"
+
+namespace eng {
+
+class Input;
+class Audio;
+class RenderSystem;
+class UiSystem;
+class Physics2D;
+
+// The running game: window and GL context (or none, headless), the world with its systems in
+// frame order (Input, Physics2D, Audio, RenderSystem, UiSystem) and the main loop. Content
+// registers its scenes on world(), loads the first one and calls run().
+//
+// Keys handled here, before the game sees them: F11 toggles fullscreen, F12 writes a screenshot
+// into the data folder's screenshots/. A minimised window pauses the world and the audio.
+class App {
+public:
+    explicit App(AppConfig config);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The one running App, or null.
+    static App* current();
+
+    // False when the window, context or input script could not be set up; error() says why.
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const AppConfig& config() const { return config_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    World& world() { return *world_; }
+    Input& input() { return *input_; }
+    Audio& audio() { return *audio_; }
+    RenderSystem& renderer() { return *renderer_; }
+    UiSystem& ui() { return *ui_; }
+    bool hasWindow() const;
+
+    // Runs frames until quit() or the configured frame count; then writes the screenshot if one
+    // was asked for. Returns the process's exit code.
+    int run();
+    // One frame: events, world step, present. False once the App should stop.
+    bool frame();
+    void quit() { quitting_ = true; }
+
+    void setFullscreen(bool on);
+    // The frame drawn last, as PNG; false (with a log line) when nothing was drawn or the file
+    // cannot be written.
+    bool saveScreenshot(const std::string& path);
+    float fps() const { return fps_; }
+
+private:
+    struct Window;
+    void pumpEvents();
+    void updateFps(double seconds);
+
+    AppConfig config_;
+    std::string dataDir_;
+    std::string error_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<World> world_;
+    Input* input_ = nullptr;
+    Audio* audio_ = nullptr;
+    RenderSystem* renderer_ = nullptr;
+    UiSystem* ui_ = nullptr;
+    bool quitting_ = false;
+    bool minimised_ = false;
+    bool screenshotRequested_ = false;
+    int framesRun_ = 0;
+    float fps_ = 0;
+    double fpsClock_ = 0;
+    int fpsFrames_ = 0;
+    uint64_t lastCounter_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// How the App runs: the command line's flags in one place.
+struct AppConfig {
+    std::string title = "Hatchling";
+    bool headless = false;  // null video and audio, exactly 1/30 s per frame
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool showFps = false;
+    int frames = -1;             // > 0: run this many frames (1/30 s each, unpaced), then stop
+    std::string screenshotPath;  // after the frames, the last frame as PNG
+    std::optional<uint32_t> seed;
+    std::string dataDir;      // empty: $XDG_DATA_HOME/hatchling (or ~/.local/share/hatchling)
+    std::string inputScript;  // a scripted input file replayed from the first frame
+    float targetFps = 30;
+};
+
+// The data folder the config names, or the default one.
+std::string resolveDataDir(const std::string& configured);
+
+}  // namespace eng

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace eng {
+
+class World;
+
+// A small canvas in the top-left corner showing the App's frames per second; it survives
+// scene loads.
+void addFpsOverlay(World& world);
+
+}  // namespace eng
