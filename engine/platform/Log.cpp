@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace eng {
@@ -13,7 +14,11 @@ bool startLog(const std::string& dataFolder, bool verbose) {
     sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     bool toFile = false;
     std::string failure;
-    if (!dataFolder.empty()) {
+    std::error_code ec;
+    if (!dataFolder.empty() && !std::filesystem::is_directory(dataFolder, ec)) {
+        // The sink would make the folder itself, without the owner-only rights it needs.
+        failure = dataFolder + " is not a folder";
+    } else if (!dataFolder.empty()) {
         try {
             sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
                 dataFolder + "/hatchling.log", 1u << 20, 3));

@@ -24,7 +24,7 @@ struct Reader {
         if constexpr (std::is_same_v<T, float>) {
             if (auto d = node.template value<double>()) value = static_cast<float>(*d);
         } else {
-            if (auto v = node.template value<T>()) value = *v;
+            if (auto v = node.template value_exact<T>()) value = *v;
         }
         if (!value || *value < low || *value > high) {
             spdlog::warn("settings: {}: {}.{} is not valid; using the default", source, section,
@@ -36,7 +36,7 @@ struct Reader {
     void read(const char* section, const char* name, bool& target) {
         auto node = root[section][name];
         if (!node) return;
-        if (auto v = node.value<bool>())
+        if (auto v = node.value_exact<bool>())
             target = *v;
         else
             spdlog::warn("settings: {}: {}.{} is not true or false; using the default", source,
@@ -45,7 +45,7 @@ struct Reader {
     void read(const char* section, const char* name, std::string& target, bool webAddress) {
         auto node = root[section][name];
         if (!node) return;
-        auto v = node.value<std::string>();
+        auto v = node.value_exact<std::string>();
         if (!v || (webAddress && !isWebAddress(*v))) {
             spdlog::warn("settings: {}: {}.{} is not valid; using the default", source, section,
                          name);

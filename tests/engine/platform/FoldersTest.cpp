@@ -1,0 +1,59 @@
+#include "engine/platform/Folders.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+eng::EnvironmentLookup env(std::map<std::string, std::string> values) {
+    return [values = std::move(values)](const char* name) -> const char* {
+        auto it = values.find(name);
+        return it == values.end() ? nullptr : it->second.c_str();
+    };
+}
+}  // namespace
+
+TEST(Folders, FollowXdgWithDefaultsAndOverride) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::optional<std::string> dataDir;
+        std::string data, config;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/p"}}, {}, "/home/p/.local/share/hatchling", "/home/p/.config/hatchling"},
+        {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/d/"}, {"XDG_CONFIG_HOME", "/c"}},
+         {},
+         "/d/hatchling",
+         "/c/hatchling"},
+        // Relative XDG values are ignored.
+        {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "rel"}, {"XDG_CONFIG_HOME", ""}},
+         {},
+         "/home/p/.local/share/hatchling",
+         "/home/p/.config/hatchling"},
+        {{{"HOME", "/home/p"}}, "/tmp/mine/", "/tmp/mine", "/home/p/.config/hatchling"},
+    };
+    for (const Case& c : cases) {
+        eng::Folders f = eng::resolveFolders(c.dataDir, env(c.env));
+        EXPECT_EQ(f.data, c.data);
+        EXPECT_EQ(f.config, c.config);
+    }
+    EXPECT_EQ(eng::withSlash("/a/b"), "/a/b/");
+    EXPECT_EQ(eng::withSlash("/a/b//"), "/a/b/");
+}
+
+TEST(Folders, CreatedOwnerOnly) {
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("hatchling-folders-" + std::to_string(::getpid()));
+    const std::string path = (root / "share" / "hatchling").string();
+    EXPECT_EQ(eng::createPrivateFolder(path), "");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(eng::createPrivateFolder(path), "");  // again: fine
+    std::ofstream((root / "file").string()) << "x";
+    EXPECT_NE(eng::createPrivateFolder((root / "file").string()), "");
+    std::filesystem::remove_all(root);
+}

@@ -1,0 +1,26 @@
+#include "engine/platform/Log.hpp"
+
+#include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+TEST(Log, GoesToAFileInTheDataFolder) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("hatchling-log-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(eng::startLog(dir.string()));
+    spdlog::warn("a line for the file {}", 42);
+    spdlog::default_logger()->flush();
+    std::ifstream in(dir / "hatchling.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("a line for the file 42"), std::string::npos);
+
+    EXPECT_FALSE(eng::startLog((dir / "missing" / "deeper").string()));  // stderr only
+    spdlog::info("still logging");
+    EXPECT_FALSE(eng::startLog(""));
+    std::filesystem::remove_all(dir);
+}
