@@ -188,6 +188,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
     return store;
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::openInFolder(const std::string& folder) {
+    auto opened = open(folder + "/" + fileName);
+    if (opened) return std::move(opened).value();
+    spdlog::error("{}; progress will not be kept", opened.message());
+    return openInMemory();
+}
+
 Status KeyValueStore::exec(const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {

@@ -34,6 +34,10 @@ public:
     static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
     // A store that lives in memory only: the fallback when the data folder cannot be written.
     static std::unique_ptr<KeyValueStore> openInMemory();
+    // What start-up uses: the store in folder/fileName, or, when it cannot be opened at all,
+    // an in-memory store and a log line, so the game still runs (without keeping progress).
+    static constexpr const char* fileName = "store.db";
+    static std::unique_ptr<KeyValueStore> openInFolder(const std::string& folder);
 
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;

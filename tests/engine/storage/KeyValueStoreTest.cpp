@@ -222,7 +222,9 @@ TEST(KeyValueStoreDamage, UnwritableFolderIsAnErrorNotACrash) {
     auto store = KeyValueStore::open("/nonexistent-folder-for-hatchling/store.db");
     EXPECT_FALSE(store.ok());
     EXPECT_FALSE(store.message().empty());
-    auto memory = KeyValueStore::openInMemory();
+    auto memory = KeyValueStore::openInFolder("/nonexistent-folder-for-hatchling");
+    ASSERT_TRUE(memory);
+    EXPECT_EQ(memory->path(), ":memory:");
     ASSERT_TRUE(memory->setInt("k", 5).ok());
     EXPECT_EQ(memory->getInt("k"), 5);
 }
