@@ -113,22 +113,29 @@ void RenderSystem::sceneUnloaded(World&) {
 
 // Drops what was destroyed or disabled; those come back through onEnable.
 void RenderSystem::prune() {
-    auto dropRenderers = [](std::vector<Ref<Renderer>>& list) {
-        std::erase_if(list, [](Ref<Renderer>& ref) {
-            Renderer* r = ref.get();
-            if (r && r->isActiveAndEnabled()) return false;
-            if (r) r->registered = false;
+    // isStatic may be set after the renderer was enabled: such renderers move to the batches.
+    std::erase_if(renderers_, [&](Ref<Renderer>& ref) {
+        Renderer* r = ref.get();
+        if (r && r->isActiveAndEnabled()) {
+            if (!r->isStatic) return false;
+            auto* mr = dynamic_cast<MeshRenderer*>(r);
+            if (!mr) return false;
+            statics_.add(*mr);
             return true;
-        });
-    };
-    dropRenderers(renderers_);
+        }
+        if (r) r->registered = false;
+        return true;
+    });
     std::erase_if(cameras_, [](Ref<Camera>& ref) {
         Camera* c = ref.get();
         if (c && c->isActiveAndEnabled()) return false;
         if (c) c->registered = false;
         return true;
     });
-    statics_.update();
+    std::vector<MeshRenderer*> demoted;
+    statics_.update(demoted);
+    for (MeshRenderer* r : demoted)
+        renderers_.push_back(r);
 }
 
 void RenderSystem::render(World& world) {

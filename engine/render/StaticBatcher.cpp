@@ -32,12 +32,15 @@ void StaticBatcher::clear() {
     dirty_ = false;
 }
 
-void StaticBatcher::update() {
+void StaticBatcher::update(std::vector<MeshRenderer*>& demoted) {
     for (size_t i = 0; i < members_.size();) {
         Member& m = members_[i];
         MeshRenderer* r = m.renderer.get();
-        if (!r || !r->isActiveAndEnabled()) {
-            if (r) r->registered = false;
+        if (!r || !r->isActiveAndEnabled() || !r->isStatic) {
+            if (r && r->isActiveAndEnabled())
+                demoted.push_back(r);
+            else if (r)
+                r->registered = false;
             m = members_.back();
             members_.pop_back();
             dirty_ = true;

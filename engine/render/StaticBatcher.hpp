@@ -27,8 +27,9 @@ public:
     };
 
     void add(MeshRenderer& r);
-    // Drops members that are gone or disabled and rebuilds when anything changed.
-    void update();
+    // Drops members that are gone, disabled or no longer static (those go to demoted) and
+    // rebuilds when anything changed.
+    void update(std::vector<MeshRenderer*>& demoted);
     void clear();
     const std::vector<Batch>& batches() const { return batches_; }
     size_t memberCount() const { return members_.size(); }

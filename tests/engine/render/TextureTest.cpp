@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Texture.hpp"
+
+using namespace eng;
+
+TEST(Texture, PixelsRoundTripAndApplyBumpsTheVersion) {
+    Texture t(4, 3, {0, 0, 0, 255});
+    t.setPixel(3, 2, {10, 20, 30, 40});
+    t.setPixel(0, 0, {1, 2, 3, 4});
+    EXPECT_EQ(t.getPixel(3, 2), (Color32{10, 20, 30, 40}));
+    EXPECT_EQ(t.getPixels32()[0], (Color32{1, 2, 3, 4}));  // row 0 is the bottom row
+    EXPECT_EQ(t.getPixels32()[2 * 4 + 3], (Color32{10, 20, 30, 40}));
+
+    auto px = t.getPixels32();
+    px[5] = {9, 9, 9, 9};
+    EXPECT_TRUE(t.setPixels32(px));
+    EXPECT_EQ(t.getPixel(1, 1), (Color32{9, 9, 9, 9}));
+    px.pop_back();
+    EXPECT_FALSE(t.setPixels32(px));  // wrong size: left as it was
+    EXPECT_EQ(t.getPixel(1, 1), (Color32{9, 9, 9, 9}));
+
+    const uint64_t v = t.version();
+    t.apply();
+    EXPECT_GT(t.version(), v);
+    Texture copy(t);
+    EXPECT_NE(copy.id(), t.id());
+    EXPECT_EQ(copy.getPixels32(), t.getPixels32());
+}
+
+TEST(Texture, OutOfRangeCoordinatesAndSizesAreClamped) {
+    Texture t(2, 2, {5, 5, 5, 5});
+    t.setPixel(-3, 99, {7, 7, 7, 7});  // lands on (0, 1)
+    EXPECT_EQ(t.getPixel(0, 1), (Color32{7, 7, 7, 7}));
+    EXPECT_EQ(t.getPixel(-1, 100), (Color32{7, 7, 7, 7}));
+    Texture tiny(-5, 0);
+    EXPECT_EQ(tiny.width(), 1);
+    EXPECT_EQ(tiny.height(), 1);
+}
+
+TEST(Material, InstanceIsMadeOnceAndLeavesTheSharedOneAlone) {
+    World world;
+    auto shared = makeMaterial("Cialo", {1, 0, 0, 1});
+    SceneObject& a = world.create("A");
+    SceneObject& b = world.create("B");
+    auto& ra = a.addComponent<MeshRenderer>(nullptr, shared);
+    auto& rb = b.addComponent<MeshRenderer>(nullptr, shared);
+    MaterialPtr inst = ra.material();
+    EXPECT_NE(inst, shared);
+    EXPECT_EQ(inst->name, "Cialo");
+    EXPECT_EQ(ra.material(), inst);  // made once
+    inst->color = {0, 1, 0, 1};
+    EXPECT_EQ(shared->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(rb.sharedMaterial(), shared);
+    // Copying the object copies the instance too, never sharing it.
+    SceneObject& c = world.instantiate(a);
+    EXPECT_NE(c.getComponent<MeshRenderer>()->sharedMaterial(), inst);
+    EXPECT_EQ(c.getComponent<MeshRenderer>()->sharedMaterial()->color, (Color{0, 1, 0, 1}));
+}
