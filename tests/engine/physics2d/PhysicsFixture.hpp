@@ -62,7 +62,7 @@ protected:
     void frames(int n) { runner.frames(n); }
     std::vector<std::string> takeLog() { return std::exchange(log, {}); }
 
+    std::vector<std::string> log;  // outlives the world, which still reports exits as it goes
     eng::HeadlessRunner runner;
     eng::Physics2D* physics = nullptr;
-    std::vector<std::string> log;
 };

@@ -38,6 +38,7 @@ TEST_F(PhysicsTest, TriggerExitsWhenColliderGoesAway) {
         frames(2);
         ASSERT_EQ(takeLog(), (Log{"enter zone<ball", "enter ball<zone"}));
         auto* ball = rb.object().getComponent<CircleCollider2D>();
+        Ref<SceneObject> ballObject(rb.object());
         switch (how) {
             case How::DisableCollider:
                 ball->setEnabled(false);
@@ -60,7 +61,7 @@ TEST_F(PhysicsTest, TriggerExitsWhenColliderGoesAway) {
         frames(2);
         EXPECT_TRUE(takeLog().empty());
         world().destroy(z.object());
-        if (!rb.isDestroyed() && !rb.object().isDestroyed()) world().destroy(rb.object());
+        if (ballObject) world().destroy(*ballObject);
         frames(1);
         takeLog();
     }
