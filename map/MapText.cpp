@@ -4,6 +4,7 @@
 #include <charconv>
 
 std::string MapTextError::Describe() const {
+    if (line <= 0) return fmt::format("map text: {}", reason);
     return fmt::format("map text line {}: {}", line, reason);
 }
 
