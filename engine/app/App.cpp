@@ -247,6 +247,7 @@ int App::run() {
         spdlog::error("{}", error_);
         return 1;
     }
+    lastCounter_ = SDL_GetPerformanceCounter();  // scene building is not a frame
     while (frame()) {
     }
     if (!config_.screenshotPath.empty()) return saveScreenshot(config_.screenshotPath) ? 0 : 1;
