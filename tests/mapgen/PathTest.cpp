@@ -44,6 +44,26 @@ TEST(ClearPath, OpensAClosedRingAroundTheStart) {
     EXPECT_TRUE(g.FindPath({64, 64}, {0, 0}, true));
 }
 
+// Path clearing answers its test-mode searches from one flood fill; both must agree.
+TEST(FindPath, TestModeFindsExactlyTheStartsRegionOfFreeCells) {
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        MapGenerator g(64, 64);
+        g.SetVariables("Meadow");
+        Random::seed(seed);
+        g.BuildMap(meadow);
+        const Cell start{g.playerPositionX, g.playerPositionY};
+        int size = 0;
+        const std::vector<uint8_t> region = g.ReachableFrom(start, size);
+        ASSERT_GE(size, 25);
+        for (int x = 0; x < 64; x += 3) {
+            for (int y = 0; y < 64; y += 5)
+                ASSERT_EQ(g.FindPath(start, {x, y}, true), region[g.index(x, y)] == 1)
+                    << "seed " << seed << " cell " << x << "," << y;
+        }
+        EXPECT_FALSE(g.FindPath(start, {-16, 3}, true));  // off the map: never found
+    }
+}
+
 TEST(FindPath, TakenCellsBlockOnlyInTestMode) {
     MapGenerator g = emptyMap();
     ring(g, 16, 16, 4);

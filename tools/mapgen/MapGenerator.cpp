@@ -130,6 +130,45 @@ std::vector<int> MapGenerator::GetOccupationInfo(int blockSize, IsPlaceOccupied 
     int blockHeight = 0, blockWidth = 0;
     GetBlocksSize(blockSize, blockHeight, blockWidth);
     std::vector<int> occupation(static_cast<size_t>(blockWidth) * blockHeight, 0);
+    // The per-cell tests that read one cell get a direct loop; the sums are the same.
+    auto sumCells = [&](auto weight) {
+        for (int x = 0; x < width; ++x) {
+            int* column = &occupation[static_cast<size_t>(x / blockSize) * blockHeight];
+            const int base = x * height;
+            for (int y = 0; y < height; ++y)
+                column[y / blockSize] += weight(base + y);
+        }
+        return occupation;
+    };
+    if (operation == &MapGenerator::IsFoodOccupied)
+        return sumCells([&](int at) { return environmentTypes[at] > 1 ? 1 : 0; });
+    if (operation == &MapGenerator::IsGroundOccupied)
+        return sumCells([&](int at) { return groundTypes[at] == water ? 1 : 0; });
+    if (operation == &MapGenerator::IsEnvironmentOccupied && size / 2 == 0)
+        return sumCells([&](int at) { return grid[at] ? (2 * size + 1) * (2 * size + 1) : 0; });
+    if (operation == &MapGenerator::IsEnvironmentOccupied) {
+        // Larger squares: a summed-area table of taken cells answers each square at once.
+        const int h = size / 2, weight = (2 * size + 1) * (2 * size + 1);
+        const int stride = height + 1;
+        std::vector<int> sums(static_cast<size_t>(width + 1) * stride, 0);
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                sums[(x + 1) * stride + y + 1] = grid[index(x, y)] + sums[x * stride + y + 1] +
+                                                 sums[(x + 1) * stride + y] - sums[x * stride + y];
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                const int x0 = x - h, y0 = y - h, x1 = x + h + 1, y1 = y + h + 1;
+                const bool taken = x0 < 0 || y0 < 0 || x1 > width || y1 > height ||
+                                   sums[x1 * stride + y1] - sums[x0 * stride + y1] -
+                                           sums[x1 * stride + y0] + sums[x0 * stride + y0] >
+                                       0;
+                if (taken) occupation[(x / blockSize) * blockHeight + y / blockSize] += weight;
+            }
+        }
+        return occupation;
+    }
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             occupation[(x / blockSize) * blockHeight + y / blockSize] +=

@@ -108,6 +108,9 @@ public:
     void SetPlayerPosition();
     void ClearPath();
     bool FindPath(Cell poczatek, Cell cel, bool test);
+    // The cells a test-mode FindPath from `start` can enter (start included, whether taken or
+    // not), and their number.
+    std::vector<uint8_t> ReachableFrom(Cell start, int& size) const;
     void SciezkaWytyczenie(const std::vector<Cell>& lista, const std::vector<int>& listaTworca,
                            int id, Cell start, Cell meta);
     void CreateFruitTrees();

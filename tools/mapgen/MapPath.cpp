@@ -24,26 +24,33 @@ struct OpenEntry {
     int penalty;
 };
 
-// The open list ordered by ascending cost. Entries are taken from the front only, so the front
-// is an advancing offset instead of an erase.
+// The open list ordered by ascending cost. It is stored back to front, as (cost, entry number)
+// pairs with the entries themselves aside: an insert moves the pairs after its position, and
+// eight-byte pairs move quickly.
 class OpenList {
 public:
     void reset() {
+        order.clear();
         entries.clear();
-        head = 0;
     }
-    bool empty() const { return head == entries.size(); }
-    OpenEntry takeFirst() { return entries[head++]; }
+    bool empty() const { return order.empty(); }
+    OpenEntry takeFirst() {
+        const OpenEntry e = entries[order.back().entry];
+        order.pop_back();
+        return e;
+    }
 
-    // The position of an equal cost if the search meets one, else the first larger cost. Which
-    // of several equal costs it meets decides the order of ties, and so the path.
+    // Binary search in ascending order: the position of an equal cost if the search meets one,
+    // else the first larger cost. Which of several equal costs it meets decides the order of
+    // ties, and so the path.
     void insert(const OpenEntry& e) {
+        const int n = static_cast<int>(order.size());
         int low = 0;
-        int high = static_cast<int>(entries.size() - head) - 1;
+        int high = n - 1;
         int at = -1;
         while (low <= high) {
             const int middle = low + (high - low) / 2;
-            const float c = entries[head + middle].cost;
+            const float c = order[n - 1 - middle].cost;
             if (c == e.cost) {
                 at = middle;
                 break;
@@ -54,12 +61,17 @@ public:
                 high = middle - 1;
         }
         if (at < 0) at = low;
-        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(head + at), e);
+        order.insert(order.begin() + (n - at), Slot{e.cost, static_cast<int>(entries.size())});
+        entries.push_back(e);
     }
 
 private:
+    struct Slot {
+        float cost;
+        int entry;
+    };
+    std::vector<Slot> order;  // order[size − 1 − i] is entry i in cost order
     std::vector<OpenEntry> entries;
-    size_t head = 0;
 };
 
 OpenList& openList() {
@@ -77,22 +89,56 @@ void MapGenerator::ClearPath() {
     const Cell corners[4] = {{m, m}, {m, height - m}, {width - m, height - m}, {width - m, m}};
     const Cell start{playerPositionX, playerPositionY};
     std::vector<Cell> unreachable;
+    // A test-mode search draws nothing and changes nothing; it finds its target exactly when the
+    // target is in the start's region of free cells, or reports success when that region is
+    // smaller than 15 cells. One flood fill per state of the grid answers all its candidates.
+    std::vector<uint8_t> region;
+    int regionSize = 0;
+    bool regionValid = false;
     for (int c = 0; c < 4; ++c) {
         const Cell from = corners[c];
         const Cell to = corners[(c + 1) % 4];
         const Cell step{(to.x - from.x) / div, (to.y - from.y) / div};
+        if (!regionValid) {
+            region = ReachableFrom(start, regionSize);
+            regionValid = true;
+        }
         unreachable.clear();
         for (int k = 0; k < div; ++k) {
             const Cell candidate{from.x + k * step.x, from.y + k * step.y};
             ++pathTests;
-            if (!FindPath(start, candidate, true)) unreachable.push_back(candidate);
+            const bool found =
+                !IsOutOfRange(candidate.x, candidate.y) && region[index(candidate.x, candidate.y)];
+            if (!found && regionSize >= 15) unreachable.push_back(candidate);
         }
         if (!unreachable.empty()) {
             const Cell target = unreachable[Random::range(0, static_cast<int>(unreachable.size()))];
             FindPath(start, target, false);
             ++pathsCarved;
+            regionValid = false;
         }
     }
+}
+
+std::vector<uint8_t> MapGenerator::ReachableFrom(Cell start, int& size) const {
+    std::vector<uint8_t> seen(groundTypes.size(), 0);
+    std::vector<Cell> todo{start};
+    seen[index(start.x, start.y)] = 1;
+    size = 0;
+    while (!todo.empty()) {
+        const Cell c = todo.back();
+        todo.pop_back();
+        ++size;
+        const Cell next[4] = {{c.x, c.y + 1}, {c.x, c.y - 1}, {c.x + 1, c.y}, {c.x - 1, c.y}};
+        for (const Cell n : next) {
+            if (IsOutOfRange(n.x, n.y)) continue;
+            const int at = index(n.x, n.y);
+            if (seen[at] || grid[at]) continue;
+            seen[at] = 1;
+            todo.push_back(n);
+        }
+    }
+    return seen;
 }
 
 bool MapGenerator::FindPath(Cell poczatek, Cell cel, bool test) {
