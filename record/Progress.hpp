@@ -92,6 +92,8 @@ struct Progress {
     static void NextMission(int diffrence);
 
     // --- slots and files
+    // Write skins whole (eng::png::save or eng::files::writeWhole), never in place: a removal
+    // may leave two slot names sharing one file for a moment.
     static std::string TexturePath();
     static bool HasNextSave();
     static void GetNextCreature();
