@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <sstream>
 
 #include "engine/core/Random.hpp"
 #include "tests/mapgen/MapgenTestSupport.hpp"
@@ -98,6 +102,44 @@ TEST(Occupation, CrowdedBlocksDoNotSetTheMinimumWhileFruitTreesArePlaced) {
         g.GetFreeSurface(16, bx, by, &MapGenerator::IsFoodOccupied, 0);
         EXPECT_EQ(bx * 2 + by, 0);
     }
+}
+
+// One free block among 65,536: the first 10,000 draws usually miss it, then one more block is
+// kept whatever it holds and the miss is logged.
+TEST(Occupation, FreeSurfaceGivesUpAfterTenThousandMisses) {
+    MapGenerator g(4096, 256);
+    std::fill(g.groundTypes.begin(), g.groundTypes.end(), MapGenerator::water);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y)
+            g.ground(x, y) = MapGenerator::grass;
+    }
+    std::ostringstream log;
+    auto previous = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>(
+        "test", std::make_shared<spdlog::sinks::ostream_sink_st>(log)));
+    spdlog::set_pattern("%v");
+    int fallbacks = 0;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        eng::Random::seed(seed);
+        int bx = -1, by = -1;
+        g.GetFreeSurface(4, bx, by, &MapGenerator::IsGroundOccupied, 0);
+        const uint32_t next = eng::Random::nextU32();
+        eng::Random::seed(seed);
+        for (int n = 0; n < 2 * 10001; ++n)
+            eng::Random::nextU32();
+        const bool fellBack = eng::Random::nextU32() == next;
+        fallbacks += fellBack;
+        if (!fellBack) {
+            EXPECT_EQ(bx, 0);
+            EXPECT_EQ(by, 0);
+        }
+    }
+    spdlog::set_default_logger(previous);
+    EXPECT_GT(fallbacks, 0);
+    std::string expected;
+    for (int n = 0; n < fallbacks; ++n)
+        expected += "!!!!!!!!!!!!!!!!!!\t\t0\t\tTrue\n";
+    EXPECT_EQ(log.str(), expected);
 }
 
 }  // namespace
