@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "content/demo/DemoScene.hpp"
+#include "engine/app/App.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+using namespace eng;
+
+namespace {
+
+// One App per run: a World exists once at a time, and the GL context lives with the App.
+void runDemo(benchmark::State& state, bool headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LP_NUM_THREADS", "2", 0);
+    AppConfig config;
+    config.headless = headless;
+    config.width = 1280;
+    config.height = 720;
+    config.frames = 1 << 30;  // unpaced, 1/30 s of game time per frame
+    config.dataDir = "/tmp/hatchling-bench";
+    App app(config);
+    if (!app.ok()) {
+        state.SkipWithError(app.error().c_str());
+        return;
+    }
+    content::registerDemoScene(app.world());
+    app.world().loadSceneNow(content::demoSceneIndex);
+    for (int i = 0; i < 10; ++i)
+        app.frame();  // uploads and batches happen here
+
+    for (auto _ : state)
+        app.frame();
+
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = app.renderer().stats().drawCalls;
+    state.counters["triangles"] = app.renderer().stats().triangles;
+}
+
+// The demo scene drawn by Mesa's llvmpipe at 1280×720 (what CI machines have).
+void BM_DemoSceneOffscreen1280x720(benchmark::State& state) {
+    runDemo(state, false);
+}
+// The same frames with the null backend: the engine's own share of a frame.
+void BM_DemoSceneHeadless(benchmark::State& state) {
+    runDemo(state, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DemoSceneOffscreen1280x720)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DemoSceneHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_MAIN();

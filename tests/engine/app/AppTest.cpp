@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "content/demo/DemoScene.hpp"
+#include "engine/app/App.hpp"
+#include "engine/app/HeadlessRunner.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/storage/Png.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Text.hpp"
+
+using namespace eng;
+
+namespace {
+
+std::string tempPath(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / "hatchling-app-test";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+}  // namespace
+
+// Renders the demo offscreen and looks at the picture: not one flat colour, and the HUD bar's
+// pixels (its first quarter is always filled) have the bar's colour.
+TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string out = tempPath("smoke.png");
+    std::filesystem::remove(out);
+
+    AppConfig config;
+    config.width = 640;
+    config.height = 360;
+    config.frames = 10;
+    config.screenshotPath = out;
+    config.dataDir = tempPath("data");
+    App app(config);
+    if (!app.ok()) GTEST_SKIP() << "no offscreen GL here: " << app.error();
+    content::registerDemoScene(app.world());
+    app.world().loadSceneNow(content::demoSceneIndex);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_GT(app.renderer().stats().drawCalls, 0);
+    EXPECT_LT(app.renderer().stats().drawCalls, 100);  // the ground is batched
+
+    auto img = png::load(out);
+    ASSERT_TRUE(img) << img.message();
+    ASSERT_EQ(img->width, 640);
+    ASSERT_EQ(img->height, 360);
+    auto at = [&](int x, int y) {  // y counts from the top, as the file stores rows
+        const uint8_t* p = &img->rgba[(static_cast<size_t>(y) * img->width + x) * 4];
+        return Color32{p[0], p[1], p[2], p[3]};
+    };
+    std::set<uint32_t> colours;
+    for (int y = 0; y < img->height; y += 7)
+        for (int x = 0; x < img->width; x += 7) {
+            const Color32 c = at(x, y);
+            colours.insert(c.r << 16 | c.g << 8 | c.b);
+        }
+    EXPECT_GT(colours.size(), 50u);
+
+    Canvas scale;  // the demo canvas's scaler settings
+    scale.matchWidthOrHeight = 0.5f;
+    const glm::vec4 bar = content::demoBarRect;
+    int barPixels = 0, checked = 0;
+    for (float f = 0.02f; f < content::demoBarMinimumFill - 0.02f; f += 0.02f) {
+        const glm::vec2 canvasPoint{bar.x + bar.z * f, bar.y + bar.w / 2};
+        const glm::vec2 px = scale.canvasToScreenPoint(canvasPoint, {640, 360});
+        const Color32 c = at(static_cast<int>(px.x), 360 - 1 - static_cast<int>(px.y));
+        ++checked;
+        const Color32 want = content::demoBarColor;
+        if (std::abs(c.r - want.r) < 12 && std::abs(c.g - want.g) < 12 &&
+            std::abs(c.b - want.b) < 12)
+            ++barPixels;
+    }
+    EXPECT_EQ(barPixels, checked);
+}
+
+TEST(App, HeadlessRunsTheFramesAndDrawsNothing) {
+    AppConfig config;
+    config.headless = true;
+    config.frames = 5;
+    config.seed = 7;
+    config.dataDir = tempPath("data");
+    App app(config);
+    ASSERT_TRUE(app.ok()) << app.error();
+    EXPECT_FALSE(app.hasWindow());
+    EXPECT_EQ(App::current(), &app);
+    content::registerDemoScene(app.world());
+    app.world().loadSceneNow(content::demoSceneIndex);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.world().time().frameCount, 5u);
+    EXPECT_NEAR(app.world().time().time, 5.0 / 30, 1e-6);
+    // The null backend still counts what would have been drawn.
+    EXPECT_GT(app.renderer().stats().drawCalls, 0);
+    EXPECT_FALSE(app.saveScreenshot(tempPath("none.png")));
+}
+
+TEST(App, InputScriptClicksTheDemoButton) {
+    const std::string script = tempPath("click.txt");
+    {
+        std::ofstream f(script);
+        // The button sits at canvas (0, -400): pixel (640, 360 - 400 × 2/3) on 1280×720.
+        f << "2 mouse move 640 95\n3 mouse down 0 640 95\n4 mouse up 0 640 95\n";
+    }
+    AppConfig config;
+    config.headless = true;
+    config.frames = 8;
+    config.inputScript = script;
+    config.dataDir = tempPath("data");
+    App app(config);
+    ASSERT_TRUE(app.ok()) << app.error();
+    content::registerDemoScene(app.world());
+    app.world().loadSceneNow(content::demoSceneIndex);
+    EXPECT_EQ(app.run(), 0);
+    SceneObject* counter = app.world().find("Counter");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->getComponent<Text>()->text, "Clicks: 1");
+}
+
+TEST(App, BrokenInputScriptIsAnError) {
+    const std::string script = tempPath("bad.txt");
+    std::ofstream(script) << "x touch\n";
+    AppConfig config;
+    config.headless = true;
+    config.inputScript = script;
+    App app(config);
+    EXPECT_FALSE(app.ok());
+    EXPECT_NE(app.error().find("input script"), std::string::npos);
+    EXPECT_EQ(app.run(), 1);
+}
+
+TEST(HeadlessRunner, StepsAtAThirtiethOfASecond) {
+    HeadlessRunner runner;
+    runner.frames(3);
+    EXPECT_EQ(runner.world().time().frameCount, 3u);
+    runner.seconds(1.0);
+    EXPECT_NEAR(runner.world().time().time, 1.1, 1e-6);
+}
