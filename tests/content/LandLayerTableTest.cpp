@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/physics/LayerTable.hpp"
+#include "core/Layer.hpp"
+#include "engine/app/HeadlessRunner.hpp"
+#include "engine/physics2d/Physics2D.hpp"
+
+namespace {
+
+using namespace content::layers;
+
+bool declares(int a, int b) {
+    for (const auto& r : content::layerRows())
+        if (r.layer == a) return std::find(r.meets.begin(), r.meets.end(), b) != r.meets.end();
+    return false;
+}
+
+TEST(LandLayerTableTest, RowsAgreeAndTheTableIsSymmetric) {
+    for (const auto& r : content::layerRows())
+        for (int b : r.meets)
+            EXPECT_TRUE(declares(b, r.layer)) << r.name << " lists " << b << " but not back";
+    const eng::CollisionTable t = content::gameCollisionTable();
+    for (int a = 0; a < 32; ++a)
+        for (int b = 0; b < 32; ++b)
+            EXPECT_EQ(t.collides(a, b), t.collides(b, a)) << a << "," << b;
+}
+
+TEST(LandLayerTableTest, PairsMeetAsThePlayNeeds) {
+    struct Case {
+        int a, b;
+        bool meet;
+    };
+    const Case cases[] = {
+        {meatMouth, meat, true},
+        {plantMouth, plant, true},
+        {plantMouth, meat, false},
+        {meatMouth, plant, false},
+        {meat, water, true},
+        {duck, water, false},
+        {meat, terrainOnly, true},
+        {duck, terrainOnly, true},
+        {meat, defaultLayer, true},
+        {duck, defaultLayer, true},
+        {meat, meat, true},
+        {meatMouth, duck, true},
+        {plant, meat, false},
+        {plant, plant, false},
+        {water, terrainOnly, false},
+        {sensor, plant, true},
+        {sensor, meat, true},
+        {sensor, sensor, false},
+        {missile, meat, true},
+        {missile, water, false},
+        {outOfPhysics, meat, false},
+        {outOfPhysics, defaultLayer, false},
+        {outOfPhysics, outOfPhysics, false},
+        {20, meat, false},
+        {20, 21, true},
+    };
+    const eng::CollisionTable t = content::gameCollisionTable();
+    for (const Case& c : cases)
+        EXPECT_EQ(t.collides(c.a, c.b), c.meet) << c.a << "," << c.b;
+}
+
+// The numbers are the game's own.
+TEST(LandLayerTableTest, LayerNumbersMatchTheGame) {
+    EXPECT_EQ(water, Layer::SceneObject::water);
+    EXPECT_EQ(plant, Layer::SceneObject::plant);
+    EXPECT_EQ(plantMouth, Layer::SceneObject::plantMouth);
+    EXPECT_EQ(meat, Layer::SceneObject::meat);
+    EXPECT_EQ(meatMouth, Layer::SceneObject::meatMouth);
+    EXPECT_EQ(duck, Layer::SceneObject::duck);
+    EXPECT_EQ(Layer::terrain, (1 << defaultLayer) | (1 << water) | (1 << terrainOnly));
+}
+
+TEST(LandLayerTableTest, AppliesToThePhysicsWorld) {
+    eng::HeadlessRunner runner;
+    auto& physics = static_cast<eng::Physics2D&>(
+        runner.world().addSystem(std::make_unique<eng::Physics2D>(runner.world())));
+    content::applyLayerTable(physics);
+    EXPECT_EQ(physics.collisionTable(), content::gameCollisionTable());
+    EXPECT_FALSE(physics.layersCollide(duck, water));
+}
+
+}  // namespace
