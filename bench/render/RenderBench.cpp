@@ -51,6 +51,9 @@ void BM_DemoSceneHeadless(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DemoSceneOffscreen1280x720)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_DemoSceneHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DemoSceneOffscreen1280x720)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+BENCHMARK(BM_DemoSceneHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_MAIN();

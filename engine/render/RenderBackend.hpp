@@ -23,6 +23,8 @@ public:
         return false;
     }
     virtual const RenderStats& stats() const = 0;
+    // Waits until the drawing asked for so far is done (benchmarks; a frame never needs it).
+    virtual void finish() {}
 };
 
 }  // namespace eng

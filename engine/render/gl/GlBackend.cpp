@@ -347,6 +347,10 @@ void GlBackend::draw(const RenderFrame& f) {
     i.evict();
 }
 
+void GlBackend::finish() {
+    glFinish();
+}
+
 bool GlBackend::readPixels(int& width, int& height, std::vector<Color32>& topDown) {
     if (lastWidth_ <= 0 || lastHeight_ <= 0) return false;
     width = lastWidth_;
