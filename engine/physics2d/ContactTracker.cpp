@@ -95,10 +95,4 @@ void ContactTracker::settleHeld(const Collider2D& collider) {
     }
 }
 
-void ContactTracker::clear() {
-    touching_.clear();
-    held_.clear();
-    events_.clear();
-}
-
 }  // namespace eng

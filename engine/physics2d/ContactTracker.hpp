@@ -41,7 +41,6 @@ public:
     void settleHeld(const Collider2D& collider);
 
     std::vector<Event>& events() { return events_; }
-    void clear();
 
 private:
     struct Pair {

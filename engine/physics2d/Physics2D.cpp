@@ -402,10 +402,6 @@ void Physics2D::afterFixedStep(World&) {
     deliverEvents();
 }
 
-void Physics2D::sceneUnloaded(World&) {
-    tracker_->clear();
-}
-
 void Physics2D::deliverEvents() {
     if (delivering_) return;  // the running loop below picks the new ones up
     delivering_ = true;

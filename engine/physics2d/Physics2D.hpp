@@ -78,7 +78,6 @@ public:
     // --- frame hooks
     void fixedStep(World& world, float dt) override;
     void afterFixedStep(World& world) override;
-    void sceneUnloaded(World& world) override;
 
 private:
     friend class Collider2D;
