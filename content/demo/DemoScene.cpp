@@ -7,12 +7,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/demo/DemoAssets.hpp"
+#include "engine/anim/ParticleSystem.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystemRenderer.hpp"
 #include "engine/render/Primitives.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -118,6 +120,21 @@ void buildActors(World& world) {
         bender.bones.push_back(&bone.node());
         parent = &bone.node();
     }
+
+    // Sparks rising from the foot of the tube and falling back.
+    SceneObject& sparks = world.create("Sparks");
+    sparks.node().setPosition({0.5f, 1.5f, -0.3f});
+    auto& ps = sparks.addComponent<ParticleSystem>();
+    auto& st = ps.settings();
+    st.rate = 80;
+    st.lifetime = 1.4f;
+    st.speed = 3;
+    st.startSize = 0.9f;
+    st.endSize = 0.2f;
+    st.startColor = {1, 0.95f, 0.4f, 1};
+    st.endColor = {1, 0.4f, 0.1f, 0};
+    st.gravity = {0, 0, 2.5f};  // +z is down towards the ground
+    sparks.addComponent<ParticleSystemRenderer>();
 
     // Flowers: sprites lying on the ground.
     auto flower = makeSprite(demo::flowerTexture(), 64, "flower");

@@ -1,13 +1,16 @@
 #include "engine/render/RenderSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
+#include "engine/anim/ParticleSystem.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystemRenderer.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -138,6 +141,23 @@ void RenderSystem::prune() {
         renderers_.push_back(r);
 }
 
+const Texture* RenderSystem::particleDot() {
+    if (!particleDot_) {
+        particleDot_ = std::make_shared<Texture>(32, 32, Color32{255, 255, 255, 0});
+        particleDot_->name = "particle";
+        particleDot_->wrapMode = WrapMode::Clamp;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const float dx = (x + 0.5f) / 16 - 1, dy = (y + 0.5f) / 16 - 1;
+                const float a = std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy));
+                particleDot_->setPixel(
+                    x, y, {255, 255, 255, static_cast<uint8_t>(255 * std::min(1.0f, a * 1.6f))});
+            }
+        particleDot_->apply();
+    }
+    return particleDot_.get();
+}
+
 void RenderSystem::render(World& world) {
     prune();
     frame_.clear();
@@ -230,14 +250,31 @@ void RenderSystem::drawCamera(World& world, const Camera& cam) {
             d.blend = true;
             pass.blended.push_back(d);
             blendKeys.push_back({depth, sp->sortingOrder * 1000});
+        } else if (auto* pr = dynamic_cast<ParticleSystemRenderer*>(r)) {
+            auto* ps = pr->object().getComponent<ParticleSystem>();
+            if (!ps || ps->particles().empty()) continue;
+            const Material* mat = pr->sharedMaterial().get();
+            const Texture* tex = mat && mat->mainTexture ? mat->mainTexture.get() : particleDot();
+            const glm::vec3 right = cam.node().right(), up = cam.node().up();
+            static constexpr glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            DrawItem d;
+            d.first = static_cast<uint32_t>(frame_.quadVertices.size());
+            d.texture = tex;
+            d.blend = true;
+            for (const auto& p : ps->particles()) {
+                const glm::vec3 a = right * (p.size * 0.5f), b = up * (p.size * 0.5f);
+                const glm::vec3 q[4] = {p.position - a - b, p.position + a - b, p.position + a + b,
+                                        p.position - a + b};
+                Color c = p.color;
+                if (mat)
+                    c = {c.r * mat->color.r, c.g * mat->color.g, c.b * mat->color.b,
+                         c.a * mat->color.a};
+                frame_.addQuad(q, uv, toColor32(c));
+            }
+            d.count = static_cast<uint32_t>(frame_.quadVertices.size()) - d.first;
+            pass.blended.push_back(d);
+            blendKeys.push_back({depth, pr->sortingOrder * 1000});
         }
-    }
-
-    for (auto& contribute : contributors_) {
-        const size_t before = pass.blended.size();
-        contribute(world, cam, frame_, pass);
-        for (size_t i = before; i < pass.blended.size(); ++i)
-            blendKeys.push_back({0.0f, 0});
     }
 
     // Blended things: lower order first, then far to near.

@@ -21,9 +21,6 @@ public:
     virtual void drawOverlay(World& world, RenderFrame& frame) = 0;
 };
 
-// Extra things drawn by a camera (particles): called once per camera pass.
-using PassContributor = std::function<void(World&, const Camera&, RenderFrame&, CameraPass&)>;
-
 // Gathers what every camera sees (cameras by depth, static batches and renderers culled by the
 // view frustum, blended things sorted far to near), adds the overlays and hands the frame to
 // the backend.
@@ -48,7 +45,6 @@ public:
     // Overlays must stay alive while the system draws (both belong to the same world).
     void addOverlay(RenderOverlay* overlay);
     void removeOverlay(RenderOverlay* overlay);
-    void addContributor(PassContributor c) { contributors_.push_back(std::move(c)); }
 
     RenderBackend& backend() { return *backend_; }
     const RenderStats& stats() const { return backend_->stats(); }
@@ -59,6 +55,7 @@ public:
 private:
     void prune();
     void drawCamera(World& world, const Camera& camera);
+    const Texture* particleDot();
 
     std::unique_ptr<RenderBackend> backend_;
     int width_;
@@ -68,8 +65,8 @@ private:
     Ref<Light> light_;
     StaticBatcher statics_;
     std::vector<RenderOverlay*> overlays_;
-    std::vector<PassContributor> contributors_;
     RenderFrame frame_;
+    TexturePtr particleDot_;
     int culled_ = 0;
 };
 

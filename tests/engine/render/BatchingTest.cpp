@@ -2,10 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/ParticleSystem.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystemRenderer.hpp"
 #include "engine/render/Primitives.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -93,4 +95,26 @@ TEST_F(Scene, BlendedThingsDrawFarToNearAndSpritesShareADraw) {
     EXPECT_NE(pass.blended[1].mesh, nullptr);
     EXPECT_EQ(pass.blended[2].count, 12u);
     EXPECT_EQ(rs.stats().drawCalls, 3);
+}
+
+TEST_F(Scene, ParticlesDrawAsOneBlendedBatchOfCameraFacingSquares) {
+    SceneObject& o = world.create("Sparks");
+    o.node().setPosition({0, 0, 10});
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.settings().playOnStart = false;
+    ps.settings().startSize = ps.settings().endSize = 2;
+    o.addComponent<ParticleSystemRenderer>();
+    world.step(1.0f / 30);
+    EXPECT_EQ(rs.stats().drawCalls, 0);  // nothing alive, nothing drawn
+    ps.emit(5);
+    world.step(1.0f / 30);
+    ASSERT_EQ(ps.particles().size(), 5u);
+    const auto& pass = rs.lastFrame().passes.at(0);
+    ASSERT_EQ(pass.blended.size(), 1u);
+    EXPECT_EQ(pass.blended[0].count, 30u);
+    // Each square faces the camera: its corners share the particle's depth.
+    const QuadVertex* v = &rs.lastFrame().quadVertices[pass.blended[0].first];
+    const glm::vec3 p = ps.particles()[0].position;
+    EXPECT_NEAR(v[0].position.z, p.z, 1e-4f);
+    EXPECT_NEAR(std::abs(v[1].position.x - v[0].position.x), 2, 1e-4f);
 }
