@@ -107,7 +107,10 @@ Layers paintLayers(const LandPalette& p) {
             const float u = (x + 0.5f) / l.n, v = (y + 0.5f) / l.n;
             const size_t i = static_cast<size_t>(y) * l.n + x;
 
-            Rgb g = mix(rgb(p.grass), rgb(p.grassLight), smooth(0.3f, 0.75f, fbm(u, v, s)));
+            // Gentle large patches (they repeat once per cell, so they must stay faint) under
+            // short strokes of finer detail.
+            Rgb g = mix(rgb(p.grass), rgb(p.grassLight), 0.55f * smooth(0.3f, 0.75f, fbm(u, v, s)));
+            g = mix(g, rgb(p.grassLight), 0.5f * smooth(0.55f, 0.8f, tiledNoise(u, v, 28, s + 5)));
             if (p.ripples > 0) {
                 const float w = std::sin(kTau * (3 * u + 2 * v) + 3 * tiledNoise(u, v, 4, s + 9));
                 g = scale(g, 1 + 0.05f * p.ripples * w);

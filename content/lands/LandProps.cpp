@@ -208,7 +208,7 @@ eng::MeshPtr stump(const LandPalette& p) {
                .h1 = 0.45f,
                .jitter = 0.08f,
                .seed = p.seed},
-              p.wood, shade(p.wood, 1.5f));
+              p.wood, shade(p.wood, 1.25f));
     for (int i = 0; i < 3; ++i)
         m.tube({around(i / 3.0f, 0.25f), 0.05f}, {around(i / 3.0f, 0.6f), 0}, 0.08f, 0.03f, 4,
                shade(p.wood, 0.85f), p.wood);
