@@ -109,6 +109,18 @@ eng::MeshPtr groundQuad(int piece) {
     return mesh;
 }
 
+// Painting an atlas takes a while (about 20 ms), and every Game scene builds the lands anew:
+// each land's atlas is painted once per run and then shared. Nothing paints on them later.
+eng::TexturePtr groundAtlas(int slot, const std::string& name) {
+    static std::vector<eng::TexturePtr> painted;
+    if (painted.size() <= static_cast<size_t>(slot)) painted.resize(slot + 1);
+    if (!painted[slot]) {
+        painted[slot] = paintGroundAtlas(landPalette(slot));
+        painted[slot]->name = name + "Ground";
+    }
+    return painted[slot];
+}
+
 class LandBuilder {
 public:
     LandBuilder(eng::World& world, const eng::MaterialPtr& mapMaterial,
@@ -123,8 +135,7 @@ public:
 
         Land land;
         land.Name = entry.name;
-        land.texture = paintGroundAtlas(palette);
-        land.texture->name = entry.name + "Ground";
+        land.texture = groundAtlas(slot, entry.name);
         for (int piece = 0; piece < kGroundPieceCount; ++piece)
             land.grounds.push_back(ground(piece));
 
