@@ -87,6 +87,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
 
 void Node::markDirty() {
     ++version_;
+    inverseDirty_ = true;
     owner_->world().noteTransformChange();
     if (dirty_) {
         // Children may still be clean if they were read since; walk them anyway.
@@ -132,8 +133,13 @@ const glm::mat4& Node::localToWorld() const {
     return world_;
 }
 
-glm::mat4 Node::worldToLocal() const {
-    return glm::inverse(localToWorld());
+const glm::mat4& Node::worldToLocal() const {
+    const glm::mat4& world = localToWorld();
+    if (inverseDirty_) {
+        inverse_ = glm::inverse(world);
+        inverseDirty_ = false;
+    }
+    return inverse_;
 }
 
 glm::vec3 Node::position() const {

@@ -56,7 +56,7 @@ public:
     void setUp(const glm::vec3& direction);  // turns the node so that up points along direction
 
     const glm::mat4& localToWorld() const;
-    glm::mat4 worldToLocal() const;
+    const glm::mat4& worldToLocal() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 transformDirection(const glm::vec3& d) const;
@@ -82,6 +82,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    mutable glm::mat4 inverse_{1.0f};  // worldToLocal, kept while the node stays put
+    mutable bool inverseDirty_ = true;
     uint64_t version_ = 0;
 };
 

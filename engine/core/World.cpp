@@ -10,17 +10,23 @@ namespace {
 
 World* currentWorld = nullptr;
 
-// Maps handles of the original tree to those of its copy.
+// Handles of the original tree and of its copy, sorted by the original's slot. Most templates
+// are a handful of objects, so a sorted vector beats a hash map here.
+using HandleMap = std::vector<std::pair<uint32_t, Handle>>;
+
+// Points every Ref into the original tree at the matching object of the copy.
 class RemapVisitor : public RefVisitor {
 public:
-    explicit RemapVisitor(const std::unordered_map<uint32_t, Handle>& map) : map_(map) {}
+    explicit RemapVisitor(const HandleMap& map) : map_(map) {}
     void visit(Handle& h) override {
         if (Object::resolve(h) == nullptr) return;
-        if (auto it = map_.find(h.index); it != map_.end()) h = it->second;
+        auto it = std::lower_bound(map_.begin(), map_.end(), h.index,
+                                   [](const auto& e, uint32_t i) { return e.first < i; });
+        if (it != map_.end() && it->first == h.index) h = it->second;
     }
 
 private:
-    const std::unordered_map<uint32_t, Handle>& map_;
+    const HandleMap& map_;
 };
 
 }  // namespace
@@ -108,7 +114,8 @@ void World::refreshComponent(Component& c) {
 }
 
 SceneObject& World::instantiate(const SceneObject& original, Node* parent, bool keepWorld) {
-    std::unordered_map<uint32_t, Handle> map;
+    HandleMap map;
+    map.reserve(16);
     std::vector<Component*> copies;
 
     // Copy the tree without waking anything, so every Ref can be remapped first.
@@ -120,13 +127,13 @@ SceneObject& World::instantiate(const SceneObject& original, Node* parent, bool 
         dst.node_.localPosition_ = src.node_.localPosition_;
         dst.node_.localRotation_ = src.node_.localRotation_;
         dst.node_.localScale_ = src.node_.localScale_;
-        map[src.handle().index] = dst.handle();
-        map[src.node_.handle().index] = dst.node_.handle();
+        map.emplace_back(src.handle().index, dst.handle());
+        map.emplace_back(src.node_.handle().index, dst.node_.handle());
         for (auto& c : src.components_) {
             if (c->isDestroyed()) continue;
             auto copy = c->clone();
             copy->owner_ = &dst;
-            map[c->handle().index] = copy->handle();
+            map.emplace_back(c->handle().index, copy->handle());
             copies.push_back(copy.get());
             dst.components_.push_back(std::move(copy));
         }
@@ -140,6 +147,8 @@ SceneObject& World::instantiate(const SceneObject& original, Node* parent, bool 
     };
     SceneObject& root = copyTree(copyTree, original);
 
+    std::sort(map.begin(), map.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     RemapVisitor remap(map);
     for (Component* c : copies)
         c->visitRefs(remap);
@@ -229,6 +238,13 @@ void World::freeTree(SceneObject& object) {
             finishComponent(*o->components_[i]);
     }
     object.node_.detachFromParent();
+    // The whole subtree goes: unlink it here, so freeing each node does not search its
+    // parent's child list (a map root has thousands of children).
+    for (SceneObject* o : order) {
+        for (Node* c : o->node_.children_)
+            c->parent_ = nullptr;
+        o->node_.children_.clear();
+    }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         SceneObject* o = *it;
         const size_t slot = o->slot_;
