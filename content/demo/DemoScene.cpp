@@ -29,6 +29,7 @@
 namespace content {
 
 using namespace eng;
+using namespace eng::ui;
 
 namespace {
 

@@ -110,7 +110,7 @@ App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir
         config_.headless ? makeNullAudioBackend() : openSdlAudioBackend())));
     renderer_ = static_cast<RenderSystem*>(&world_->addSystem(
         std::make_unique<RenderSystem>(std::move(backend), config_.width, config_.height)));
-    ui_ = static_cast<UiSystem*>(&world_->addSystem(std::make_unique<UiSystem>()));
+    ui_ = static_cast<ui::UiSystem*>(&world_->addSystem(std::make_unique<ui::UiSystem>()));
     renderer_->addOverlay(ui_);
     if (window_) {
         const glm::ivec2 s = window_->drawableSize();

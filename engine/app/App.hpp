@@ -10,7 +10,9 @@ namespace eng {
 class Input;
 class Audio;
 class RenderSystem;
+namespace ui {
 class UiSystem;
+}
 class Physics2D;
 
 // The running game: window and GL context (or none, headless), the world with its systems in
@@ -39,7 +41,7 @@ public:
     Input& input() { return *input_; }
     Audio& audio() { return *audio_; }
     RenderSystem& renderer() { return *renderer_; }
-    UiSystem& ui() { return *ui_; }
+    ui::UiSystem& ui() { return *ui_; }
     bool hasWindow() const;
 
     // Runs frames until quit() or the configured frame count; then writes the screenshot if one
@@ -68,7 +70,7 @@ private:
     Input* input_ = nullptr;
     Audio* audio_ = nullptr;
     RenderSystem* renderer_ = nullptr;
-    UiSystem* ui_ = nullptr;
+    ui::UiSystem* ui_ = nullptr;
     bool quitting_ = false;
     bool minimised_ = false;
     bool screenshotRequested_ = false;

@@ -12,6 +12,7 @@
 namespace eng {
 
 namespace {
+using namespace eng::ui;
 class FpsText : public ComponentOf<FpsText> {
 public:
     void update() override {

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 bool groupsInteractable(const SceneObject& object) {
     for (const Node* n = &object.node(); n; n = n->parent())
@@ -48,4 +48,4 @@ void Button::onPointerClick(const PointerEventData&) {
     click();
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/ui/PointerEvents.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 // Calls its handlers when pressed and released over it. The Graphic on the same object is
 // tinted by state: normal, highlighted (pointer over it), pressed, disabled.
@@ -42,4 +42,4 @@ private:
 // True when the object and the groups above it let it be used.
 bool groupsInteractable(const SceneObject& object);
 
-}  // namespace eng
+}  // namespace eng::ui

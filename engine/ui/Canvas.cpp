@@ -9,7 +9,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/UiSystem.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 float Canvas::scaleFactor(glm::vec2 screen) const {
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
@@ -43,4 +43,4 @@ void Canvas::onEnable() {
     if (auto* ui = world().system<UiSystem>()) ui->add(*this);
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 // The root of a user interface drawn over the scene. Its children are placed in canvas units:
 // a reference resolution (1920×1080) with the origin at the screen's centre, x to the right and
@@ -30,4 +30,4 @@ public:
     bool registered = false;  // bookkeeping of the UiSystem
 };
 
-}  // namespace eng
+}  // namespace eng::ui

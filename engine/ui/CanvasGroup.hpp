@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 // Fades and blocks a whole subtree: alpha multiplies with the groups above it.
 class CanvasGroup : public ComponentOf<CanvasGroup> {
@@ -15,4 +15,4 @@ public:
 // The product of the alphas of the enabled groups on the object and above it.
 float groupAlpha(const SceneObject& object);
 
-}  // namespace eng
+}  // namespace eng::ui

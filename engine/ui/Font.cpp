@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 constexpr int atlasSide = 1024;
@@ -120,4 +120,4 @@ std::u32string decodeUtf8(std::string_view s) {
     return out;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -9,7 +9,7 @@
 
 #include "engine/render/Texture.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 // A TrueType font baked into one texture atlas (white, coverage in alpha) for the code points
 // 32 to 383 (Latin-1 and Latin Extended-A). Others draw as '?'.
@@ -46,4 +46,4 @@ private:
 // UTF-8 to code points; broken sequences become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -7,7 +7,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/render/RenderFrame.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 class UiSystem;
 
@@ -31,4 +31,4 @@ public:
                        std::vector<UiQuad>& out) const = 0;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 void Image::filledRect(glm::vec4& rect, glm::vec4& uv) const {
     rect = localRectOf(object());
@@ -41,4 +41,4 @@ void Image::build(UiSystem&, const glm::mat4& toScreen, float alpha,
     out.push_back(q);
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -2,7 +2,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Graphic.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 // A sprite (or a plain colour) filling its node's rectangle. A filled image shows only
 // fillAmount of it, cut horizontally or vertically from fillOrigin (0 left/bottom, 1 right/top).
@@ -28,4 +28,4 @@ public:
                std::vector<UiQuad>& out) const override;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 // What a pointer (a touch or the mouse) is doing, in screen pixels, origin bottom-left.
 struct PointerEventData {
@@ -71,4 +71,4 @@ public:
     }
 };
 
-}  // namespace eng
+}  // namespace eng::ui

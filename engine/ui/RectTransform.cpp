@@ -2,11 +2,11 @@
 
 #include "engine/core/SceneObject.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 glm::vec4 localRectOf(const SceneObject& object) {
     if (auto* r = object.getComponent<RectTransform>()) return r->localRect();
     return {-50, -50, 50, 50};
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 class Canvas;
 
@@ -29,4 +29,4 @@ public:
 // The rectangle of any object: its RectTransform's, or 100×100 around the node without one.
 glm::vec4 localRectOf(const SceneObject& object);
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 void Scrollbar::setValueWithoutNotify(float v) {
     value_ = std::clamp(v, 0.0f, 1.0f);
@@ -74,4 +74,4 @@ void Scrollbar::onDrag(const PointerEventData& e) {
     moveTo(e);
 }
 
-}  // namespace eng
+}  // namespace eng::ui

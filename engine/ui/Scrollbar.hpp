@@ -6,7 +6,7 @@
 #include "engine/ui/PointerEvents.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 // A bar with a handle: value 0..1 runs from left to right (or bottom to top). Pressing or
 // dragging on the bar moves the handle under the pointer. The handle is a child node whose
@@ -46,4 +46,4 @@ private:
     std::vector<std::function<void(float)>> onValueChanged_;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 
@@ -84,4 +84,4 @@ void Text::build(UiSystem& ui, const glm::mat4& toScreen, float alpha,
     }
 }
 
-}  // namespace eng
+}  // namespace eng::ui

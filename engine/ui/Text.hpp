@@ -3,7 +3,7 @@
 
 #include "engine/ui/Graphic.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 enum class TextAnchor {
     UpperLeft,
@@ -37,4 +37,4 @@ public:
                std::vector<UiQuad>& out) const override;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 
@@ -57,9 +57,10 @@ void UiSystem::add(Canvas& c) {
     canvases_.push_back(&c);
 }
 
-void UiSystem::sceneUnloaded(World&) {
+void UiSystem::sceneUnloaded(World& world) {
+    world_ = &world;
     pointers_.clear();
-    collect(*world_);
+    collect(world);
 }
 
 // Live, enabled canvases sorted by order (stable: equal orders keep the order of enabling).
@@ -259,4 +260,4 @@ void UiSystem::drawOverlay(World& world, RenderFrame& frame) {
     }
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -16,9 +16,11 @@
 #include "engine/ui/PointerEvents.hpp"
 
 namespace eng {
-
 class Camera;
 class Input;
+}  // namespace eng
+
+namespace eng::ui {
 
 // Runs the canvases: draws them over the scene (as the RenderSystem's overlay) and turns the
 // Input's touches into pointer events (down, up, click, begin-drag, drag, end-drag) on the
@@ -76,4 +78,4 @@ private:
 // camera: ((u − 0.5) × 1920, (v − 0.5) × 1080, 0).
 glm::vec3 worldToCanvasPosition(const Camera& camera, const glm::vec3& world);
 
-}  // namespace eng
+}  // namespace eng::ui

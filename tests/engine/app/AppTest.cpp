@@ -15,6 +15,7 @@
 #include "engine/ui/Text.hpp"
 
 using namespace eng;
+using namespace eng::ui;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.hpp"
 
 using namespace eng;
+using namespace eng::ui;
 
 namespace {
 
