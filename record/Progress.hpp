@@ -93,16 +93,25 @@ struct Progress {
 
     // --- slots and files
     // Write skins whole (eng::png::save or eng::files::writeWhole), never in place: a removal
-    // may leave two slot names sharing one file for a moment.
+    // may leave two names sharing one file for a moment.
     static std::string TexturePath();
     static bool HasNextSave();
     static void GetNextCreature();
+    // Crash-safe: whenever the process dies, each slot's record and skin file stay the same
+    // creature's once RecoverRemoval has run. Refused (with a log line) inside Atomic, whose
+    // outer commit would come after the skins had already moved.
     static void RemoveCreature(int id);
+    // Finishes a removal that a crash interrupted after its records had moved (puts the moved
+    // skins in place), or clears the prepared skins of one that never got that far. Cheap when
+    // there is nothing to do; UseStore runs it, and running it again is harmless.
+    static void RecoverRemoval();
 
     static int Color32ToInt(eng::Color32 c);
     static eng::Color32 IntToColor32(int v);
 
     // --- storage
+    // Set Info::path first: the store is checked for an interrupted removal (RecoverRemoval)
+    // right away, and that moves skin files in the data folder.
     static void UseStore(eng::KeyValueStore* store);
     static eng::KeyValueStore& store();
     // Runs changes as one transaction; returns false (and stores nothing of them) when a write

@@ -23,4 +23,19 @@ struct Writer {
     static void remove(const std::string& key);
 };
 
+// Set while a slot removal's skins are being put in place: written in the same transaction
+// that moves the records down, deleted once every skin file belongs to its slot's record again.
+// It holds the number of the removed slot. Slot keys begin with a digit, so this one (like the
+// other components' "Control" and "Options") can never collide with them; readers that do not
+// know it never look at it.
+inline constexpr const char* pendingSkinShiftKey = "pendingSkinShift";
+
+// The prepared skin of a removal: the skin that becomes slot's once the records have moved,
+// kept beside the real one as "<slot>.png.shift" until then.
+std::string shiftedSkinPath(int slot);
+
+// Called after every step of a removal that reaches the disk (a prepared skin, a flush, the
+// commit, a rename, a deletion). Unset in the game; crash tests stop a process at each step.
+inline void (*removalStepHook)() = nullptr;
+
 }  // namespace progress_detail

@@ -59,6 +59,7 @@ eng::KeyValueStore* current = nullptr;
 
 void Progress::UseStore(eng::KeyValueStore* s) {
     current = s;
+    if (current) RecoverRemoval();
 }
 
 eng::KeyValueStore& Progress::store() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "RecordFixture.hpp"
+#include "record/ProgressKeys.hpp"
 
 namespace {
 
@@ -240,6 +241,8 @@ TEST_F(ProgressTest, RemovingSlotZeroOfThreeMovesTheOthersDown) {
     }
     Progress::id = 1;
     EXPECT_FALSE(Progress::HasNextSave());
+    EXPECT_FALSE(store->hasKey(progress_detail::pendingSkinShiftKey));
+    EXPECT_TRUE(preparedSkins().empty());
 }
 
 TEST_F(ProgressTest, RemovingTheMiddleOrLastSlot) {
@@ -302,4 +305,43 @@ TEST_F(ProgressTest, AtomicGroupsPartialSaves) {
     }));
     EXPECT_EQ(store->getString("0in0"), "Eye");
     EXPECT_FALSE(store->inTransaction());
+}
+
+TEST_F(ProgressTest, RemovingInsideAnotherTransactionIsRefused) {
+    threeSlots();
+    const auto before = store->keys();
+    EXPECT_TRUE(Progress::Atomic([] { Progress::RemoveCreature(0); }));
+    EXPECT_EQ(store->keys(), before);
+    EXPECT_EQ(read(skin(0)), "skin0");
+    EXPECT_EQ(read(skin(2)), "skin2");
+    EXPECT_TRUE(preparedSkins().empty());
+}
+
+TEST_F(ProgressTest, StartUpDeletesPreparedSkinsOfARemovalThatNeverCommitted) {
+    threeSlots();
+    for (const char* stray : {"/0.png.shift", "/1.png.shift", "/7.png.shift.tmp-1-2"})
+        ASSERT_TRUE(eng::files::writeWhole(folder + stray, "stray").ok());
+    ASSERT_TRUE(eng::files::writeWhole(folder + "/notes.shift.txt", "not ours").ok());
+    reopen();
+    EXPECT_EQ(preparedSkins(), (std::vector<std::string>{"notes.shift.txt"}));
+    EXPECT_EQ(read(skin(0)), "skin0");
+    EXPECT_EQ(read(skin(1)), "skin1");
+}
+
+TEST_F(ProgressTest, StartUpFinishesARemovalWhoseRecordsHadMoved) {
+    // What the start-up looks at after a crash right after removing slot 0 of three had
+    // committed: two slots, the marker and the prepared skins.
+    threeSlots();
+    ASSERT_TRUE(eng::files::writeWhole(folder + "/0.png.shift", "skin1").ok());
+    ASSERT_TRUE(eng::files::writeWhole(folder + "/1.png.shift", "skin2").ok());
+    ASSERT_TRUE(store->deleteKey("2a").ok());
+    ASSERT_TRUE(store->setInt(progress_detail::pendingSkinShiftKey, 0).ok());
+    reopen();
+    EXPECT_EQ(read(skin(0)), "skin1");
+    EXPECT_EQ(read(skin(1)), "skin2");
+    EXPECT_FALSE(eng::files::exists(skin(2)));
+    EXPECT_FALSE(store->hasKey(progress_detail::pendingSkinShiftKey));
+    EXPECT_TRUE(preparedSkins().empty());
+    Progress::RecoverRemoval();  // again: nothing left to do
+    EXPECT_EQ(read(skin(0)), "skin1");
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Info.hpp"
 #include "engine/storage/Files.hpp"
@@ -52,6 +53,14 @@ struct RecordFixture : ::testing::Test {
     std::string read(const std::string& path) const {
         auto bytes = eng::files::readWhole(path);
         return bytes.ok() ? std::string(bytes.value().begin(), bytes.value().end()) : "<absent>";
+    }
+    // Files a removal keeps only while it runs: prepared skins and their half-made copies.
+    std::vector<std::string> preparedSkins() const {
+        std::vector<std::string> out;
+        for (auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().find(".shift") != std::string::npos)
+                out.push_back(entry.path().filename().string());
+        return out;
     }
     // Every key of one slot: the slot number followed by a letter.
     std::vector<std::string> keysOf(int slot) const {

@@ -1,6 +1,6 @@
 // A child process saves new creatures and removes slots in a loop and is killed at a random
-// moment; whatever the moment, the slots that survive must be contiguous and whole, each with
-// its skin file.
+// moment; whatever the moment, once the next start-up has run, the slots that survive must be
+// contiguous and whole, each with its own creature's skin file.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "RecordFixture.hpp"
+#include "record/ProgressKeys.hpp"
 
 namespace {
 
@@ -109,6 +110,7 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithSkins) {
     std::mt19937 random(20261223);
     const std::regex slotKey("([0-9]+)a");
     int largestSeen = 0;
+    int interrupted = 0;  // kills that left prepared skins behind
     for (int round = 0; round < 200; ++round) {
         Progress::UseStore(nullptr);
         store.reset();  // the child opens the file itself
@@ -131,7 +133,8 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithSkins) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
 
-        reopen();
+        interrupted += !preparedSkins().empty();
+        reopen();  // start-up: finishes or clears an interrupted removal
         ASSERT_FALSE(HasFatalFailure());
         const int slots = countSlots();
         largestSeen = std::max(largestSeen, slots);
@@ -150,7 +153,14 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithSkins) {
             ASSERT_TRUE(serials.insert(Progress::LoadOtherEditorChanges()).second)
                 << "slot " << slot;
             ASSERT_TRUE(eng::files::exists(Progress::TexturePath())) << "slot " << slot;
+            // Each skin holds the serial of the creature it was made for.
+            ASSERT_EQ(read(Progress::TexturePath()),
+                      std::to_string(Progress::LoadOtherEditorChanges()))
+                << "slot " << slot << " shows another creature's skin";
         }
+        ASSERT_FALSE(store->hasKey(progress_detail::pendingSkinShiftKey));
+        ASSERT_TRUE(preparedSkins().empty());
     }
     EXPECT_GE(largestSeen, 3);
+    RecordProperty("interruptedRemovals", interrupted);
 }
