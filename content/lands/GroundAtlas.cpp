@@ -188,7 +188,6 @@ eng::TexturePtr paintGroundAtlas(const LandPalette& palette) {
     }
     auto texture = std::make_shared<eng::Texture>(kAtlasWidth, kAtlasHeight);
     texture->setPixels32(pixels);
-    texture->wrapMode = eng::WrapMode::Clamp;
     texture->name = "GroundAtlas";
     return texture;
 }

@@ -155,6 +155,15 @@ eng::MeshPtr bush(const LandPalette& p, bool bigLeaves) {
     return m.build("Bush");
 }
 
+eng::MeshPtr fruit(const LandPalette& p) {
+    LowPolyMesh m;
+    m.blob({0, 0, 0.25f}, {0.28f, 0.28f, 0.25f}, p.fruit, 0.08f, p.seed + 9);
+    m.blob({0.25f, -0.2f, 0.18f}, {0.18f, 0.18f, 0.16f}, shade(p.fruit, 0.9f), 0.08f, p.seed + 10);
+    m.tube({0, 0, 0.48f}, {0.05f, 0.03f, 0.6f}, 0.03f, 0.02f, 3, p.wood, p.wood);
+    m.leaf({0.05f, 0.03f, 0.55f}, {1, 0.4f}, 0.25f, 0.12f, 0.02f, p.leaf);
+    return m.build("Fruit");
+}
+
 eng::MeshPtr rock(const LandPalette& p, uint32_t seed) {
     LowPolyMesh m;
     m.blob({0, 0, 0.12f}, {0.55f, 0.42f, 0.32f}, p.rock, 0.25f, seed);

@@ -16,6 +16,8 @@ eng::MeshPtr mountain(const LandPalette& p, MountainStyle style);
 enum class TreeStyle { Round, Pine, Palm };
 eng::MeshPtr fruitTree(const LandPalette& p, TreeStyle style);
 eng::MeshPtr bush(const LandPalette& p, bool bigLeaves);
+// A fallen fruit of the land's fruit tree, lying on the ground.
+eng::MeshPtr fruit(const LandPalette& p);
 
 eng::MeshPtr rock(const LandPalette& p, uint32_t seed);
 eng::MeshPtr flowers(const LandPalette& p);

@@ -148,6 +148,8 @@ public:
             plant("SpottedMushroom", props::mushroom(palette, true), 0.45f, 0));
         land.interactiveObjects.push_back(
             plant("Mushroom", props::mushroom(palette, false), 0.45f, 0));
+        // What the fruit tree drops; not part of the land record, found by name.
+        plant("Fruit", props::fruit(palette), 0.45f, 0);
         return land;
     }
 
@@ -155,6 +157,7 @@ private:
     eng::SceneObject& object(const std::string& name, eng::MeshPtr mesh,
                              const eng::MaterialPtr& material, bool isStatic) {
         eng::SceneObject& o = world_.createTemplate(prefix_ + name);
+        world_.registerTemplate(prefix_ + name, o);
         auto& r = o.addComponent<eng::MeshRenderer>(std::move(mesh), material);
         r.isStatic = isStatic;
         return o;

@@ -21,6 +21,8 @@ eng::MaterialPtr makeMapMaterial();
 //   has a solid trunk on the terrain-only layer);
 // - environment: decoration, drawn only (the map marks their cells as taken);
 // - interactiveObjects: two mushrooms with trigger circles on the plant layer.
+// Every template is also registered by "<land name>/<object name>", among them each land's
+// "<land>/Fruit", the fallen fruit its tree grows (a trigger on the plant layer).
 // The templates are never woken; instances wake when the world builder creates them.
 std::vector<Land> buildLands(eng::World& world, const eng::MaterialPtr& mapMaterial);
 

@@ -106,6 +106,7 @@ TEST(LandPictureTest, EachLandRendersItsPiecesTheRightWayRound) {
             place(land.environment[i], 1 + 2 * static_cast<int>(i), 0);
         place(land.interactiveObjects[0], 11, 2);
         place(land.interactiveObjects[1], 11, 1);
+        place(world.findTemplate(land.Name + "/Fruit"), 11, 3);
 
         // The picture is read after the buffers were swapped: let both hold this stage.
         for (int i = 0; i < 2; ++i)

@@ -88,6 +88,15 @@ TEST_F(LandTemplatesTest, ObjectsCarryTheirColliders) {
         EXPECT_LT(mc->radius(), 2.0f);
         for (const auto& d : land.environment)
             EXPECT_EQ(d->getComponent<eng::Collider2D>(), nullptr) << d->name();
+
+        // Templates are found by land and name, the tree's fruit among them.
+        EXPECT_EQ(runner.world().findTemplate(land.Name + "/Ground07"), land.grounds[7].get());
+        EXPECT_EQ(runner.world().findTemplate(land.Name + "/Mountain"), land.mountain.get());
+        eng::SceneObject* fruit = runner.world().findTemplate(land.Name + "/Fruit");
+        ASSERT_NE(fruit, nullptr);
+        EXPECT_EQ(fruit->layer(), content::layers::plant);
+        ASSERT_NE(fruit->getComponent<eng::CircleCollider2D>(), nullptr);
+        EXPECT_TRUE(fruit->getComponent<eng::CircleCollider2D>()->isTrigger());
     }
 }
 
