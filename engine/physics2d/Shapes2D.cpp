@@ -49,12 +49,14 @@ glm::mat3 nodeToWorld2D(const Node& node) {
 }
 
 glm::mat3 nodeToFrame(const Node& node, Pose2D pose) {
-    // The inverse of a rotation and translation, written out.
+    // Offsets are taken before turning, so a collider sitting on its body's node comes out at
+    // exactly zero offset however far from the origin the two are.
+    const glm::mat3 m = nodeToWorld2D(node);
     const float c = std::cos(pose.angle), s = std::sin(pose.angle);
-    const glm::mat3 inv(glm::vec3(c, -s, 0), glm::vec3(s, c, 0),
-                        glm::vec3(-(c * pose.position.x + s * pose.position.y),
-                                  s * pose.position.x - c * pose.position.y, 1));
-    return inv * nodeToWorld2D(node);
+    auto unturn = [&](glm::vec2 v) { return glm::vec2(c * v.x + s * v.y, -s * v.x + c * v.y); };
+    const glm::vec2 t = unturn(glm::vec2(m[2]) - pose.position);
+    const glm::vec2 x = unturn(glm::vec2(m[0])), y = unturn(glm::vec2(m[1]));
+    return glm::mat3(glm::vec3(x, 0), glm::vec3(y, 0), glm::vec3(t, 1));
 }
 
 bool shapeContains(const Shape2D& s, glm::vec2 p) {
