@@ -104,6 +104,7 @@ void printStepRatio() {
     const bench::StageLayout layout = bench::StageLayout::make();
     double raw = 1e30, wrapped = 1e30, busy = 1e30;
     int rawEvents = 0, engineEvents = 0;
+    float drift = 0;  // how far the two worlds' creatures end up apart: they must agree
     for (int round = 0; round < 7; ++round) {
         for (int kind = 0; kind < 3; ++kind) {
             auto stage = std::make_unique<bench::EngineStage>(layout);
@@ -118,6 +119,11 @@ void printStepRatio() {
                     r.step(i);
                 us = std::chrono::duration<double, std::micro>(clock::now() - t0).count();
                 rawEvents = r.events;
+                bench::EngineStage check(layout);
+                for (int i = 0; i < kSteps; ++i)
+                    check.step(i);
+                for (int c = 0; c < check.creatureCount(); ++c)
+                    drift = std::max(drift, glm::length(check.position(c) - r.position(c)));
             } else {
                 const auto t0 = clock::now();
                 for (int i = 0; i < kSteps; ++i)
@@ -137,6 +143,7 @@ void printStepRatio() {
                 wrapped / raw);
     std::printf("  engine step, scanning %8.2f us   ratio %.3f (other nodes move every frame)\n",
                 busy, busy / raw);
+    std::printf("  largest creature position difference after the run: %.2g\n", drift);
     std::printf("  sensor fixture contacts begun/ended (raw) %d, trigger callbacks (engine) %d\n",
                 rawEvents, engineEvents);
 }

@@ -71,10 +71,15 @@ float creatureRotation(int i, int step) {
 EngineStage::EngineStage(const StageLayout& l) : world_(std::make_unique<eng::World>()) {
     physics_ =
         static_cast<eng::Physics2D*>(&world_->addSystem(std::make_unique<eng::Physics2D>(*world_)));
+    // Objects are dressed while inactive and switched on at the end, as copies of templates
+    // are: every fixture is made once, in the same order as in the raw world.
+    std::vector<eng::SceneObject*> placed;
     auto place = [&](const char* name, glm::vec2 at, int layer) -> eng::SceneObject& {
         eng::SceneObject& o = world_->create(name);
+        o.setActive(false);
         o.setLayer(layer);
         o.node().setPosition({at.x, at.y, 0});
+        placed.push_back(&o);
         return o;
     };
     for (glm::vec2 at : l.creatures) {
@@ -105,6 +110,8 @@ EngineStage::EngineStage(const StageLayout& l) : world_(std::make_unique<eng::Wo
         cap.setDirection(w.horizontal ? eng::CapsuleDirection2D::Horizontal
                                       : eng::CapsuleDirection2D::Vertical);
     }
+    for (eng::SceneObject* o : placed)
+        o->setActive(true);
     model_ = &world_->create("model");
 }
 
@@ -152,9 +159,11 @@ RawStage::RawStage(const StageLayout& l, float creatureInertia) {
     };
     for (glm::vec2 at : l.creatures) {
         b2Body* b = body(at, b2_dynamicBody);
-        box(b, 0.5f, 0.7f);
-        circle(b, {0, 0.7f}, 0.5f, false);
-        circle(b, {0, -0.7f}, 0.5f, false);
+        // The same arithmetic as the capsule collider, so both worlds agree to the last bit.
+        const float half = (2.4f - 1.0f) * 0.5f;
+        box(b, 0.5f, half);
+        circle(b, {0, half}, 0.5f, false);
+        circle(b, {0, -half}, 0.5f, false);
         circle(b, {0, 0}, 6, true);
         b2MassData md{1.0f, {0, 0}, creatureInertia};
         b->SetMassData(&md);
@@ -168,7 +177,7 @@ RawStage::RawStage(const StageLayout& l, float creatureInertia) {
     for (const auto& w : l.walls) {
         b2Body* b = body(w.at, b2_staticBody);
         const float r = (w.horizontal ? w.size.y : w.size.x) * 0.5f;
-        const float half = (w.horizontal ? w.size.x : w.size.y) * 0.5f - r;
+        const float half = ((w.horizontal ? w.size.x : w.size.y) - 2 * r) * 0.5f;
         if (w.horizontal) {
             box(b, half, r);
             circle(b, {half, 0}, r, false);
@@ -186,7 +195,7 @@ void RawStage::step(int index) {
         const glm::vec2 v = creatureVelocity(int(i), index);
         bodies_[i]->SetLinearVelocity({v.x, v.y});
         bodies_[i]->SetTransform(bodies_[i]->GetPosition(),
-                                 creatureRotation(int(i), index) * float(M_PI) / 180.0f);
+                                 creatureRotation(int(i), index) / (180.0f / float(M_PI)));
     }
     world_.Step(kDt, 8, 3);
 }

@@ -44,6 +44,8 @@ public:
     bool touchUnrelatedNode = false;
     int events = 0;
     float inertia() const { return bodies_.front()->inertia(); }
+    glm::vec2 position(int i) const { return bodies_[i]->position(); }
+    int creatureCount() const { return static_cast<int>(bodies_.size()); }
 
 private:
     std::unique_ptr<eng::World> world_;
@@ -59,6 +61,9 @@ public:
     void BeginContact(b2Contact* c) override;
     void EndContact(b2Contact* c) override;
     int events = 0;
+    glm::vec2 position(int i) const {
+        return {bodies_[i]->GetPosition().x, bodies_[i]->GetPosition().y};
+    }
 
 private:
     b2World world_{b2Vec2(0, 0)};
