@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/demo/DemoAssets.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -41,21 +42,6 @@ class Spinner : public ComponentOf<Spinner> {
 public:
     glm::vec3 degreesPerSecond{20, 45, 0};
     void update() override { node().rotate(degreesPerSecond * time().deltaTime); }
-};
-
-// Swings each bone of a chain about its z axis, later bones a little behind the earlier ones.
-class Bender : public ComponentOf<Bender> {
-public:
-    std::vector<Ref<Node>> bones;
-    float amplitude = 25;
-    void update() override {
-        const auto t = static_cast<float>(time().time);
-        for (size_t i = 1; i < bones.size(); ++i)
-            if (Node* b = bones[i].get())
-                b->setLocalRotation(glm::angleAxis(
-                    glm::radians(amplitude * std::sin(t * 2.0f - 0.6f * i)), glm::vec3(0, 0, 1)));
-    }
-    void visitRefs(RefVisitor& visit) override { visit(bones); }
 };
 
 class BarFiller : public ComponentOf<BarFiller> {
@@ -112,15 +98,25 @@ void buildActors(World& world) {
     auto& skin = tube.addComponent<SkinnedMeshRenderer>();
     skin.sharedMesh = demo::skinnedTube(6, 0.6f, boneCount);
     skin.setSharedMaterial(makeMaterial("Cialo", {1, 1, 1, 1}));
-    auto& bender = tube.addComponent<Bender>();
     Node* parent = &tube.node();
+    std::string path;
+    auto bend = std::make_shared<AnimationClip>("bend", WrapMode::Loop, 2.0f);
     for (int i = 0; i < boneCount; ++i) {
         SceneObject& bone = world.create(fmt::format("Bone{}", i), parent);
         bone.node().setLocalPosition({0, i == 0 ? 0.0f : 6.0f / boneCount, 0});
         skin.bones.push_back(&bone.node());
-        bender.bones.push_back(&bone.node());
         parent = &bone.node();
+        path += (i ? "/" : "") + bone.name();
+        if (i == 0) continue;
+        // Each bone swings about its z axis a little behind the one below it.
+        const float lag = 0.15f * i, a = 18;
+        Curve<glm::vec3> swing;
+        for (float t = 0; t <= 2.0f; t += 0.25f)
+            swing.add(t, {0, 0, a * std::sin((t - lag) * 3.14159265f)});
+        bend->eulerAngles(path, std::move(swing));
     }
+    auto& anim = tube.addComponent<Animation>();
+    anim.addClip(bend);
 
     // Sparks rising from the foot of the tube and falling back.
     SceneObject& sparks = world.create("Sparks");
@@ -152,7 +148,7 @@ void buildActors(World& world) {
     }
 }
 
-void buildHud(World& world, Bender& bender) {
+void buildHud(World& world, Animation& bend) {
     SceneObject& canvasObj = world.create("Canvas");
     auto& canvas = canvasObj.addComponent<Canvas>();
     canvas.matchWidthOrHeight = 0.5f;
@@ -196,7 +192,7 @@ void buildHud(World& world, Bender& bender) {
             if (auto* audio = w->system<Audio>()) audio->playOneShot(clip);
     });
 
-    // A scroll bar setting how far the tube bends.
+    // A scroll bar setting how fast the tube bends.
     SceneObject& bar = uiNode(canvasObj, "Bend", {640, -420}, {440, 44});
     bar.addComponent<Image>(nullptr, Color{0.1f, 0.1f, 0.12f, 0.7f});
     auto& scroll = bar.addComponent<Scrollbar>();
@@ -205,12 +201,13 @@ void buildHud(World& world, Bender& bender) {
     scroll.handleRect = handle.getComponent<RectTransform>();
     scroll.size = 0.2f;
     scroll.setValueWithoutNotify(0.5f);
-    Ref<Bender> benderRef(&bender);
-    scroll.addListener([benderRef](float v) {
-        if (Bender* bd = benderRef.get()) bd->amplitude = 50 * v;
+    Ref<Animation> animRef(&bend);
+    scroll.addListener([animRef](float v) {
+        if (Animation* a = animRef.get())
+            if (AnimationState* st = a->state("bend")) st->setSpeed(2 * v);
     });
     SceneObject& bendLabel = uiNode(canvasObj, "Bend label", {640, -370}, {440, 50});
-    bendLabel.addComponent<Text>("Bend", 34.0f, Color{1, 1, 1, 0.9f}).raycastTarget = false;
+    bendLabel.addComponent<Text>("Bend speed", 34.0f, Color{1, 1, 1, 0.9f}).raycastTarget = false;
 }
 
 }  // namespace
@@ -232,7 +229,7 @@ void buildDemoScene(World& world) {
 
     buildGround(world);
     buildActors(world);
-    buildHud(world, *world.find("Tube")->getComponent<Bender>());
+    buildHud(world, *world.find("Tube")->getComponent<Animation>());
 }
 
 void registerDemoScene(World& world) {

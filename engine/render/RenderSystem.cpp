@@ -145,7 +145,7 @@ const Texture* RenderSystem::particleDot() {
     if (!particleDot_) {
         particleDot_ = std::make_shared<Texture>(32, 32, Color32{255, 255, 255, 0});
         particleDot_->name = "particle";
-        particleDot_->wrapMode = WrapMode::Clamp;
+        particleDot_->wrapMode = TextureWrapMode::Clamp;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 const float dx = (x + 0.5f) / 16 - 1, dy = (y + 0.5f) / 16 - 1;

@@ -9,7 +9,7 @@
 namespace eng {
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Repeat, Clamp };
+enum class TextureWrapMode { Repeat, Clamp };
 
 // An RGBA8 image the game can read and paint. Row 0 is the bottom row, as texture coordinates
 // count v upwards. Changes reach the GPU only after apply().
@@ -23,7 +23,7 @@ public:
     int height() const { return height_; }
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
-    WrapMode wrapMode = WrapMode::Repeat;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
     // Coordinates outside the image are clamped, so a stray read or write never leaves it.
     Color32 getPixel(int x, int y) const;

@@ -63,7 +63,7 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
     // The atlas is stored bottom row first like every texture, so v is flipped here.
     font->atlas_ = std::make_shared<Texture>(atlasSide, atlasSide, Color32{255, 255, 255, 0});
     font->atlas_->name = "font atlas";
-    font->atlas_->wrapMode = WrapMode::Clamp;
+    font->atlas_->wrapMode = TextureWrapMode::Clamp;
     std::vector<Color32> px(alpha.size());
     for (int y = 0; y < atlasSide; ++y)
         for (int x = 0; x < atlasSide; ++x)
