@@ -49,9 +49,11 @@ struct App::Window {
         if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        const struct {
+        struct Try {
             int profile, major, minor;
-        } tries[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+        };
+        const Try core{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, es{SDL_GL_CONTEXT_PROFILE_ES, 3, 0};
+        const Try tries[] = {c.preferGles ? es : core, c.preferGles ? core : es};
         for (const auto& t : tries) {
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, t.profile);
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, t.major);

@@ -19,6 +19,7 @@ struct AppConfig {
     std::string dataDir;      // empty: $XDG_DATA_HOME/hatchling (or ~/.local/share/hatchling)
     std::string inputScript;  // a scripted input file replayed from the first frame
     float targetFps = 30;
+    bool preferGles = false;  // try an OpenGL ES 3.0 context before desktop GL 3.3 core
 };
 
 // The data folder the config names, or the default one.

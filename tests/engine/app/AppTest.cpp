@@ -10,6 +10,7 @@
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/gl/GlBackend.hpp"
 #include "engine/storage/Png.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
@@ -80,6 +81,34 @@ TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
             ++barPixels;
     }
     EXPECT_EQ(barPixels, checked);
+}
+
+// The same shaders run on a GLES 3.0 context, as on phones.
+TEST(ScreenshotSmoke, DemoSceneRendersOnGles3) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AppConfig config;
+    config.width = 320;
+    config.height = 180;
+    config.frames = 3;
+    config.preferGles = true;
+    config.dataDir = tempPath("data");
+    App app(config);
+    if (!app.ok()) GTEST_SKIP() << "no offscreen GL here: " << app.error();
+    auto* gl = dynamic_cast<GlBackend*>(&app.renderer().backend());
+    ASSERT_NE(gl, nullptr);
+    if (!gl->isGles()) GTEST_SKIP() << "the driver gave no GLES context";
+    content::registerDemoScene(app.world());
+    app.world().loadSceneNow(content::demoSceneIndex);
+    ASSERT_EQ(app.run(), 0);
+    int w = 0, h = 0;
+    std::vector<Color32> px;
+    ASSERT_TRUE(gl->readPixels(w, h, px));
+    ASSERT_EQ(px.size(), 320u * 180u);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < px.size(); i += 97)
+        colours.insert(px[i].r << 16 | px[i].g << 8 | px[i].b);
+    EXPECT_GT(colours.size(), 20u);
 }
 
 TEST(App, HeadlessRunsTheFramesAndDrawsNothing) {
