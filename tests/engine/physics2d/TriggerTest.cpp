@@ -138,3 +138,20 @@ TEST_F(PhysicsTest, HandlerMayDestroyAndDisableInsideCallbacks) {
     EXPECT_EQ(std::count(l.begin(), l.end(), "exit zone<ball1"), 1);
     EXPECT_EQ(world().find("ball1"), nullptr);
 }
+
+TEST_F(PhysicsTest, SceneLoadEndsContactsWithTheObjectsItRemoves) {
+    world().registerScene(0, [this](World&) { zone("zone", {0, 0}); });
+    world().registerScene(1, [](World&) {});
+    world().loadSceneNow(0);
+    Rigidbody2D& rb = mover("ball", {0, 0});
+    world().dontDestroyOnLoad(rb.object());
+    frames(2);
+    ASSERT_EQ(takeLog().size(), 2u);
+    world().loadScene(1);
+    frames(1);
+    EXPECT_EQ(takeLog(), (Log{"exit ball<zone"}));
+    // The survivor goes on meeting what the new scene brings.
+    zone("zone2", {0, 0});
+    frames(2);
+    EXPECT_EQ(takeLog(), (Log{"enter zone2<ball", "enter ball<zone2"}));
+}
