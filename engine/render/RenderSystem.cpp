@@ -205,6 +205,7 @@ void RenderSystem::drawCamera(World& world, const Camera& cam) {
     std::vector<std::pair<float, int>> blendKeys;  // (depth, order) per blended item
 
     for (const auto& b : statics_.batches()) {
+        if (!((cam.cullingMask >> (b.layer & 31)) & 1u)) continue;
         if (!frustum.visible(b.bounds)) {
             ++culled_;
             continue;

@@ -6,6 +6,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/core/Node.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace eng {
 
@@ -16,6 +17,7 @@ StaticBatcher::Member StaticBatcher::snapshot(MeshRenderer& r) {
     m.meshId = r.mesh ? r.mesh->id() : 0;
     m.meshVersion = r.mesh ? r.mesh->version() : 0;
     m.material = r.sharedMaterial().get();
+    m.layer = r.object().layer();
     return m;
 }
 
@@ -48,7 +50,8 @@ void StaticBatcher::update(std::vector<MeshRenderer*>& demoted) {
         }
         const Member now = snapshot(*r);
         if (now.nodeVersion != m.nodeVersion || now.meshId != m.meshId ||
-            now.meshVersion != m.meshVersion || now.material != m.material) {
+            now.meshVersion != m.meshVersion || now.material != m.material ||
+            now.layer != m.layer) {
             m = now;
             dirty_ = true;
         }
@@ -67,9 +70,10 @@ void StaticBatcher::rebuild() {
         std::vector<glm::vec2> uv;
         std::vector<Color32> c;
         std::vector<uint32_t> t;
+        int layer = 0;
         int members = 0;
     };
-    using Key = std::tuple<const Material*, int, int, int>;
+    using Key = std::tuple<const Material*, int, int, int, int>;
     std::map<Key, Building> building;
 
     for (const Member& m : members_) {
@@ -89,8 +93,10 @@ void StaticBatcher::rebuild() {
             if (mats.empty()) break;
             const MaterialPtr& mat = mats[std::min(s, mats.size() - 1)];
             if (!mat) continue;
-            Building& b = building[{mat.get(), cx, cy, cz}];
+            const int layer = r->object().layer();
+            Building& b = building[{mat.get(), layer, cx, cy, cz}];
             b.material = mat;
+            b.layer = layer;
             ++b.members;
             // Each sub-mesh copies the vertices it needs once, in the mesh's own order.
             const auto base = static_cast<uint32_t>(b.v.size());
@@ -116,6 +122,7 @@ void StaticBatcher::rebuild() {
         Batch out;
         out.material = b.material;
         out.members = b.members;
+        out.layer = b.layer;
         out.mesh = std::make_shared<Mesh>();
         out.mesh->name = "static batch";
         out.mesh->setVertices(std::move(b.v));

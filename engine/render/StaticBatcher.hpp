@@ -23,6 +23,7 @@ public:
         MaterialPtr material;
         MeshPtr mesh;
         Bounds bounds;
+        int layer = 0;  // members of different layers are never merged, for cameras' masks
         int members = 0;
     };
 
@@ -41,6 +42,7 @@ private:
         uint64_t meshId = 0;
         uint64_t meshVersion = 0;
         const Material* material = nullptr;
+        int layer = 0;
     };
     static Member snapshot(MeshRenderer& r);
     void rebuild();

@@ -69,6 +69,12 @@ TEST_F(Scene, DifferentMaterialsAndChangesRebuildTheBatches) {
     camObj.node().setPosition({0, 0, -50});
     world.step(1.0f / 30);
     EXPECT_EQ(rs.staticBatches().batches().size(), 2u);
+    // A camera's mask hides a layer, batched or not.
+    odd.setLayer(5);
+    cam.cullingMask = ~(1u << 5);
+    world.step(1.0f / 30);
+    EXPECT_EQ(rs.stats().drawCalls, 1);
+    cam.cullingMask = ~0u;
     world.destroy(odd);
     world.step(1.0f / 30);
     world.step(1.0f / 30);
