@@ -66,6 +66,31 @@ bool Texture::setPixels32(const std::vector<Color32>& pixels) {
     return true;
 }
 
+std::vector<uint8_t> Texture::rgbaTopDown() const {
+    std::vector<uint8_t> out(pixels_.size() * 4);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const Color32 c = pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x];
+            uint8_t* p = &out[(static_cast<size_t>(y) * width_ + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    return out;
+}
+
+bool Texture::loadRgbaTopDown(int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width < 1 || height < 1 || width > maxTextureSide || height > maxTextureSide) return false;
+    if (rgba.size() != static_cast<size_t>(width) * height * 4) return false;
+    width_ = width;
+    height_ = height;
+    pixels_.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+            pixels_[static_cast<size_t>(y) * width + x] = {p[0], p[1], p[2], p[3]};
+        }
+    return true;
+}
+
 void Texture::fill(Color32 c) {
     std::fill(pixels_.begin(), pixels_.end(), c);
 }

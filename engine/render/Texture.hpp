@@ -36,6 +36,11 @@ public:
     void fill(Color32 c);
     // Changes size; pixels are reset to fill.
     void resize(int width, int height, Color32 fill = {255, 255, 255, 255});
+    // Four bytes per pixel with the top row first, as image files store them.
+    std::vector<uint8_t> rgbaTopDown() const;
+    // Takes a picture in that layout, resizing to it; false (texture unchanged) when the byte
+    // count does not match width × height × 4 or a side is out of range. Call apply() after.
+    bool loadRgbaTopDown(int width, int height, const std::vector<uint8_t>& rgba);
     // Sends the pixels to the GPU on the next frame.
     void apply() { ++version_; }
 
@@ -50,6 +55,9 @@ private:
     uint64_t id_;
     uint64_t version_ = 1;
 };
+
+// Largest side a texture may have.
+constexpr int maxTextureSide = 8192;
 
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -31,6 +31,24 @@ TEST(Texture, PixelsRoundTripAndApplyBumpsTheVersion) {
     EXPECT_EQ(copy.getPixels32(), t.getPixels32());
 }
 
+TEST(Texture, FileLayoutPutsTheTopRowFirst) {
+    Texture t(2, 2);
+    t.setPixel(0, 1, {1, 2, 3, 4});  // top-left
+    t.setPixel(1, 0, {5, 6, 7, 8});  // bottom-right
+    const auto bytes = t.rgbaTopDown();
+    ASSERT_EQ(bytes.size(), 16u);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[3], 4);
+    EXPECT_EQ(bytes[12], 5);
+
+    Texture back(1, 1);
+    ASSERT_TRUE(back.loadRgbaTopDown(2, 2, bytes));
+    EXPECT_EQ(back.getPixels32(), t.getPixels32());
+    EXPECT_FALSE(back.loadRgbaTopDown(3, 2, bytes));  // wrong byte count
+    EXPECT_FALSE(back.loadRgbaTopDown(0, 0, {}));
+    EXPECT_EQ(back.width(), 2);
+}
+
 TEST(Texture, OutOfRangeCoordinatesAndSizesAreClamped) {
     Texture t(2, 2, {5, 5, 5, 5});
     t.setPixel(-3, 99, {7, 7, 7, 7});  // lands on (0, 1)
