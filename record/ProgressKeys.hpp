@@ -2,7 +2,8 @@
 #include <string>
 #include <string_view>
 
-// Key names and guarded writes of the creature record; used by the record's sources only.
+// Key names, guarded writes and removal files of the creature record; used by the record's
+// sources and its tests only.
 namespace progress_detail {
 
 // The slot number of the current record, then the suffix, then the element index if any.
@@ -25,9 +26,9 @@ struct Writer {
 
 // Set while a slot removal's skins are being put in place: written in the same transaction
 // that moves the records down, deleted once every skin file belongs to its slot's record again.
-// It holds the number of the removed slot. Slot keys begin with a digit, so this one (like the
-// other components' "Control" and "Options") can never collide with them; readers that do not
-// know it never look at it.
+// It holds the number of the removed slot, as an int. Slot keys begin with a digit, so this one
+// (like the other components' "Control" and "Options") can never collide with them; readers
+// that do not know it never look at it.
 inline constexpr const char* pendingSkinShiftKey = "pendingSkinShift";
 
 // The prepared skin of a removal: the skin that becomes slot's once the records have moved,

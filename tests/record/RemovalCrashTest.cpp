@@ -141,8 +141,9 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithSkins) {
         SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(slots) + " slots");
         for (const auto& k : store->keys()) {
             std::smatch m;
-            if (std::regex_match(k, m, slotKey))
+            if (std::regex_match(k, m, slotKey)) {
                 ASSERT_LT(std::stoi(m[1]), slots) << "gap at " << k;
+            }
         }
         std::set<int> serials;
         for (int slot = 0; slot < slots; ++slot) {

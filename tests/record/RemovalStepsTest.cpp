@@ -114,7 +114,9 @@ TEST_F(RemovalStepsTest, EveryStepOfRemovalAndRecoveryCanBeInterrupted) {
                 EXPECT_TRUE(preparedSkins().empty());
                 const std::vector<int> now = creatures();
                 EXPECT_TRUE(now == before || now == after) << ::testing::PrintToString(now);
-                if (removalFinished) EXPECT_EQ(now, after);
+                if (removalFinished) {
+                    EXPECT_EQ(now, after);
+                }
                 EXPECT_FALSE(eng::files::exists(skin(static_cast<int>(now.size()))));
                 if (HasFailure()) return;
             }
