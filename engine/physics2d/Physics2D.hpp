@@ -28,7 +28,7 @@ inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 // objects from a queue. Box2D is only ever changed between steps, never inside one.
 //
 // Queries see the nodes as they stand (moved colliders are brought up to date first) and take a
-// layer mask; trigger colliders count only while queriesHitTriggers is on.
+// layer mask; trigger colliders count only while queriesHitTriggers is on (the default).
 class Physics2D : public System {
 public:
     explicit Physics2D(World& world, glm::vec2 gravity = {0.0f, 0.0f});
@@ -108,7 +108,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactTracker> tracker_;
     CollisionTable table_;
-    bool queriesHitTriggers_ = false;
+    bool queriesHitTriggers_ = true;  // as in the engines the game was made for
     bool allowSleeping_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;

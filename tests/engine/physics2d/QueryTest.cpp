@@ -24,6 +24,8 @@ TEST_F(PhysicsTest, QueriesFollowMasksAndTheTriggerSwitch) {
     auto& water = make("water", {0, 0}, 4).addComponent<BoxCollider2D>();
     auto& plant = make("plant", {0, 0}, 8).addComponent<CircleCollider2D>();
     plant.setIsTrigger(true);
+    EXPECT_TRUE(physics->queriesHitTriggers()) << "on by default: plant searches probe triggers";
+    physics->setQueriesHitTriggers(false);
     EXPECT_EQ(physics->overlapPointAll({0, 0}).size(), 1u);  // the trigger is left out
     EXPECT_EQ(physics->overlapCircle({0, 0}, 1, 1u << 8), nullptr);
     physics->setQueriesHitTriggers(true);
