@@ -26,7 +26,7 @@ GroundPieceShape groundPieceShape(int index);  // index outside 0..22 gives gras
 // Inner corners cut a quarter disc of the inset's radius, so their shore meets the straight
 // shore of the neighbouring edges with the same tangent.
 inline constexpr float kWaterInset = 0.25f;
-inline constexpr float kDirtInset = 0.15f;
+inline constexpr float kDirtInset = 0.12f;
 inline constexpr float kCornerRadius = 0.35f;
 
 // Signed distance (in cells) from (u, v) to the edge of the piece's own ground type: positive

@@ -21,33 +21,35 @@ eng::MeshPtr mountain(const LandPalette& p, MountainStyle style) {
     using F = LowPolyMesh::Frustum;
     const eng::Color32 dark = shade(p.rock, 0.85f);
     if (style == MountainStyle::Mesa) {
-        // A layered table mountain of sandstone.
-        m.frustum(F{.sides = 8,
-                    .r0 = 1.25f,
+        // A low, wide butte of layered sandstone with a fallen block at its foot; wide enough
+        // that neighbours merge into a ridge, low enough to read as rock from high above.
+        m.frustum(F{.sides = 9,
+                    .r0 = 1.45f,
                     .h0 = 0,
-                    .r1 = 1.05f,
-                    .h1 = 0.9f,
-                    .jitter = 0.12f,
+                    .r1 = 1.2f,
+                    .h1 = 0.6f,
+                    .jitter = 0.15f,
                     .seed = p.seed},
                   dark, dark);
-        m.frustum(F{.sides = 8,
-                    .r0 = 1.05f,
-                    .h0 = 0.9f,
-                    .r1 = 0.85f,
-                    .h1 = 1.9f,
+        m.frustum(F{.sides = 9,
+                    .r0 = 1.2f,
+                    .h0 = 0.6f,
+                    .r1 = 0.95f,
+                    .h1 = 1.3f,
                     .turn = 0.2f,
-                    .jitter = 0.12f,
+                    .jitter = 0.15f,
                     .seed = p.seed + 1},
                   p.rock, p.rockTop);
-        m.frustum(F{.center = {0.7f, -0.6f},
-                    .sides = 5,
-                    .r0 = 0.5f,
-                    .h0 = 0,
-                    .r1 = 0.3f,
-                    .h1 = 0.8f,
+        m.frustum(F{.center = {-0.25f, 0.2f},
+                    .sides = 6,
+                    .r0 = 0.6f,
+                    .h0 = 1.3f,
+                    .r1 = 0.4f,
+                    .h1 = 1.75f,
                     .jitter = 0.2f,
-                    .seed = p.seed + 2},
-                  dark, p.rockTop);
+                    .seed = p.seed + 3},
+                  p.rock, p.rockTop);
+        m.blob({0.95f, -0.8f, 0.2f}, {0.4f, 0.35f, 0.3f}, dark, 0.25f, p.seed + 2);
         return m.build("Mesa");
     }
     // A main peak in two tiers and two smaller ones leaning on it.
@@ -235,11 +237,11 @@ eng::MeshPtr fern(const LandPalette& p) {
 eng::MeshPtr cactus(const LandPalette& p) {
     LowPolyMesh m;
     const eng::Color32 green{70, 150, 80, 255};
-    m.tube({0, 0, 0}, {0, 0, 0.7f}, 0.2f, 0.16f, 6, green, shade(green, 1.2f));
-    m.tube({0.15f, 0, 0.3f}, {0.38f, 0, 0.35f}, 0.09f, 0.08f, 5, green, green);
-    m.tube({0.38f, 0, 0.35f}, {0.38f, 0, 0.6f}, 0.08f, 0.07f, 5, green, shade(green, 1.2f));
-    m.tube({-0.15f, 0, 0.4f}, {-0.32f, 0.05f, 0.42f}, 0.08f, 0.07f, 5, green, green);
-    m.tube({-0.32f, 0.05f, 0.42f}, {-0.32f, 0.05f, 0.62f}, 0.07f, 0.06f, 5, green,
+    m.tube({0, 0, 0}, {0, 0, 0.7f}, 0.26f, 0.2f, 6, green, shade(green, 1.2f));
+    m.tube({0.18f, 0, 0.3f}, {0.46f, 0, 0.35f}, 0.11f, 0.1f, 5, green, green);
+    m.tube({0.46f, 0, 0.35f}, {0.46f, 0, 0.62f}, 0.1f, 0.08f, 5, green, shade(green, 1.2f));
+    m.tube({-0.18f, 0, 0.4f}, {-0.4f, 0.05f, 0.42f}, 0.1f, 0.09f, 5, green, green);
+    m.tube({-0.4f, 0.05f, 0.42f}, {-0.4f, 0.05f, 0.64f}, 0.09f, 0.07f, 5, green,
            shade(green, 1.2f));
     m.gem({0, 0, 0.74f}, 0.07f, p.flower);
     return m.build("Cactus");
