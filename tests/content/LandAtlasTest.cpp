@@ -69,7 +69,7 @@ bool agreeAcross(int a, int b, bool horizontal) {
            (p.openE || p.cornerNE) == (q.openE || q.cornerSE);
 }
 
-constexpr int kSeamLimit = 24;
+constexpr int kSeamLimit = 12;
 
 class LandAtlasTest : public ::testing::TestWithParam<int> {};
 
@@ -112,10 +112,10 @@ TEST_P(LandAtlasTest, NeighbouringPiecesJoinWithoutSeams) {
 // The check above can fail: water put against grass shows a clear seam.
 TEST_P(LandAtlasTest, AShoreMissingItsEdgeIsASeam) {
     const eng::TexturePtr atlas = content::paintGroundAtlas(content::landPalette(GetParam()));
-    EXPECT_GT(seamStep(border(*atlas, 1, Side::E), border(*atlas, 0, Side::W)), 2 * kSeamLimit);
+    EXPECT_GT(seamStep(border(*atlas, 1, Side::E), border(*atlas, 0, Side::W)), 4 * kSeamLimit);
     // Edge open west (2) against an outer corner open east+south (8): the corner's shore ends
     // where the edge's water goes on.
-    EXPECT_GT(seamStep(border(*atlas, 2, Side::E), border(*atlas, 8, Side::W)), 2 * kSeamLimit);
+    EXPECT_GT(seamStep(border(*atlas, 2, Side::E), border(*atlas, 8, Side::W)), 4 * kSeamLimit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lands, LandAtlasTest, ::testing::Range(0, 5));
