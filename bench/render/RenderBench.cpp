@@ -31,8 +31,12 @@ void runDemo(benchmark::State& state, bool headless) {
     for (int i = 0; i < 10; ++i)
         app.frame();  // uploads and batches happen here
 
-    for (auto _ : state)
+    // Waiting for the rasteriser each frame: a pbuffer's swap does not, and the figure would
+    // only count how fast commands are queued.
+    for (auto _ : state) {
         app.frame();
+        app.renderer().backend().finish();
+    }
 
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -53,7 +57,7 @@ void BM_DemoSceneHeadless(benchmark::State& state) {
 
 BENCHMARK(BM_DemoSceneOffscreen1280x720)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0)
+    ->Iterations(300)
     ->UseRealTime();
-BENCHMARK(BM_DemoSceneHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_DemoSceneHeadless)->Unit(benchmark::kMillisecond)->Iterations(2000)->UseRealTime();
 BENCHMARK_MAIN();

@@ -99,7 +99,7 @@ struct GlBackend::Impl {
         const bool point = t->filterMode == FilterMode::Point;
         if (!point) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+                        point ? GL_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
         const GLint wrap = t->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -261,8 +261,11 @@ void GlBackend::draw(const RenderFrame& f) {
     glViewport(0, 0, f.width, f.height);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
-    glClearColor(f.background.r, f.background.g, f.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The first camera usually clears; otherwise the frame starts from the background.
+    if (f.passes.empty() || !f.passes.front().clearColor) {
+        glClearColor(f.background.r, f.background.g, f.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(i.program);
     glUniform1i(i.uTexture, 0);
