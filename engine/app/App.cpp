@@ -244,6 +244,17 @@ bool App::frame() {
     return config_.frames <= 0 || framesRun_ < config_.frames;
 }
 
+void App::frames(int count) {
+    for (int i = 0; i < count && !quitting_; ++i)
+        frame();
+}
+
+void App::seconds(double s) {
+    const double end = world_->time().time + s - 1e-9;
+    while (!quitting_ && world_->time().time < end)
+        frame();
+}
+
 int App::run() {
     if (!ok()) {
         spdlog::error("{}", error_);

@@ -50,6 +50,10 @@ public:
     // One frame: events, world step, present. False once the App should stop.
     bool frame();
     void quit() { quitting_ = true; }
+    // For tests and tools with a headless App: count frames, or frames until the scaled clock
+    // has advanced by s seconds (as HeadlessRunner does, with every system in place).
+    void frames(int count);
+    void seconds(double s);
 
     void setFullscreen(bool on);
     // The frame drawn last, as PNG; false (with a log line) when nothing was drawn or the file

@@ -14,6 +14,7 @@
 #include "engine/storage/Png.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 using namespace eng;
 using namespace eng::ui;
@@ -151,6 +152,20 @@ TEST(App, InputScriptClicksTheDemoButton) {
     SceneObject* counter = app.world().find("Counter");
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->getComponent<Text>()->text, "Clicks: 1");
+}
+
+TEST(App, StepsLikeTheHeadlessRunnerWithEverySystem) {
+    AppConfig config;
+    config.headless = true;
+    config.dataDir = tempPath("data");
+    App app(config);
+    ASSERT_TRUE(app.ok());
+    app.frames(3);
+    app.seconds(1.0);
+    EXPECT_EQ(app.world().time().frameCount, 33u);
+    EXPECT_NE(app.world().system<Input>(), nullptr);
+    EXPECT_NE(app.world().system<ui::UiSystem>(), nullptr);
+    EXPECT_EQ(app.renderer().screenWidth(), 1280);
 }
 
 TEST(App, BrokenInputScriptIsAnError) {
