@@ -92,6 +92,21 @@ MeshPtr skinnedTube(float length, float radius, int bones) {
             const uint32_t a = r * 4 + k, b = r * 4 + (k + 1) % 4, a2 = a + 4, b2 = b + 4;
             tris.insert(tris.end(), {a, a2, b, b, a2, b2});
         }
+    // Caps of their own vertices, so they shade flat.
+    for (int end = 0; end < 2; ++end) {
+        const int ring = end ? rings - 1 : 0;
+        const auto base = static_cast<uint32_t>(v.size());
+        for (int k = 0; k < 4; ++k) {
+            v.push_back(v[ring * 4 + k]);
+            uv.push_back(uv[ring * 4 + k]);
+            w.push_back(w[ring * 4 + k]);
+            c.push_back({250, 210, 120, 255});
+        }
+        if (end)
+            tris.insert(tris.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        else
+            tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
     std::vector<glm::mat4> bind;
     for (int i = 0; i < bones; ++i)
         bind.push_back(glm::inverse(glm::translate(glm::mat4(1), glm::vec3(0, i * step, 0))));

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/render/RegisteredFlag.hpp"
 
 namespace eng {
 
@@ -55,7 +56,7 @@ public:
     Ray screenPointToRay(const glm::vec3& screen) const;
 
     void onEnable() override;
-    bool registered = false;  // bookkeeping of the RenderSystem
+    RegisteredFlag registered;  // bookkeeping of the RenderSystem
 
 private:
     std::optional<float> aspect_;

@@ -11,6 +11,8 @@ public:
     Color color{1, 1, 1, 1};
     float intensity = 1;
     Color ambient{0.45f, 0.45f, 0.5f, 1};
+
+    void onEnable() override;  // the light enabled last is the scene's light
 };
 
 }  // namespace eng

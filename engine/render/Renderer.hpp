@@ -4,6 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/RegisteredFlag.hpp"
 
 namespace eng {
 
@@ -35,7 +36,7 @@ public:
     virtual Bounds worldBounds() const = 0;
 
     // Bookkeeping of the RenderSystem.
-    bool registered = false;
+    RegisteredFlag registered;
 
 protected:
     std::vector<MaterialPtr> materials_;

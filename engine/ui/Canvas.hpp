@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/RegisteredFlag.hpp"
 
 namespace eng::ui {
 
@@ -27,7 +28,7 @@ public:
     glm::mat4 nodeToScreen(const Node& node, glm::vec2 screen) const;
 
     void onEnable() override;
-    bool registered = false;  // bookkeeping of the UiSystem
+    RegisteredFlag registered;  // bookkeeping of the UiSystem
 };
 
 }  // namespace eng::ui

@@ -124,3 +124,25 @@ TEST_F(Scene, ParticlesDrawAsOneBlendedBatchOfCameraFacingSquares) {
     EXPECT_NEAR(v[0].position.z, p.z, 1e-4f);
     EXPECT_NEAR(std::abs(v[1].position.x - v[0].position.x), 2, 1e-4f);
 }
+
+TEST_F(Scene, CopiesOfLiveObjectsAndTheLightAreSeen) {
+    SceneObject& box = world.create("Box");
+    box.node().setPosition({0, 0, 10});
+    box.addComponent<MeshRenderer>(primitives::cube(), makeMaterial("Box"));
+    world.step(1.0f / 30);
+    EXPECT_EQ(rs.stats().drawCalls, 1);
+    SceneObject& copy = world.instantiate(box);
+    copy.node().setPosition({1, 0, 10});
+    SceneObject& camCopy = world.instantiate(camObj);
+    camCopy.setTag("MainCamera");
+    world.step(1.0f / 30);
+    EXPECT_EQ(rs.stats().drawCalls, 4);  // two boxes, two cameras
+    EXPECT_EQ(Camera::main(), camCopy.getComponent<Camera>());
+
+    SceneObject& sun = world.create("Sun");
+    sun.node().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    sun.addComponent<Light>().ambient = {0.1f, 0.2f, 0.3f, 1};
+    world.step(1.0f / 30);
+    EXPECT_NEAR(rs.lastFrame().lightDirection.x, 1, 1e-5f);  // +z turned to +x
+    EXPECT_EQ(rs.lastFrame().ambient.b, 0.3f);
+}
