@@ -4,7 +4,9 @@
 #include <string>
 
 #include "content/demo/DemoScene.hpp"
+#include "content/preview/MapPreviewScene.hpp"
 #include "engine/app/App.hpp"
+#include "engine/storage/Files.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Hatchling: hatch a creature, shape it, and grow it through 80 stages."};
@@ -25,6 +27,13 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", config.dataDir, "Folder for saves, skins and screenshots");
     cli.add_option("--input-script", config.inputScript, "Replay the input events of this file")
         ->check(CLI::ExistingFile);
+    std::string previewMap;
+    int previewLand = 0;
+    cli.add_option("--preview-map", previewMap,
+                   "Build this map text with the game's world builder and look at it")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--land", previewLand, "Land slot (0-4) for --preview-map")
+        ->check(CLI::Range(0, 4));
     CLI11_PARSE(cli, argc, argv);
 
     if (!size.empty()) {
@@ -46,6 +55,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hatchling: %s\n", app.error().c_str());
         return 1;
     }
+    if (!previewMap.empty()) {
+        auto bytes = eng::files::readWhole(previewMap);
+        if (!bytes) {
+            std::fprintf(stderr, "hatchling: %s: %s\n", previewMap.c_str(),
+                         bytes.message().c_str());
+            return 1;
+        }
+        std::string text(bytes.value().begin(), bytes.value().end());
+        std::optional<MapTextError> error;
+        content::registerMapPreviewScene(app.world(), std::move(text), previewLand, &error);
+        app.world().loadSceneNow(content::mapPreviewSceneIndex);
+        if (error) {
+            std::fprintf(stderr, "hatchling: %s: %s\n", previewMap.c_str(),
+                         error->Describe().c_str());
+            return 1;
+        }
+        return app.run();
+    }
+
     // Until the game's scenes exist, the demo scene shows the engine at work.
     content::registerDemoScene(app.world());
     app.world().loadSceneNow(content::demoSceneIndex);
