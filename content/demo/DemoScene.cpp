@@ -173,9 +173,12 @@ void buildHud(World& world, Animation& bend) {
 
     // The button: tinted while hovered or pressed; a click counts and beeps.
     SceneObject& button = uiNode(canvasObj, "Button", {0, -400}, {420, 110});
-    button.addComponent<Image>(nullptr, Color{0.2f, 0.45f, 0.9f, 1});
+    button.addComponent<Image>(nullptr, Color{0.25f, 0.55f, 1, 1});
     auto& b = button.addComponent<Button>();
-    b.highlightedColor = {1.25f, 1.25f, 1.25f, 1};
+    // Tints multiply, so the resting tint is below white to let the highlight brighten.
+    b.normalColor = {0.8f, 0.8f, 0.8f, 1};
+    b.highlightedColor = {1, 1, 1, 1};
+    b.pressedColor = {0.55f, 0.55f, 0.55f, 1};
     SceneObject& caption = uiNode(button, "Caption", {0, 0}, {420, 110});
     auto& captionText = caption.addComponent<Text>("Click me", 48.0f, Color{1, 1, 1, 1});
     captionText.raycastTarget = false;
