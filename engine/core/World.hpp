@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/RoutineScheduler.hpp"
@@ -75,6 +76,10 @@ public:
     System& addSystem(std::unique_ptr<System> system);
     template <class T>
     T* system() const {
+        // Components look their systems up when they wake: an exact type match is a pointer
+        // compare, far cheaper than a failed dynamic_cast on every other system.
+        for (auto& s : systems_)
+            if (typeid(*s) == typeid(T)) return static_cast<T*>(s.get());
         for (auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
