@@ -101,3 +101,18 @@ std::vector<eng::Node*> Extension::GetChildren(const eng::Node& node, int amount
     const size_t n = static_cast<size_t>(std::clamp(amount, 0, static_cast<int>(all.size())));
     return std::vector<eng::Node*>(all.begin(), all.begin() + static_cast<long>(n));
 }
+
+void Extension::Play(const std::vector<eng::Animation*>& animations) {
+    for (eng::Animation* a : animations)
+        if (a) a->play();
+}
+
+void Extension::Play(const std::vector<eng::Animation*>& animations, std::string_view name) {
+    for (eng::Animation* a : animations)
+        if (a) a->play(name);
+}
+
+void Extension::PlayQueued(const std::vector<eng::Animation*>& animations, std::string_view name) {
+    for (eng::Animation* a : animations)
+        if (a) a->playQueued(name);
+}

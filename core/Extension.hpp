@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.hpp"
 #include "engine/core/Core.hpp"
 
 // Small stateless helpers: bit fields, half-to-even rounding, vector conversions, node children,
@@ -45,6 +46,12 @@ struct Extension {
     static std::vector<eng::Node*> GetAllChildren(const eng::Node& node);
     // The first amount children; an amount beyond the children gives all of them.
     static std::vector<eng::Node*> GetChildren(const eng::Node& node, int amount);
+
+    // Plays the default clip, the clip name, or queues the clip name on each player in order;
+    // missing players are skipped.
+    static void Play(const std::vector<eng::Animation*>& animations);
+    static void Play(const std::vector<eng::Animation*>& animations, std::string_view name);
+    static void PlayQueued(const std::vector<eng::Animation*>& animations, std::string_view name);
 
     // Fisher–Yates with a generator of its own, seeded from the clock, so the shared random
     // source is not disturbed.

@@ -74,3 +74,27 @@ TEST(Extension, ShuffleKeepsElementsAndLeavesTinyListsAlone) {
     std::sort(many.begin(), many.end());
     EXPECT_EQ(many, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
+
+TEST(Extension, PlaysGroupsOfAnimations) {
+    eng::HeadlessRunner runner;
+    auto clip = [](const char* name) {
+        auto c = std::make_shared<eng::AnimationClip>(name, eng::WrapMode::Once, 1.0f);
+        c->position("", eng::Curve<glm::vec3>{{0.0f, glm::vec3(0)}, {1.0f, glm::vec3(1)}});
+        return c;
+    };
+    std::vector<eng::Animation*> group;
+    for (int i = 0; i < 2; ++i) {
+        auto& a = runner.world().create("legs").addComponent<eng::Animation>();
+        a.setPlayAutomatically(false);
+        a.addClip(clip("walk"));
+        a.addClip(clip("jump"));
+        group.push_back(&a);
+    }
+    group.push_back(nullptr);  // a missing player is skipped
+    Extension::Play(group);
+    EXPECT_TRUE(group[0]->isPlaying("walk") && group[1]->isPlaying("walk"));
+    Extension::PlayQueued(group, "jump");
+    EXPECT_FALSE(group[1]->isPlaying("jump")) << "queued behind the walk";
+    Extension::Play(group, "jump");
+    EXPECT_TRUE(group[0]->isPlaying("jump") && !group[0]->isPlaying("walk"));
+}
