@@ -5,7 +5,9 @@
 
 #include "content/demo/DemoScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
+#include "content/startup/GameServices.hpp"
 #include "engine/app/App.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/storage/Files.hpp"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", config.dataDir, "Folder for saves, skins and screenshots");
     cli.add_option("--input-script", config.inputScript, "Replay the input events of this file")
         ->check(CLI::ExistingFile);
+    bool offline = false;
+    cli.add_flag("--offline", offline, "Behave as if the network were unreachable");
     std::string previewMap;
     int previewLand = 0;
     cli.add_option("--preview-map", previewMap,
@@ -35,6 +39,15 @@ int main(int argc, char** argv) {
     cli.add_option("--land", previewLand, "Land slot (0-4) for --preview-map")
         ->check(CLI::Range(0, 4));
     CLI11_PARSE(cli, argc, argv);
+
+    // Saves, skins, the log and settings.toml, before anything else can want them.
+    content::GameServices services(
+        config.dataDir.empty() ? std::nullopt : std::optional(config.dataDir), offline);
+    config.dataDir = services.folders().data;
+    const eng::Settings& settings = services.settings();
+    config.width = settings.window.width;
+    config.height = settings.window.height;
+    if (!*full && !windowed) config.fullscreen = settings.window.fullscreen;
 
     if (!size.empty()) {
         int w = 0, h = 0;
@@ -55,6 +68,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hatchling: %s\n", app.error().c_str());
         return 1;
     }
+    services.attach(app.world());
+    app.audio().setMusicVolume(settings.volume.music);
+    app.audio().setEffectVolume(settings.volume.effects);
+
     if (!previewMap.empty()) {
         auto bytes = eng::files::readWhole(previewMap);
         if (!bytes) {

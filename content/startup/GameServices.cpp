@@ -1,0 +1,41 @@
+#include "content/startup/GameServices.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "core/Info.hpp"
+#include "engine/core/World.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/Reachability.hpp"
+#include "record/Progress.hpp"
+
+namespace content {
+
+GameServices::GameServices(const std::optional<std::string>& dataDir, bool offline)
+    : folders_(eng::resolveFolders(dataDir)) {
+    const std::string folderError = eng::createPrivateFolder(folders_.data);
+    eng::startLog(folderError.empty() ? folders_.data : std::string());
+    if (!folderError.empty())
+        spdlog::error("data folder {}: {}; nothing will be kept", folders_.data, folderError);
+
+    settings_ = eng::Settings::load(folders_.config + "/settings.toml");
+
+    Info::path = eng::withSlash(folders_.data);
+    store_ = folderError.empty() ? eng::KeyValueStore::openInFolder(folders_.data)
+                                 : eng::KeyValueStore::openInMemory();
+    // Info::path is set first: the record finishes an interrupted slot removal on its skins.
+    Progress::UseStore(store_.get());
+
+    const bool forcedOffline = offline || settings_.options.offline;
+    video_ = std::make_unique<eng::RewardedVideo>(
+        [forcedOffline] { return eng::Reachability(forcedOffline).reachable(); });
+}
+
+GameServices::~GameServices() {
+    Progress::UseStore(nullptr);
+}
+
+void GameServices::attach(eng::World& world) {
+    world.addSystem(std::make_unique<eng::RewardedVideoSystem>(*video_));
+}
+
+}  // namespace content
