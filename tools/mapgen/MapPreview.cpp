@@ -1,6 +1,6 @@
 #include "tools/mapgen/MapPreview.hpp"
 
-#include <spng.h>
+#include "engine/storage/Png.hpp"
 
 #include <array>
 #include <cstdlib>
@@ -100,31 +100,19 @@ std::vector<uint8_t> renderPreview(const MapText& map, int foodCount) {
 
 std::optional<std::vector<uint8_t>> encodePreviewPng(const MapText& map, int foodCount,
                                                      std::string* error) {
-    const std::vector<uint8_t> pixels = renderPreview(map, foodCount);
-    std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> ctx(spng_ctx_new(SPNG_CTX_ENCODER),
-                                                            &spng_ctx_free);
-    auto fail = [&](const char* step, int code) -> std::optional<std::vector<uint8_t>> {
-        if (error) *error = std::string("PNG ") + step + ": " + spng_strerror(code);
+    const std::vector<uint8_t> rgb = renderPreview(map, foodCount);
+    eng::Image image;
+    image.width = map.width * previewScale;
+    image.height = map.height * previewScale;
+    image.rgba.reserve(rgb.size() / 3 * 4);
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        image.rgba.insert(image.rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
+    auto png = eng::png::encode(image);
+    if (!png) {
+        if (error) *error = "PNG: " + png.message();
         return std::nullopt;
-    };
-    if (!ctx) return fail("encoder", SPNG_EMEM);
-    spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_ihdr ihdr{};
-    ihdr.width = static_cast<uint32_t>(map.width * previewScale);
-    ihdr.height = static_cast<uint32_t>(map.height * previewScale);
-    ihdr.bit_depth = 8;
-    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
-    if (int r = spng_set_ihdr(ctx.get(), &ihdr)) return fail("header", r);
-    if (int r = spng_encode_image(ctx.get(), pixels.data(), pixels.size(), SPNG_FMT_PNG,
-                                  SPNG_ENCODE_FINALIZE))
-        return fail("encoding", r);
-    size_t length = 0;
-    int r = 0;
-    void* buffer = spng_get_png_buffer(ctx.get(), &length, &r);
-    if (!buffer) return fail("buffer", r);
-    std::vector<uint8_t> png(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + length);
-    std::free(buffer);
-    return png;
+    }
+    return std::move(png).value();
 }
 
 }  // namespace mapgen
