@@ -69,9 +69,9 @@ private:
 
 // The awaitable for every wait: it records the wait in the routine's promise and suspends.
 struct WaitAwait {
-    WaitSpec spec;
+    WaitSpec request;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { h.promise().wait = spec; }
+    void await_suspend(Routine::Handle h) const { h.promise().wait = request; }
     void await_resume() const noexcept {}
 };
 
@@ -99,9 +99,9 @@ inline WaitAwait waitWhile(std::function<bool()> pred) {
 }
 
 struct Routine::promise_type::ChildAwait {
-    WaitSpec spec;
-    bool await_ready() const noexcept { return !spec.condition; }
-    void await_suspend(Routine::Handle h) const { h.promise().wait = spec; }
+    WaitSpec request;
+    bool await_ready() const noexcept { return !request.condition; }
+    void await_suspend(Routine::Handle h) const { h.promise().wait = request; }
     void await_resume() const noexcept {}
 };
 
