@@ -5,6 +5,7 @@
 
 #include "content/lands/LandList.hpp"
 #include "content/lands/Lands.hpp"
+#include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "map/MapCreator.hpp"
@@ -37,14 +38,23 @@ void BM_ParseStageMap(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseStageMap)->Unit(benchmark::kMillisecond);
 
-// The whole build of a stage's world (16,384 ground pieces, the environment, the grid), in a
-// world with physics, as the Game scene does it. The lands are made once; each round builds
-// into a fresh map root that is torn down outside the timing.
+// The whole build of a stage's world (16,384 ground pieces, the environment, the grid). The
+// lands are made once; each round builds into a fresh map root that is torn down outside the
+// timing. Argument 0: a world with physics only; 1: a headless app with every system (input,
+// physics, audio, renderer, UI), as the Game scene has them.
 void BM_BuildStageMap(benchmark::State& state) {
     const std::string text = StageText();
-    eng::HeadlessRunner runner;
-    eng::World& world = runner.world();
-    world.addSystem(std::make_unique<eng::Physics2D>(world));
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    std::unique_ptr<eng::App> app;
+    if (state.range(0) == 0) {
+        runner = std::make_unique<eng::HeadlessRunner>();
+        runner->world().addSystem(std::make_unique<eng::Physics2D>(runner->world()));
+    } else {
+        eng::AppConfig config;
+        config.headless = true;
+        app = std::make_unique<eng::App>(config);
+    }
+    eng::World& world = runner ? runner->world() : app->world();
     const eng::MaterialPtr material = content::makeMapMaterial();
     const std::vector<Land> lands = content::buildLands(world, material);
     size_t objects = 0;
@@ -69,7 +79,7 @@ void BM_BuildStageMap(benchmark::State& state) {
     }
     state.counters["objects"] = double(objects);
 }
-BENCHMARK(BM_BuildStageMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildStageMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
