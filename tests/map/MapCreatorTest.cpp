@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Layer.hpp"
+#include "core/Library.hpp"
+#include "core/Music.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
@@ -154,4 +156,22 @@ TEST(MapCreator, RandomRotationsFollowFileOrder) {
     ASSERT_EQ(got.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(eng::wrapDegrees(expected[i]), got[i], 0.01f);
+}
+
+TEST(MapCreator, StartsTheStageMusicWhenAMusicPlayerIsRegistered) {
+    Stage s;
+    Library::music.reset();
+    eng::SceneObject& o = s.world.create("Music");
+    o.setActive(false);
+    auto& source = o.addComponent<eng::AudioSource>();
+    auto& music = o.addComponent<Music>();
+    music.audioSource = &source;
+    music.musics = {eng::AudioClip::fromFloat("song", std::vector<float>(8000, 0.0f), 1, 8000)};
+    music.active = true;
+    o.setActive(true);
+    ASSERT_FALSE(s.creator->Beginning(example));
+    ASSERT_NE(source.clip, nullptr);
+    EXPECT_EQ(source.clip->name(), "song");
+    EXPECT_TRUE(source.isPlaying());
+    Library::music.reset();
 }
