@@ -24,28 +24,28 @@ AnimationClip& AnimationClip::add(AnimationChannel channel) {
     return *this;
 }
 
-AnimationClip& AnimationClip::position(std::string path, Curve<glm::vec3> curve) {
+namespace {
+
+AnimationChannel vectorChannel(std::string path, ChannelProperty property, Curve<glm::vec3> curve) {
     AnimationChannel c;
     c.path = std::move(path);
-    c.property = ChannelProperty::LocalPosition;
+    c.property = property;
     c.vectors = std::move(curve);
-    return add(std::move(c));
+    return c;
+}
+
+}  // namespace
+
+AnimationClip& AnimationClip::position(std::string path, Curve<glm::vec3> curve) {
+    return add(vectorChannel(std::move(path), ChannelProperty::LocalPosition, std::move(curve)));
 }
 
 AnimationClip& AnimationClip::eulerAngles(std::string path, Curve<glm::vec3> curve) {
-    AnimationChannel c;
-    c.path = std::move(path);
-    c.property = ChannelProperty::LocalEulerAngles;
-    c.vectors = std::move(curve);
-    return add(std::move(c));
+    return add(vectorChannel(std::move(path), ChannelProperty::LocalEulerAngles, std::move(curve)));
 }
 
 AnimationClip& AnimationClip::scale(std::string path, Curve<glm::vec3> curve) {
-    AnimationChannel c;
-    c.path = std::move(path);
-    c.property = ChannelProperty::LocalScale;
-    c.vectors = std::move(curve);
-    return add(std::move(c));
+    return add(vectorChannel(std::move(path), ChannelProperty::LocalScale, std::move(curve)));
 }
 
 AnimationClip& AnimationClip::floatChannel(std::string path, Curve<float> curve,
