@@ -62,7 +62,7 @@ CollisionMesh::CollisionMesh(std::vector<glm::vec3> vertices, std::vector<uint32
     build();
 }
 
-Bounds3D CollisionMesh::bounds() const {
+Bounds CollisionMesh::bounds() const {
     if (nodes_.empty()) return {};
     return {nodes_[0].min, nodes_[0].max};
 }

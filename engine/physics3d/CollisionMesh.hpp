@@ -3,16 +3,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-namespace eng {
+#include "engine/core/Bounds.hpp"
 
-// An axis-aligned box in 3D.
-struct Bounds3D {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-    glm::vec3 size() const { return max - min; }
-    glm::vec3 extents() const { return (max - min) * 0.5f; }
-};
+namespace eng {
 
 // A triangle mesh for ray casts, with a bounding-volume hierarchy over its triangles.
 // Triangles are hit from both sides.
@@ -31,7 +24,7 @@ public:
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
-    Bounds3D bounds() const;
+    Bounds bounds() const;
     bool empty() const { return nodes_.empty(); }
 
     // Moves the vertices (same count, same triangles), as skinning does, and refits the

@@ -32,23 +32,12 @@ bool MeshCollider::setVertices(const std::vector<glm::vec3>& vertices) {
     return true;
 }
 
-Bounds3D MeshCollider::bounds() const {
+Bounds MeshCollider::bounds() const {
     if (!mesh_ || mesh_->empty()) {
         const glm::vec3 p = node().position();
         return {p, p};
     }
-    const Bounds3D local = mesh_->bounds();
-    const glm::mat4& m = node().localToWorld();
-    Bounds3D b{glm::vec3(std::numeric_limits<float>::max()),
-               glm::vec3(-std::numeric_limits<float>::max())};
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                               i & 4 ? local.max.z : local.min.z);
-        const glm::vec3 w(m * glm::vec4(corner, 1.0f));
-        b.min = glm::min(b.min, w);
-        b.max = glm::max(b.max, w);
-    }
-    return b;
+    return mesh_->bounds().transformed(node().localToWorld());
 }
 
 RaycastHit3D MeshCollider::raycast(const glm::vec3& origin, const glm::vec3& direction,

@@ -26,7 +26,7 @@ public:
     const CollisionMesh* mesh() const { return mesh_.get(); }
 
     // The world box around the mesh as the node stands now.
-    Bounds3D bounds() const;
+    Bounds bounds() const;
     // This collider alone; direction need not be unit length.
     RaycastHit3D raycast(const glm::vec3& origin, const glm::vec3& direction,
                          float maxDistance) const;

@@ -9,22 +9,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Bounds.hpp"
 #include "engine/core/Color.hpp"
 
 namespace eng {
-
-// An axis-aligned box.
-struct Bounds {
-    glm::vec3 min{0};
-    glm::vec3 max{0};
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-    glm::vec3 size() const { return max - min; }
-    bool valid() const { return min.x <= max.x && min.y <= max.y && min.z <= max.z; }
-    void encapsulate(const glm::vec3& p);
-    void encapsulate(const Bounds& b);
-    Bounds transformed(const glm::mat4& m) const;  // the box around the moved corners
-    static Bounds empty();
-};
 
 // Up to four bones move a vertex; weights add up to 1 (unused slots weigh 0).
 struct BoneWeight {

@@ -186,14 +186,14 @@ void RenderSystem::render(World& world) {
     std::stable_sort(cams.begin(), cams.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cams)
-        drawCamera(world, *c);
+        drawCamera(*c);
 
     for (RenderOverlay* o : overlays_)
         o->drawOverlay(world, frame_);
     backend_->draw(frame_);
 }
 
-void RenderSystem::drawCamera(World& world, const Camera& cam) {
+void RenderSystem::drawCamera(const Camera& cam) {
     CameraPass pass;
     pass.view = cam.viewMatrix();
     pass.projection = cam.projectionMatrix();

@@ -54,7 +54,7 @@ public:
 
 private:
     void prune();
-    void drawCamera(World& world, const Camera& camera);
+    void drawCamera(const Camera& camera);
     const Texture* particleDot();
 
     std::unique_ptr<RenderBackend> backend_;

@@ -96,7 +96,7 @@ TEST_F(Raycast3DTest, FirstHitOnACube) {
     near.setActive(false);
     EXPECT_EQ(raycast3d(world(), {0, 0, -10}, {0, 0, 1}).node, &far.node());
 
-    const Bounds3D b = cube.bounds();
+    const Bounds b = cube.bounds();
     EXPECT_NEAR(b.max.x, std::sqrt(2.0f), 1e-4f);
     EXPECT_NEAR(b.min.z, 4.0f, 1e-4f);
 }
