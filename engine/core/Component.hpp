@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
@@ -12,6 +14,16 @@ class SceneObject;
 class Node;
 class World;
 class Collider2D;
+
+// The optional hooks a component type overrides. The world keeps one list per frame phase with
+// only the components whose type has that hook, and the physics system tells trigger events only
+// to components that have the trigger hooks, so an idle component costs nothing per frame.
+enum ComponentHook : uint8_t {
+    kHookFixedUpdate = 1 << 0,
+    kHookUpdate = 1 << 1,
+    kHookLateUpdate = 1 << 2,
+    kHookTriggers = 1 << 3,  // onTriggerEnter2D or onTriggerExit2D
+};
 
 // A behaviour attached to a scene object. The world calls the lifecycle methods in the order of
 // a frame; components on templates are never called.
@@ -47,6 +59,8 @@ public:
     // Every Ref the component holds, so that copies point into the copied tree.
     virtual void visitRefs(RefVisitor& /*visit*/) {}
     virtual std::unique_ptr<Component> clone() const = 0;
+    // The ComponentHook bits of the concrete type; ComponentOf works them out at compile time.
+    virtual uint8_t hooks() const = 0;
 
     // Routines run until they finish, are stopped, their component is destroyed or its object
     // is deactivated. The routine runs at once up to its first wait.
@@ -75,7 +89,25 @@ private:
     size_t listIndex_ = 0;  // position in the world's component list
 };
 
-// Supplies clone() for a concrete component through its copy constructor.
+namespace detail {
+// A hook is overridden when the member found from Derived is no longer Component's own. Derived
+// must make its overrides reachable (public, or befriend ComponentOf).
+template <class Derived>
+constexpr uint8_t hooksOf() {
+    uint8_t h = 0;
+    if (!std::is_same_v<decltype(&Derived::fixedUpdate), void (Component::*)()>)
+        h |= kHookFixedUpdate;
+    if (!std::is_same_v<decltype(&Derived::update), void (Component::*)()>) h |= kHookUpdate;
+    if (!std::is_same_v<decltype(&Derived::lateUpdate), void (Component::*)()>)
+        h |= kHookLateUpdate;
+    if (!std::is_same_v<decltype(&Derived::onTriggerEnter2D), void (Component::*)(Collider2D&)> ||
+        !std::is_same_v<decltype(&Derived::onTriggerExit2D), void (Component::*)(Collider2D&)>)
+        h |= kHookTriggers;
+    return h;
+}
+}  // namespace detail
+
+// Supplies clone() and hooks() for a concrete component through its copy constructor.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
@@ -83,6 +115,7 @@ public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    uint8_t hooks() const override { return detail::hooksOf<Derived>(); }
 };
 
 }  // namespace eng
