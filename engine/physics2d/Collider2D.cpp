@@ -19,7 +19,7 @@ Collider2D::Collider2D(const Collider2D& other)
 
 Collider2D::~Collider2D() {
     // Normally gone already through onDisable; this covers a collider freed some other way.
-    if (rt_.physics && rt_.body) rt_.physics->removeCollider(*this, false);
+    if (rt_.physics && rt_.body) rt_.physics->removeCollider(*this);
 }
 
 void Collider2D::setOffset(glm::vec2 offset) {
@@ -102,7 +102,7 @@ void Collider2D::onEnable() {
 }
 
 void Collider2D::onDisable() {
-    if (rt_.physics) rt_.physics->removeCollider(*this, true);
+    if (rt_.physics) rt_.physics->removeCollider(*this);
 }
 
 void Collider2D::onLayerChanged() {

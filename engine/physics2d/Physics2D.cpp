@@ -200,14 +200,13 @@ void Physics2D::addCollider(Collider2D& c) {
     colliders_.push_back(&c);
 }
 
-void Physics2D::removeCollider(Collider2D& c, bool deliver) {
+void Physics2D::removeCollider(Collider2D& c) {
     if (!c.rt_.body) return;
+    // The exits Box2D reports here wait in the queue like every other event.
     detachFixtures(c);
     tracker_->settleHeld(c);
     swapRemove(colliders_, &c, c.rt_.listIndex,
                [](Collider2D& o, size_t i) { o.rt_.listIndex = i; });
-    // The exits Box2D just reported are handed out now, while this collider still exists.
-    if (deliver) deliverEvents();
 }
 
 void Physics2D::rebuildCollider(Collider2D& c) {
@@ -215,7 +214,6 @@ void Physics2D::rebuildCollider(Collider2D& c) {
     if (c.rt_.fixtures[0]->IsSensor() != c.trigger_) {
         detachFixtures(c);
         attachFixtures(c);
-        deliverEvents();
         return;
     }
     for (int i = 0; i < c.rt_.fixtureCount; ++i) {
@@ -290,11 +288,13 @@ void Physics2D::addBody(Rigidbody2D& rb) {
     def.angularDamping = rb.angularDrag_;
     def.gravityScale = rb.gravityScale_;
     def.fixedRotation = rb.freezeRotation_;
+    def.bullet = rb.bullet_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.rt_.body = world_->CreateBody(&def);
     rb.rt_.syncedVersion = rb.node().version();
     rb.rt_.listIndex = bodies_.size();
     bodies_.push_back(&rb);
+    if (rb.bullet_) bullets_.push_back(&rb);
     rb.updateMass();
     // Colliders below that were static (or on a body further up) now belong to this one.
     for (Collider2D* c : rb.object().getComponentsInChildren<Collider2D>()) {
@@ -320,7 +320,7 @@ void Physics2D::removeBody(Rigidbody2D& rb) {
             tracker_->release();
             attachFixtures(*c);
         } else {
-            removeCollider(*c, false);
+            removeCollider(*c);
         }
     }
     world_->DestroyBody(rb.rt_.body);
@@ -328,8 +328,8 @@ void Physics2D::removeBody(Rigidbody2D& rb) {
     rb.rt_.colliders.clear();
     swapRemove(bodies_, &rb, rb.rt_.listIndex,
                [](Rigidbody2D& o, size_t i) { o.rt_.listIndex = i; });
+    std::erase(bullets_, &rb);
     removing_ = outer;
-    deliverEvents();
 }
 
 void Physics2D::changeBodyType(Rigidbody2D& rb) {
@@ -348,6 +348,13 @@ void Physics2D::changeBodyType(Rigidbody2D& rb) {
     body->SetTransform(body->GetPosition(), body->GetAngle());
     rb.updateMass();
     body->SetAwake(true);
+}
+
+void Physics2D::changeBullet(Rigidbody2D& rb) {
+    if (!rb.rt_.body) return;
+    rb.rt_.body->SetBullet(rb.bullet_);
+    std::erase(bullets_, &rb);
+    if (rb.bullet_) bullets_.push_back(&rb);
 }
 
 // ---------------------------------------------------------------- stepping
@@ -391,49 +398,64 @@ void Physics2D::writeBack() {
 
 void Physics2D::fixedStep(World&, float dt) {
     syncTransforms();
+    for (Rigidbody2D* rb : bullets_) {
+        const b2Vec2 p = rb->rt_.body->GetPosition();
+        rb->rt_.sweepFrom = {p.x, p.y};
+    }
     world_->Step(dt, velocityIterations, positionIterations);
     tracker_->settleHeld();
+    sweepBullets();
     writeBack();
     // Only this system moved nodes since the sync: the next one has nothing to catch up on.
     syncedEpoch_ = eng_.transformEpoch();
 }
 
-void Physics2D::afterFixedStep(World&) {
+void Physics2D::endFrame(World&) {
     deliverEvents();
 }
 
 void Physics2D::deliverEvents() {
-    if (delivering_) return;  // the running loop below picks the new ones up
+    if (delivering_) return;  // a handler's own changes join the running loop below
     delivering_ = true;
     auto& events = tracker_->events();
-    auto send = [](Collider2D& self, Collider2D& other, bool enter) {
-        SceneObject& o = self.object();
-        if (o.isDestroyed() || !o.activeInHierarchy()) return;
-        std::vector<Handle> receivers;
-        for (auto& c : o.components())
-            receivers.push_back(c->handle());
-        for (Handle h : receivers) {
-            auto* c = static_cast<Component*>(Object::resolve(h));
-            if (!c || c->isDestroyed()) continue;
-            if (enter)
-                c->onTriggerEnter2D(other);
-            else
-                c->onTriggerExit2D(other);
+    size_t i = 0;
+    for (;;) {
+        // Before anything is freed: pairs whose collider was destroyed this frame exit now,
+        // including those a handler below destroys.
+        tracker_->endDestroyed();
+        if (i == events.size()) break;
+        for (; i < events.size(); ++i) {
+            const ContactTracker::Event e = events[i];  // handlers may add to the queue
+            auto* a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
+            auto* b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
+            if (!a || !b) continue;  // freed before this point: dropped
+            send(*a, *b, e.enter);
+            // A handler may have freed either collider (destroyImmediate).
+            a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
+            b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
+            if (a && b) send(*b, *a, e.enter);
         }
-    };
-    for (size_t i = 0; i < events.size(); ++i) {
-        const ContactTracker::Event e = events[i];
-        auto* a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
-        auto* b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
-        if (!a || !b) continue;
-        send(*a, *b, e.enter);
-        // The handler may have destroyed b's object; resolve again.
-        a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
-        b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
-        if (a && b) send(*b, *a, e.enter);
     }
     events.clear();
     delivering_ = false;
+}
+
+void Physics2D::send(Collider2D& self, Collider2D& other, bool enter) {
+    SceneObject& o = self.object();
+    if (o.isDestroyed() || !o.activeInHierarchy()) return;
+    // Handlers may add or remove components: collect first, check each again before its call.
+    receivers_.clear();
+    for (auto& c : o.components())
+        if (c->hooks() & kHookTriggers) receivers_.push_back(c->handle());
+    const size_t count = receivers_.size();
+    for (size_t k = 0; k < count; ++k) {
+        auto* c = static_cast<Component*>(Object::resolve(receivers_[k]));
+        if (!c || c->isDestroyed()) continue;
+        if (enter)
+            c->onTriggerEnter2D(other);
+        else
+            c->onTriggerExit2D(other);
+    }
 }
 
 }  // namespace eng

@@ -26,6 +26,7 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       angularDrag_(o.angularDrag_),
       gravityScale_(o.gravityScale_),
       freezeRotation_(o.freezeRotation_),
+      bullet_(o.bullet_),
       velocity_(o.velocity_),
       angularVelocity_(o.angularVelocity_) {}
 
@@ -81,6 +82,12 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
     if (!rt_.body) return;
     rt_.body->SetFixedRotation(freeze);  // resets Box2D's mass data: ours goes back on below
     updateMass();
+}
+
+void Rigidbody2D::setBullet(bool bullet) {
+    if (bullet_ == bullet) return;
+    bullet_ = bullet;
+    if (rt_.body) rt_.physics->changeBullet(*this);
 }
 
 void Rigidbody2D::applySettings() {

@@ -40,6 +40,11 @@ public:
     void setGravityScale(float scale);
     bool freezeRotation() const { return freezeRotation_; }
     void setFreezeRotation(bool freeze);
+    // A bullet is a fast, small body: Box2D keeps it from tunnelling through solid bodies, and
+    // each step its colliders sweep the path they moved along, so a trigger pair it passed
+    // through between two steps still gets its enter and its exit.
+    bool isBullet() const { return bullet_; }
+    void setBullet(bool bullet);
 
     glm::vec2 velocity() const;
     void setVelocity(glm::vec2 velocity);
@@ -79,6 +84,7 @@ private:
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1.0f;
     bool freezeRotation_ = false;
+    bool bullet_ = false;
     glm::vec2 velocity_{0.0f};  // kept while there is no body
     float angularVelocity_ = 0;
 
@@ -88,6 +94,7 @@ private:
         std::vector<Collider2D*> colliders;
         uint64_t syncedVersion = 0;
         size_t listIndex = 0;
+        glm::vec2 sweepFrom{0.0f};  // a bullet's position before the step
     } rt_;
 };
 
