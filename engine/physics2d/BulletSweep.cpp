@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/physics2d/Collider2D.hpp"
-#include "engine/physics2d/ContactTracker.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "engine/physics2d/detail/Box2DState.hpp"
 
 namespace eng {
 namespace {
@@ -64,8 +64,8 @@ void Physics2D::sweepBullets() {
     if (bullets_.empty()) return;
     std::vector<Crossing> crossed;
     for (Rigidbody2D* rb : bullets_) {
-        b2Body* body = rb->rt_.body;
-        const b2Vec2 from(rb->rt_.sweepFrom.x, rb->rt_.sweepFrom.y);
+        b2Body* body = rb->rt_->body;
+        const b2Vec2 from(rb->rt_->sweepFrom.x, rb->rt_->sweepFrom.y);
         const b2Vec2 move = body->GetPosition() - from;
         if (move.LengthSquared() <= b2_linearSlop * b2_linearSlop) continue;
         // The turn during the step is left out: bullets are small and fast, their path is what
@@ -96,7 +96,7 @@ void Physics2D::sweepBullets() {
                         f->GetBody()->GetType() != b2_dynamicBody)
                         return true;
                     Collider2D* c = colliderOf(g);
-                    if (!c || !physics->tracker_->ShouldCollide(f, g)) return true;
+                    if (!c || !physics->box2d_->tracker.ShouldCollide(f, g)) return true;
                     float t;
                     if (!crosses(*f, start, move, *g, t)) return true;
                     // One crossing per collider pair (a capsule is three fixtures): the first.
@@ -118,18 +118,18 @@ void Physics2D::sweepBullets() {
             cb.move = move;
             cb.crossed = &crossed;
             cb.first = first;
-            world_->QueryAABB(&cb, box);
+            box2d_->world.QueryAABB(&cb, box);
         }
     }
     std::stable_sort(crossed.begin(), crossed.end(),
                      [](const Crossing& x, const Crossing& y) { return x.fraction < y.fraction; });
-    auto& events = tracker_->events();
+    auto& events = box2d_->tracker.events();
     for (const Crossing& c : crossed) {
         // Pairs Box2D knows of (touching before the step) or will find (touching after it) get
         // their events from Box2D.
-        const auto& a = c.bullet->rt_;
-        const auto& b = c.other->rt_;
-        if (tracker_->touching(*c.bullet, *c.other) ||
+        const auto& a = *c.bullet->rt_;
+        const auto& b = *c.other->rt_;
+        if (box2d_->tracker.touching(*c.bullet, *c.other) ||
             overlapNow(a.fixtures, a.fixtureCount, b.fixtures, b.fixtureCount))
             continue;
         events.push_back({c.bullet->handle(), c.other->handle(), true});

@@ -11,9 +11,6 @@
 #include "engine/physics2d/CollisionTable.hpp"
 #include "engine/physics2d/RaycastHit2D.hpp"
 
-class b2World;
-class b2Body;
-
 namespace eng {
 
 class World;
@@ -90,8 +87,6 @@ public:
     // Brings bodies and shapes up to date with nodes moved since the last step or query.
     void syncTransforms();
 
-    b2World& box2d() { return *world_; }
-
     // --- frame hooks
     void fixedStep(World& world, float dt) override;
     void endFrame(World& world) override;  // delivers the trigger events, see above
@@ -124,10 +119,11 @@ private:
     void send(Collider2D& self, Collider2D& other, bool enter);
     Rigidbody2D* rigidbodyFor(const Collider2D& c) const;
 
+    struct Box2D;  // the Box2D world and its listener, in detail/Box2DState.hpp
+
     World& eng_;
-    std::unique_ptr<b2World> world_;
-    std::unique_ptr<ContactTracker> tracker_;
-    CollisionTable table_;
+    CollisionTable table_;  // before box2d_: its listener reads the table
+    std::unique_ptr<Box2D> box2d_;
     bool queriesHitTriggers_ = true;  // as in the engines the game was made for
     bool allowSleeping_ = false;
     std::vector<Collider2D*> colliders_;

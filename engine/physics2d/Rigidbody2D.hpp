@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.hpp"
-
-class b2Body;
 
 namespace eng {
 
@@ -21,7 +20,7 @@ enum class ForceMode2D { Force, Impulse };
 // The mass is fixed (1 by default); centre of mass and inertia come from the solid colliders.
 class Rigidbody2D : public ComponentOf<Rigidbody2D> {
 public:
-    Rigidbody2D() = default;
+    Rigidbody2D();
     Rigidbody2D(const Rigidbody2D& other);  // settings only
     ~Rigidbody2D() override;
 
@@ -65,8 +64,7 @@ public:
     glm::vec2 worldCenterOfMass() const;  // in the world
     float inertia() const;
 
-    bool isSimulated() const { return rt_.body != nullptr; }
-    b2Body* body() const { return rt_.body; }
+    bool isSimulated() const;
 
     void onEnable() override;
     void onDisable() override;
@@ -88,14 +86,9 @@ private:
     glm::vec2 velocity_{0.0f};  // kept while there is no body
     float angularVelocity_ = 0;
 
-    struct Runtime {
-        Physics2D* physics = nullptr;
-        b2Body* body = nullptr;
-        std::vector<Collider2D*> colliders;
-        uint64_t syncedVersion = 0;
-        size_t listIndex = 0;
-        glm::vec2 sweepFrom{0.0f};  // a bullet's position before the step
-    } rt_;
+    // Run-time state, never copied; in detail/Box2DState.hpp.
+    struct Runtime;
+    std::unique_ptr<Runtime> rt_;
 };
 
 }  // namespace eng

@@ -1,10 +1,11 @@
-#include "engine/physics2d/ContactTracker.hpp"
+#include "engine/physics2d/detail/ContactTracker.hpp"
 
 #include <algorithm>
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/CollisionTable.hpp"
+#include "engine/physics2d/detail/Box2DState.hpp"
 
 namespace eng {
 
@@ -21,7 +22,7 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Collider2D* a = colliderOf(fa);
     const Collider2D* b = colliderOf(fb);
     if (!a || !b) return false;
-    return table_.collides(a->rt_.layer, b->rt_.layer);
+    return table_.collides(a->layer_, b->layer_);
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
