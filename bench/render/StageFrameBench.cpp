@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "content/lands/LandList.hpp"
+#include "content/lands/Lands.hpp"
+#include "engine/app/App.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "map/MapText.hpp"
+
+using namespace eng;
+
+namespace {
+
+// Stage 24 plays in the desert (land 3); its map is 128 x 128 cells.
+constexpr int stage = 24;
+constexpr int land = 3;
+
+std::string stageText() {
+    std::ifstream in(std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) +
+                     ".txt");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A camera high over the middle of a 256 x 256 unit map, seeing all of it.
+void overviewCamera(World& world) {
+    SceneObject& o = world.create("Camera");
+    o.setTag("MainCamera");
+    o.node().setPosition({127, 127, -260});
+    o.addComponent<Camera>();
+}
+
+// Every ground piece of the stage's map text, laid out as the world builder does (cell (x, y)
+// at (2x, 2y)): static, batched, with the water pieces' colliders. Nothing else in the world.
+bool buildStageGround(World& world, std::string& error) {
+    const MaterialPtr material = content::makeMapMaterial();
+    const std::vector<Land> lands = content::buildLands(world, material);
+    const auto& entry = content::landList()[land];
+    const LandShape shape{23, entry.foodCount, entry.decorationCount};
+    MapTextError why;
+    const auto text = MapTextReader::Read(stageText(), shape, why);
+    if (!text) {
+        error = why.Describe();
+        return false;
+    }
+    material->mainTexture = lands[land].texture;
+    SceneObject& root = world.create("Map");
+    for (int x = 0; x < text->width; ++x)
+        for (int y = 0; y < text->height; ++y) {
+            const SceneObject& piece = *lands[land].grounds[size_t(text->GroundAt(x, y))];
+            world.instantiate(piece, &root.node()).node().setPosition({2.0f * x, 2.0f * y, 0});
+        }
+    return true;
+}
+
+// The whole headless frame (world step with every system, the renderer with the null backend,
+// the UI). Argument 0: an empty world with a camera, the yardstick; 1: the same with a stage's
+// 16,384 static ground pieces, nothing moving, as the stage preview shows them.
+void BM_HeadlessFrame(benchmark::State& state) {
+    AppConfig config;
+    config.headless = true;
+    config.frames = 1 << 30;
+    config.dataDir = "/tmp/hatchling-bench";
+    App app(config);
+    overviewCamera(app.world());
+    std::string error;
+    if (state.range(0) == 1 && !buildStageGround(app.world(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 10; ++i)
+        app.frame();  // wake-up, batching
+    for (auto _ : state)
+        app.frame();
+    state.counters["objects"] = double(app.world().objectCount());
+    state.counters["static_members"] = double(app.renderer().staticBatches().memberCount());
+    state.counters["draw_calls"] = app.renderer().stats().drawCalls;
+}
+
+}  // namespace
+
+BENCHMARK(BM_HeadlessFrame)
+    ->ArgName("stage")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
