@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "content/lands/LandList.hpp"
@@ -57,35 +58,57 @@ bool buildStageGround(World& world, std::string& error) {
     return true;
 }
 
+struct HeadlessStage {
+    AppConfig config;
+    std::unique_ptr<App> app;
+    std::string error;
+
+    explicit HeadlessStage(bool ground) {
+        config.headless = true;
+        config.frames = 1 << 30;
+        config.dataDir = "/tmp/hatchling-bench";
+        app = std::make_unique<App>(config);
+        overviewCamera(app->world());
+        if (ground && !buildStageGround(app->world(), error)) return;
+        for (int i = 0; i < 10; ++i)
+            app->frame();  // wake-up, batching
+    }
+    void count(benchmark::State& state) {
+        state.counters["objects"] = double(app->world().objectCount());
+        state.counters["static_members"] = double(app->renderer().staticBatches().memberCount());
+        state.counters["draw_calls"] = app->renderer().stats().drawCalls;
+    }
+};
+
 // The whole headless frame (world step with every system, the renderer with the null backend,
 // the UI). Argument 0: an empty world with a camera, the yardstick; 1: the same with a stage's
 // 16,384 static ground pieces, nothing moving, as the stage preview shows them.
 void BM_HeadlessFrame(benchmark::State& state) {
-    AppConfig config;
-    config.headless = true;
-    config.frames = 1 << 30;
-    config.dataDir = "/tmp/hatchling-bench";
-    App app(config);
-    overviewCamera(app.world());
-    std::string error;
-    if (state.range(0) == 1 && !buildStageGround(app.world(), error)) {
-        state.SkipWithError(error.c_str());
+    HeadlessStage stage(state.range(0) == 1);
+    if (!stage.error.empty()) {
+        state.SkipWithError(stage.error.c_str());
         return;
     }
-    for (int i = 0; i < 10; ++i)
-        app.frame();  // wake-up, batching
     for (auto _ : state)
-        app.frame();
-    state.counters["objects"] = double(app.world().objectCount());
-    state.counters["static_members"] = double(app.renderer().staticBatches().memberCount());
-    state.counters["draw_calls"] = app.renderer().stats().drawCalls;
+        stage.app->frame();
+    stage.count(state);
+}
+
+// The renderer's part of the same frames alone (static batches, culling, the UI overlay, the
+// null backend), to tell it from the world's update.
+void BM_HeadlessRenderOnly(benchmark::State& state) {
+    HeadlessStage stage(state.range(0) == 1);
+    if (!stage.error.empty()) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    World& world = stage.app->world();
+    for (auto _ : state)
+        stage.app->renderer().render(world);
+    stage.count(state);
 }
 
 }  // namespace
 
-BENCHMARK(BM_HeadlessFrame)
-    ->ArgName("stage")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(1.0);
+BENCHMARK(BM_HeadlessFrame)->ArgName("stage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessRenderOnly)->ArgName("stage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
