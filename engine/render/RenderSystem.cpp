@@ -194,15 +194,29 @@ void RenderSystem::render(World& world) {
         frame_.ambient = {0.45f, 0.45f, 0.5f, 1};
     }
 
-    // Skinned meshes bend once per frame, whatever number of cameras see them.
-    for (auto& ref : renderers_)
-        if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(ref.get())) s->skin();
-
     std::vector<Camera*> cams;
     for (auto& ref : cameras_)
         if (Camera* c = ref.get()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    // Skinned meshes bend once per frame, whatever number of cameras see them, and not at all
+    // when none does: their bounds are known from the bones before bending.
+    std::vector<Frustum> frusta;
+    frusta.reserve(cams.size());
+    for (Camera* c : cams)
+        frusta.emplace_back(c->projectionMatrix() * c->viewMatrix());
+    for (auto& ref : renderers_) {
+        auto* s = dynamic_cast<SkinnedMeshRenderer*>(ref.get());
+        if (!s) continue;
+        const Bounds bounds = s->worldBounds();
+        for (size_t i = 0; i < cams.size(); ++i)
+            if (inMask(*cams[i], s->object()) && frusta[i].visible(bounds)) {
+                s->skin();
+                break;
+            }
+    }
+
     for (Camera* c : cams)
         drawCamera(*c);
 
