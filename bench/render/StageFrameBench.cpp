@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -80,18 +81,44 @@ struct HeadlessStage {
     }
 };
 
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// CPU microseconds per frame of an empty world with a camera, measured apart so that the stage
+// run can give its ratio (one world exists at a time).
+double emptyFrameMicros() {
+    HeadlessStage empty(false);
+    constexpr int frames = 20000;
+    const double t0 = cpuSeconds();
+    for (int i = 0; i < frames; ++i)
+        empty.app->frame();
+    return (cpuSeconds() - t0) * 1e6 / frames;
+}
+
 // The whole headless frame (world step with every system, the renderer with the null backend,
 // the UI). Argument 0: an empty world with a camera, the yardstick; 1: the same with a stage's
-// 16,384 static ground pieces, nothing moving, as the stage preview shows them.
+// 16,384 static ground pieces, nothing moving, as the stage preview shows them, with its CPU
+// time over the yardstick's (x_empty) and over 1.5 x the yardstick (us_over_1.5x_empty).
 void BM_HeadlessFrame(benchmark::State& state) {
-    HeadlessStage stage(state.range(0) == 1);
+    const bool ground = state.range(0) == 1;
+    const double emptyUs = ground ? emptyFrameMicros() : 0;
+    HeadlessStage stage(ground);
     if (!stage.error.empty()) {
         state.SkipWithError(stage.error.c_str());
         return;
     }
+    const double t0 = cpuSeconds();
     for (auto _ : state)
         stage.app->frame();
+    const double frameUs = (cpuSeconds() - t0) * 1e6 / double(state.iterations());
     stage.count(state);
+    if (ground) {
+        state.counters["x_empty"] = frameUs / emptyUs;
+        state.counters["us_over_1.5x_empty"] = frameUs - 1.5 * emptyUs;
+    }
 }
 
 // The renderer's part of the same frames alone (static batches, culling, the UI overlay, the
