@@ -76,7 +76,7 @@ void buildGround(World& world) {
             SceneObject& piece = root.createChild("Piece");
             piece.node().setLocalPosition({2.0f * x, 2.0f * y, 0});
             auto& r = piece.addComponent<MeshRenderer>(meshes[(x * 7 + y * 13) & 3], material);
-            r.isStatic = true;
+            r.setStatic(true);
         }
 }
 

@@ -159,7 +159,7 @@ private:
         eng::SceneObject& o = world_.createTemplate(prefix_ + name);
         world_.registerTemplate(prefix_ + name, o);
         auto& r = o.addComponent<eng::MeshRenderer>(std::move(mesh), material);
-        r.isStatic = isStatic;
+        r.setStatic(isStatic);
         return o;
     }
 

@@ -164,27 +164,29 @@ void Animation::advance(AnimationState& s, float dt) {
     }
 }
 
-SceneObject* Animation::target(AnimationState& s, size_t channel) {
-    if (s.targets_.size() != s.clip_->channels().size())
-        s.targets_.assign(s.clip_->channels().size(), {});
-    if (SceneObject* o = s.targets_[channel].get()) return o;
-    const std::string& path = s.clip_->channels()[channel].path;
-    Node* n = &node();
-    size_t from = 0;
-    while (n && from < path.size()) {
-        const size_t slash = std::min(path.find('/', from), path.size());
-        n = n->find(std::string_view(path).substr(from, slash - from));
-        from = slash + 1;
+void Animation::bind(AnimationState& s) {
+    const auto& channels = s.clip_->channels();
+    s.targets_.assign(channels.size(), {});
+    for (size_t i = 0; i < channels.size(); ++i) {
+        const std::string_view path = channels[i].path;
+        Node* n = &node();
+        size_t from = 0;
+        while (n && from < path.size()) {
+            const size_t slash = std::min(path.find('/', from), path.size());
+            n = n->find(path.substr(from, slash - from));
+            from = slash + 1;
+        }
+        if (n) s.targets_[i] = &n->object();
     }
-    if (!n) return nullptr;
-    s.targets_[channel] = &n->object();
-    return &n->object();
+    s.boundHierarchy_ = node().hierarchyVersion();
+    s.bound_ = true;
 }
 
 void Animation::apply(AnimationState& s, float t) {
+    if (!s.bound_ || s.boundHierarchy_ != node().hierarchyVersion()) bind(s);
     const auto& channels = s.clip_->channels();
     for (size_t i = 0; i < channels.size(); ++i) {
-        SceneObject* o = target(s, i);
+        SceneObject* o = s.targets_[i].get();
         if (!o) continue;
         const AnimationChannel& c = channels[i];
         switch (c.property) {

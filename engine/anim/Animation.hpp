@@ -19,6 +19,9 @@ namespace eng {
 // - playQueued(name) plays `name` from its start once nothing else plays (at once when idle).
 // - A clip name that does not exist does nothing (play returns false).
 // - With playAutomatically, the default clip starts in start(), unless a clip already plays.
+// - Channels find their nodes by path below the player; when the tree below it changes (a part
+//   added, moved elsewhere or renamed), they look again, so a node that comes to stand at a
+//   channel's path is driven from then on and one that left it is not.
 class Animation : public ComponentOf<Animation> {
 public:
     Animation() = default;
@@ -58,7 +61,7 @@ private:
     AnimationState* find(std::string_view name) const;
     void advance(AnimationState& s, float dt);
     void apply(AnimationState& s, float t);
-    SceneObject* target(AnimationState& s, size_t channel);
+    void bind(AnimationState& s);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::string default_;

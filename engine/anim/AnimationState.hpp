@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,11 @@ private:
     float speed_ = 1;
     WrapMode wrap_;
     bool playing_ = false;
-    std::vector<Ref<SceneObject>> targets_;  // per channel, found on first use
+    // Per channel, found by path; found again whenever the tree under the player has changed
+    // since (parts added, re-parented, reordered or renamed).
+    std::vector<Ref<SceneObject>> targets_;
+    uint64_t boundHierarchy_ = 0;
+    bool bound_ = false;
 };
 
 }  // namespace eng

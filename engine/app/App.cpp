@@ -16,6 +16,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics3d/Physics3D.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlBackend.hpp"
 #include "engine/render/null/NullBackend.hpp"
@@ -108,6 +109,7 @@ App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir
 
     input_ = static_cast<Input*>(&world_->addSystem(std::make_unique<Input>()));
     world_->addSystem(std::make_unique<Physics2D>(*world_));
+    world_->addSystem(std::make_unique<Physics3D>());
     audio_ = static_cast<Audio*>(&world_->addSystem(std::make_unique<Audio>(
         config_.headless ? makeNullAudioBackend() : openSdlAudioBackend())));
     renderer_ = static_cast<RenderSystem*>(&world_->addSystem(

@@ -33,6 +33,7 @@ void Node::setSiblingIndex(int index) {
     sib.erase(std::find(sib.begin(), sib.end(), this));
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    parent_->noteHierarchyChange();
 }
 
 Node* Node::root() {
@@ -58,7 +59,22 @@ void Node::detachFromParent() {
     if (!parent_) return;
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
+    parent_->noteHierarchyChange();
     parent_ = nullptr;
+}
+
+void Node::noteHierarchyChange() {
+    for (Node* n = this; n; n = n->parent_)
+        ++n->hierarchyVersion_;
+}
+
+void Node::addListener(TransformListener* listener) {
+    listeners_.push_back(listener);
+}
+
+void Node::removeListener(TransformListener* listener) {
+    if (auto it = std::find(listeners_.begin(), listeners_.end(), listener); it != listeners_.end())
+        listeners_.erase(it);
 }
 
 void Node::setParent(Node* parent, bool keepWorld) {
@@ -74,6 +90,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     detachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    noteHierarchyChange();
     if (keepWorld) {
         const glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1.0f);
         localScale_ = glm::vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
@@ -89,6 +106,8 @@ void Node::markDirty() {
     ++version_;
     inverseDirty_ = true;
     owner_->world().noteTransformChange();
+    for (TransformListener* l : listeners_)
+        l->transformChanged(*this);
     if (dirty_) {
         // Children may still be clean if they were read since; walk them anyway.
         for (Node* c : children_)

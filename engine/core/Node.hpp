@@ -10,6 +10,17 @@
 namespace eng {
 
 class SceneObject;
+class Node;
+
+// Told of every change of a watched node's world transform, as it happens, so a system that
+// mirrors a few nodes among many need not look at them every frame.
+class TransformListener {
+public:
+    virtual void transformChanged(Node& node) = 0;
+
+protected:
+    ~TransformListener() = default;
+};
 
 // The placement of a scene object in its tree: parent, ordered children and a local transform.
 class Node : public Object {
@@ -67,12 +78,21 @@ public:
 
     // Bumped whenever this node's world transform changes, for systems that mirror it.
     uint64_t version() const { return version_; }
+    // Bumped whenever the tree from this node down gains, loses, reorders or renames a node, for
+    // what finds nodes by name below it.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
+    // Listeners must remove themselves before they or the node go; one added twice is told
+    // twice and must be removed twice.
+    void addListener(TransformListener* listener);
+    void removeListener(TransformListener* listener);
 
 private:
     friend class SceneObject;
     friend class World;
     void markDirty();
     void detachFromParent();
+    void noteHierarchyChange();  // this node and its ancestors
 
     SceneObject* owner_;
     Node* parent_ = nullptr;
@@ -85,6 +105,8 @@ private:
     mutable glm::mat4 inverse_{1.0f};  // worldToLocal, kept while the node stays put
     mutable bool inverseDirty_ = true;
     uint64_t version_ = 0;
+    uint64_t hierarchyVersion_ = 0;
+    std::vector<TransformListener*> listeners_;
 };
 
 }  // namespace eng

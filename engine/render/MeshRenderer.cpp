@@ -4,9 +4,15 @@
 
 namespace eng {
 
+void MeshRenderer::setMesh(MeshPtr mesh) {
+    if (mesh == mesh_) return;
+    mesh_ = std::move(mesh);
+    changed();
+}
+
 Bounds MeshRenderer::worldBounds() const {
-    if (!mesh) return Bounds::empty();
-    return mesh->bounds().transformed(node().localToWorld());
+    if (!mesh_) return Bounds::empty();
+    return mesh_->bounds().transformed(node().localToWorld());
 }
 
 }  // namespace eng

@@ -7,13 +7,17 @@ namespace eng {
 class MeshRenderer : public ComponentOf<MeshRenderer, Renderer> {
 public:
     MeshRenderer() = default;
-    MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)) {
+    MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh_(std::move(mesh)) {
         materials_.push_back(std::move(material));
     }
 
-    MeshPtr mesh;
+    const MeshPtr& mesh() const { return mesh_; }
+    void setMesh(MeshPtr mesh);
 
     Bounds worldBounds() const override;
+
+private:
+    MeshPtr mesh_;
 };
 
 }  // namespace eng

@@ -79,10 +79,31 @@ void RenderSystem::setScreenSize(int width, int height) {
 void RenderSystem::add(Renderer& r) {
     if (r.registered) return;
     r.registered = true;
-    if (auto* mr = dynamic_cast<MeshRenderer*>(&r); mr && r.isStatic)
+    if (auto* mr = dynamic_cast<MeshRenderer*>(&r); mr && r.isStatic())
         statics_.add(*mr);
     else
         renderers_.push_back(&r);
+}
+
+// Other renderers leave their list in prune(), once they read as disabled or gone.
+void RenderSystem::remove(Renderer& r) {
+    auto* mr = dynamic_cast<MeshRenderer*>(&r);
+    if (!mr || !statics_.contains(*mr)) return;
+    statics_.remove(*mr);
+    r.registered = false;
+}
+
+// A renderer that turns static joins the batches in prune(); one that stops being static
+// leaves them at once, since the batches would go on drawing it.
+void RenderSystem::changed(Renderer& r) {
+    auto* mr = dynamic_cast<MeshRenderer*>(&r);
+    if (!mr || !statics_.contains(*mr)) return;
+    if (r.isStatic()) {
+        statics_.changed(*mr);
+        return;
+    }
+    statics_.remove(*mr);
+    renderers_.push_back(&r);
 }
 
 void RenderSystem::add(Camera& c) {
@@ -116,11 +137,11 @@ void RenderSystem::sceneUnloaded(World&) {
 
 // Drops what was destroyed or disabled; those come back through onEnable.
 void RenderSystem::prune() {
-    // isStatic may be set after the renderer was enabled: such renderers move to the batches.
+    // A renderer made static after it was enabled moves to the batches.
     std::erase_if(renderers_, [&](Ref<Renderer>& ref) {
         Renderer* r = ref.get();
         if (r && r->isActiveAndEnabled()) {
-            if (!r->isStatic) return false;
+            if (!r->isStatic()) return false;
             auto* mr = dynamic_cast<MeshRenderer*>(r);
             if (!mr) return false;
             statics_.add(*mr);
@@ -135,10 +156,7 @@ void RenderSystem::prune() {
         if (c) c->registered = false;
         return true;
     });
-    std::vector<MeshRenderer*> demoted;
-    statics_.update(demoted);
-    for (MeshRenderer* r : demoted)
-        renderers_.push_back(r);
+    statics_.update();
 }
 
 const Texture* RenderSystem::particleDot() {
@@ -176,15 +194,29 @@ void RenderSystem::render(World& world) {
         frame_.ambient = {0.45f, 0.45f, 0.5f, 1};
     }
 
-    // Skinned meshes bend once per frame, whatever number of cameras see them.
-    for (auto& ref : renderers_)
-        if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(ref.get())) s->skin();
-
     std::vector<Camera*> cams;
     for (auto& ref : cameras_)
         if (Camera* c = ref.get()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    // Skinned meshes bend once per frame, whatever number of cameras see them, and not at all
+    // when none does: their bounds are known from the bones before bending.
+    std::vector<Frustum> frusta;
+    frusta.reserve(cams.size());
+    for (Camera* c : cams)
+        frusta.emplace_back(c->projectionMatrix() * c->viewMatrix());
+    for (auto& ref : renderers_) {
+        auto* s = dynamic_cast<SkinnedMeshRenderer*>(ref.get());
+        if (!s) continue;
+        const Bounds bounds = s->worldBounds();
+        for (size_t i = 0; i < cams.size(); ++i)
+            if (inMask(*cams[i], s->object()) && frusta[i].visible(bounds)) {
+                s->skin();
+                break;
+            }
+    }
+
     for (Camera* c : cams)
         drawCamera(*c);
 
@@ -228,8 +260,8 @@ void RenderSystem::drawCamera(const Camera& cam) {
                 addMeshDraws(*s->skinnedMesh(), s->sharedMaterials(), glm::mat4(1), pass, blendKeys,
                              depth, s->sortingOrder);
         } else if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
-            if (m->mesh)
-                addMeshDraws(*m->mesh, m->sharedMaterials(), m->node().localToWorld(), pass,
+            if (m->mesh())
+                addMeshDraws(*m->mesh(), m->sharedMaterials(), m->node().localToWorld(), pass,
                              blendKeys, depth, m->sortingOrder);
         } else if (auto* sp = dynamic_cast<SpriteRenderer*>(r)) {
             glm::vec3 p[4];

@@ -36,8 +36,11 @@ public:
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
 
-    // Called by renderers, cameras and lights when they are enabled.
+    // Called by renderers, cameras and lights when they are enabled; renderers also tell when
+    // they are disabled and when something static batches copy has changed.
     void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void changed(Renderer& renderer);
     void add(Camera& camera);
     void setLight(Light& light) { light_ = &light; }
     Camera* mainCamera();

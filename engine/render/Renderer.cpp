@@ -7,10 +7,10 @@ namespace eng {
 
 Renderer::Renderer(const Renderer& o)
     : Component(o),
-      isStatic(o.isStatic),
       sortingOrder(o.sortingOrder),
       materials_(o.materials_),
-      instanced_(false) {
+      instanced_(false),
+      static_(o.static_) {
     // A copy of a renderer with instances gets instances of its own, as a copied object would.
     if (o.instanced_) {
         for (auto& m : materials_)
@@ -19,12 +19,29 @@ Renderer::Renderer(const Renderer& o)
     }
 }
 
+void Renderer::changed() {
+    if (!registered) return;
+    if (auto* rs = world().system<RenderSystem>()) rs->changed(*this);
+}
+
+void Renderer::setStatic(bool on) {
+    if (on == static_) return;
+    static_ = on;
+    changed();
+}
+
+void Renderer::setSharedMaterials(std::vector<MaterialPtr> m) {
+    materials_ = std::move(m);
+    changed();
+}
+
 void Renderer::setSharedMaterial(MaterialPtr m) {
     if (materials_.empty())
         materials_.push_back(std::move(m));
     else
         materials_[0] = std::move(m);
     instanced_ = false;
+    changed();
 }
 
 const std::vector<MaterialPtr>& Renderer::materials() {
@@ -32,6 +49,7 @@ const std::vector<MaterialPtr>& Renderer::materials() {
         for (auto& m : materials_)
             if (m) m = std::make_shared<Material>(*m);
         instanced_ = true;
+        changed();
     }
     return materials_;
 }
@@ -44,6 +62,15 @@ MaterialPtr Renderer::material() {
 void Renderer::onEnable() {
     if (registered) return;
     if (auto* rs = world().system<RenderSystem>()) rs->add(*this);
+}
+
+void Renderer::onDisable() {
+    if (!registered) return;
+    if (auto* rs = world().system<RenderSystem>()) rs->remove(*this);
+}
+
+void Renderer::onLayerChanged() {
+    changed();
 }
 
 }  // namespace eng

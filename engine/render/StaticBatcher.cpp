@@ -1,68 +1,171 @@
 #include "engine/render/StaticBatcher.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
-#include "engine/core/Node.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace eng {
 
-StaticBatcher::Member StaticBatcher::snapshot(MeshRenderer& r) {
-    Member m;
-    m.renderer = &r;
-    m.nodeVersion = r.node().version();
-    m.meshId = r.mesh ? r.mesh->id() : 0;
-    m.meshVersion = r.mesh ? r.mesh->version() : 0;
-    m.material = r.sharedMaterial().get();
-    m.layer = r.object().layer();
-    return m;
+StaticBatcher::~StaticBatcher() {
+    clear();
 }
 
 void StaticBatcher::add(MeshRenderer& r) {
-    members_.push_back(snapshot(r));
-    dirty_ = true;
+    auto [it, fresh] = members_.try_emplace(&r);
+    if (!fresh) return;
+    Member& m = it->second;
+    m.renderer = &r;
+    trackMesh(m, r.mesh().get());
+    r.node().addListener(this);
+    markDirty(r, m);
+}
+
+void StaticBatcher::remove(MeshRenderer& r) {
+    auto it = members_.find(&r);
+    if (it == members_.end()) return;
+    Member& m = it->second;
+    unplace(m);
+    trackMesh(m, nullptr);
+    r.node().removeListener(this);
+    members_.erase(it);  // a stale entry in dirtyMembers_ is skipped by update()
+}
+
+void StaticBatcher::changed(MeshRenderer& r) {
+    auto it = members_.find(&r);
+    if (it == members_.end()) return;
+    trackMesh(it->second, r.mesh().get());
+    markDirty(r, it->second);
 }
 
 void StaticBatcher::clear() {
-    for (auto& m : members_)
-        if (auto* r = m.renderer.get()) r->registered = false;
+    for (auto& [key, m] : members_)
+        if (MeshRenderer* r = m.renderer.get()) {
+            r->node().removeListener(this);
+            r->registered = false;
+        }
     members_.clear();
+    meshes_.clear();
+    cells_.clear();
+    dirtyMembers_.clear();
     batches_.clear();
-    dirty_ = false;
+    cellsChanged_ = false;
 }
 
-void StaticBatcher::update(std::vector<MeshRenderer*>& demoted) {
-    for (size_t i = 0; i < members_.size();) {
-        Member& m = members_[i];
+void StaticBatcher::transformChanged(Node& node) {
+    for (const auto& c : node.object().components())
+        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
+            if (auto it = members_.find(r); it != members_.end()) markDirty(*r, it->second);
+}
+
+void StaticBatcher::markDirty(MeshRenderer& r, Member& m) {
+    if (m.dirty) return;
+    m.dirty = true;
+    dirtyMembers_.push_back(&r);
+}
+
+void StaticBatcher::trackMesh(Member& m, const Mesh* mesh) {
+    if (mesh == m.mesh) return;
+    if (m.mesh) {
+        auto it = meshes_.find(m.mesh);
+        if (it != meshes_.end() && --it->second.users <= 0) meshes_.erase(it);
+    }
+    m.mesh = mesh;
+    if (mesh) {
+        auto [it, fresh] = meshes_.try_emplace(mesh);
+        if (fresh) it->second.version = mesh->version();
+        ++it->second.users;
+    }
+}
+
+void StaticBatcher::unplace(Member& m) {
+    if (!m.placed) return;
+    m.placed = false;
+    auto it = cells_.find(m.cell);
+    if (it == cells_.end()) return;
+    Cell& cell = it->second;
+    // Swap-remove, keeping the moved member's slot right.
+    MeshRenderer* last = cell.members.back();
+    cell.members[m.cellSlot] = last;
+    cell.members.pop_back();
+    if (m.cellSlot < cell.members.size()) members_.at(last).cellSlot = m.cellSlot;
+    cell.dirty = true;
+    cellsChanged_ = true;
+}
+
+void StaticBatcher::place(MeshRenderer& r, Member& m) {
+    m.cell = cellOf(r);
+    Cell& cell = cells_[m.cell];
+    m.cellSlot = cell.members.size();
+    cell.members.push_back(&r);
+    cell.dirty = true;
+    m.placed = true;
+    cellsChanged_ = true;
+}
+
+StaticBatcher::CellKey StaticBatcher::cellOf(const MeshRenderer& r) {
+    const glm::vec3 centre = r.mesh() ? r.worldBounds().center() : r.node().position();
+    auto chunk = [](float v) {
+        const float c = std::floor(v / chunkSize);
+        // A piece thrown to infinity (or NaN) still lands in some chunk.
+        return std::isfinite(c) ? static_cast<int>(std::clamp(c, -1e6f, 1e6f)) : 0;
+    };
+    return {r.object().layer(), chunk(centre.x), chunk(centre.y), chunk(centre.z)};
+}
+
+void StaticBatcher::update() {
+    rebuilt_ = 0;
+    // A mesh edited in place bends every member that draws it.
+    for (auto& [mesh, use] : meshes_) {
+        if (mesh->version() == use.version) continue;
+        use.version = mesh->version();
+        for (auto& [r, m] : members_)
+            if (m.mesh == mesh) markDirty(*const_cast<MeshRenderer*>(r), m);
+    }
+
+    for (size_t i = 0; i < dirtyMembers_.size(); ++i) {
+        auto it = members_.find(dirtyMembers_[i]);
+        if (it == members_.end()) continue;
+        Member& m = it->second;
+        m.dirty = false;
         MeshRenderer* r = m.renderer.get();
-        if (!r || !r->isActiveAndEnabled() || !r->isStatic) {
-            if (r && r->isActiveAndEnabled())
-                demoted.push_back(r);
-            else if (r)
-                r->registered = false;
-            m = members_.back();
-            members_.pop_back();
-            dirty_ = true;
+        if (!r) continue;
+        // Even when it stays in its chunk, the chunk's merged copy of it is out of date.
+        if (m.placed && cellOf(*r) == m.cell) {
+            cells_[m.cell].dirty = true;
+            cellsChanged_ = true;
             continue;
         }
-        const Member now = snapshot(*r);
-        if (now.nodeVersion != m.nodeVersion || now.meshId != m.meshId ||
-            now.meshVersion != m.meshVersion || now.material != m.material ||
-            now.layer != m.layer) {
-            m = now;
-            dirty_ = true;
-        }
-        ++i;
+        unplace(m);
+        place(*r, m);
     }
-    if (dirty_) rebuild();
+    dirtyMembers_.clear();
+    if (!cellsChanged_) return;
+    cellsChanged_ = false;
+
+    batches_.clear();
+    for (auto it = cells_.begin(); it != cells_.end();) {
+        Cell& cell = it->second;
+        if (cell.members.empty()) {
+            it = cells_.erase(it);
+            continue;
+        }
+        if (cell.dirty) {
+            build(cell);
+            ++rebuilt_;
+        }
+        batches_.insert(batches_.end(), cell.batches.begin(), cell.batches.end());
+        ++it;
+    }
 }
 
-void StaticBatcher::rebuild() {
-    dirty_ = false;
-    batches_.clear();
+// One batch per material among the chunk's members, in the order the materials first appear.
+void StaticBatcher::build(Cell& cell) {
+    cell.dirty = false;
+    cell.batches.clear();
 
     struct Building {
         MaterialPtr material;
@@ -73,30 +176,30 @@ void StaticBatcher::rebuild() {
         int layer = 0;
         int members = 0;
     };
-    using Key = std::tuple<const Material*, int, int, int, int>;
-    std::map<Key, Building> building;
+    std::vector<Building> building;
 
-    for (const Member& m : members_) {
-        MeshRenderer* r = m.renderer.get();
-        if (!r || !r->mesh) continue;
-        const Mesh& mesh = *r->mesh;
+    for (MeshRenderer* r : cell.members) {
+        if (!r->mesh()) continue;
+        const Mesh& mesh = *r->mesh();
         const glm::mat4& world = r->node().localToWorld();
         const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(world)));
-        const glm::vec3 centre = mesh.bounds().transformed(world).center();
-        const int cx = static_cast<int>(std::floor(centre.x / chunkSize));
-        const int cy = static_cast<int>(std::floor(centre.y / chunkSize));
-        const int cz = static_cast<int>(std::floor(centre.z / chunkSize));
         const auto& mats = r->sharedMaterials();
         const size_t nv = mesh.vertexCount();
+        const int layer = r->object().layer();
 
         for (size_t s = 0; s < mesh.subMeshCount(); ++s) {
             if (mats.empty()) break;
             const MaterialPtr& mat = mats[std::min(s, mats.size() - 1)];
             if (!mat) continue;
-            const int layer = r->object().layer();
-            Building& b = building[{mat.get(), layer, cx, cy, cz}];
-            b.material = mat;
-            b.layer = layer;
+            Building* bp = nullptr;
+            for (auto& candidate : building)
+                if (candidate.material == mat) bp = &candidate;
+            if (!bp) {
+                bp = &building.emplace_back();
+                bp->material = mat;
+                bp->layer = layer;
+            }
+            Building& b = *bp;
             ++b.members;
             // Each sub-mesh copies the vertices it needs once, in the mesh's own order.
             const auto base = static_cast<uint32_t>(b.v.size());
@@ -118,7 +221,7 @@ void StaticBatcher::rebuild() {
         }
     }
 
-    for (auto& [key, b] : building) {
+    for (auto& b : building) {
         Batch out;
         out.material = b.material;
         out.members = b.members;
@@ -131,7 +234,7 @@ void StaticBatcher::rebuild() {
         out.mesh->setColors(std::move(b.c));
         out.mesh->setTriangles(std::move(b.t));
         out.bounds = out.mesh->bounds();
-        batches_.push_back(std::move(out));
+        cell.batches.push_back(std::move(out));
     }
 }
 

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Node.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
@@ -13,9 +15,11 @@ namespace eng {
 
 // Merges static mesh renderers that share a material into one world-space mesh per chunk of
 // space, so a stage's thousands of ground pieces cost a few draw calls and whole chunks can be
-// culled at once. Any change among the members (added, removed, moved, new mesh or material)
-// rebuilds the merged meshes on the next frame.
-class StaticBatcher {
+// culled at once. Members report their changes as they happen (their nodes through a
+// transform listener, their renderers through the RenderSystem; mesh edits are seen through the
+// few meshes' versions), and only the chunks they touch are rebuilt: a frame where no member
+// changed does no work per member.
+class StaticBatcher : private TransformListener {
 public:
     static constexpr float chunkSize = 32;  // world units along each axis
 
@@ -27,29 +31,61 @@ public:
         int members = 0;
     };
 
+    StaticBatcher() = default;
+    StaticBatcher(const StaticBatcher&) = delete;
+    StaticBatcher& operator=(const StaticBatcher&) = delete;
+    ~StaticBatcher();
+
+    // Members must be enabled and leave (remove) before they are disabled or destroyed.
     void add(MeshRenderer& r);
-    // Drops members that are gone, disabled or no longer static (those go to demoted) and
-    // rebuilds when anything changed.
-    void update(std::vector<MeshRenderer*>& demoted);
+    void remove(MeshRenderer& r);
+    bool contains(const MeshRenderer& r) const { return members_.count(&r) != 0; }
+    // The member's mesh, materials or layer changed.
+    void changed(MeshRenderer& r);
+    // Places the changed members and rebuilds the chunks that changed.
+    void update();
     void clear();
+
     const std::vector<Batch>& batches() const { return batches_; }
     size_t memberCount() const { return members_.size(); }
+    // Chunks rebuilt by the last update.
+    int rebuiltLastUpdate() const { return rebuilt_; }
 
 private:
+    using CellKey = std::tuple<int, int, int, int>;  // layer, chunk x, y, z
     struct Member {
         Ref<MeshRenderer> renderer;
-        uint64_t nodeVersion = 0;
-        uint64_t meshId = 0;
-        uint64_t meshVersion = 0;
-        const Material* material = nullptr;
-        int layer = 0;
+        const Mesh* mesh = nullptr;  // the mesh counted in meshes_, as a key only
+        CellKey cell{};
+        size_t cellSlot = 0;
+        bool placed = false;
+        bool dirty = false;
     };
-    static Member snapshot(MeshRenderer& r);
-    void rebuild();
+    struct Cell {
+        std::vector<MeshRenderer*> members;
+        std::vector<Batch> batches;
+        bool dirty = false;
+    };
+    struct MeshUse {
+        uint64_t version = 0;
+        int users = 0;
+    };
 
-    std::vector<Member> members_;
+    void transformChanged(Node& node) override;
+    void markDirty(MeshRenderer& r, Member& m);
+    void trackMesh(Member& m, const Mesh* mesh);
+    void unplace(Member& m);
+    void place(MeshRenderer& r, Member& m);
+    static CellKey cellOf(const MeshRenderer& r);
+    static void build(Cell& cell);
+
+    std::unordered_map<const MeshRenderer*, Member> members_;
+    std::unordered_map<const Mesh*, MeshUse> meshes_;
+    std::map<CellKey, Cell> cells_;
+    std::vector<MeshRenderer*> dirtyMembers_;
     std::vector<Batch> batches_;
-    bool dirty_ = false;
+    bool cellsChanged_ = false;
+    int rebuilt_ = 0;
 };
 
 }  // namespace eng

@@ -102,11 +102,14 @@ Canvas* UiSystem::canvasOf(const Node& node) const {
     return nullptr;
 }
 
+// The canvas maps its own space to the screen by a scale and an offset, undone directly; the
+// node's inverse is the one it keeps until it moves. So no query inverts a matrix.
 glm::vec2 UiSystem::screenToLocal(const Node& node, glm::vec2 p) {
     Canvas* c = canvasOf(node);
     if (!c) return p;
-    const glm::mat4 inv = glm::inverse(c->nodeToScreen(node, screenSize()));
-    return glm::vec2(inv * glm::vec4(p, 0, 1));
+    const glm::vec4 world =
+        c->node().localToWorld() * glm::vec4(c->screenToCanvas(p, screenSize()), 0, 1);
+    return glm::vec2(node.worldToLocal() * world);
 }
 
 // Depth first in drawing order, carrying the groups' alpha.
@@ -126,20 +129,42 @@ std::vector<Graphic*> UiSystem::raycastAll(glm::vec2 p) {
     if (world_) collect(*world_);
     const glm::vec2 screen = screenSize();
     std::vector<Graphic*> out;
+    std::vector<Graphic*> hits;
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         Canvas* canvas = it->get();
         if (!canvas) continue;
-        std::vector<Graphic*> hits;
-        Visit::walk(canvas->object(), 1, [&](SceneObject& o, float) {
-            for (auto* g : o.getComponents<Graphic>()) {
-                if (!g->enabled() || !g->raycastTarget || !blocksRaycasts(o)) continue;
-                const glm::mat4 inv = glm::inverse(canvas->nodeToScreen(o.node(), screen));
-                const glm::vec2 local(inv * glm::vec4(p, 0, 1));
+        // The point in world space once per canvas; each graphic then needs only its node's
+        // kept inverse (see screenToLocal).
+        const glm::vec4 world =
+            canvas->node().localToWorld() * glm::vec4(canvas->screenToCanvas(p, screen), 0, 1);
+        // A group that lets hits through does so for everything below it, so the walk stops
+        // there; groups above the canvas count too.
+        const Node* above = canvas->node().parent();
+        if (above && !blocksRaycasts(above->object())) continue;
+        hits.clear();
+        auto visit = [&](auto& self, SceneObject& o) -> void {
+            if (!o.activeInHierarchy()) return;
+            for (auto& c : o.components())
+                if (auto* g = dynamic_cast<CanvasGroup*>(c.get());
+                    g && !c->isDestroyed() && g->enabled() && !g->blocksRaycasts)
+                    return;
+            glm::vec2 local{};
+            bool localKnown = false;
+            for (auto& c : o.components()) {
+                auto* g = dynamic_cast<Graphic*>(c.get());
+                if (!g || c->isDestroyed() || !g->enabled() || !g->raycastTarget) continue;
+                if (!localKnown) {
+                    local = glm::vec2(o.node().worldToLocal() * world);
+                    localKnown = true;
+                }
                 const glm::vec4 r = localRectOf(o);
                 if (local.x >= r.x && local.x <= r.z && local.y >= r.y && local.y <= r.w)
                     hits.push_back(g);
             }
-        });
+            for (Node* child : o.node().children())
+                self(self, child->object());
+        };
+        visit(visit, canvas->object());
         out.insert(out.end(), hits.rbegin(), hits.rend());
     }
     return out;

@@ -34,7 +34,7 @@ eng::MeshRenderer& rendererOf(const eng::Ref<eng::SceneObject>& o) {
 
 // Lowest point of a mesh above the ground (heights grow toward -z).
 float topHeight(const eng::MeshRenderer& r) {
-    return -r.mesh->bounds().min.z;
+    return -r.mesh()->bounds().min.z;
 }
 
 TEST_F(LandTemplatesTest, EveryLandHasItsPiecesAndObjects) {
@@ -57,11 +57,11 @@ TEST_F(LandTemplatesTest, EveryLandHasItsPiecesAndObjects) {
             ASSERT_TRUE(g);
             EXPECT_TRUE(g->isTemplate());
             const auto& r = rendererOf(g);
-            EXPECT_TRUE(r.isStatic);
+            EXPECT_TRUE(r.isStatic());
             EXPECT_EQ(r.sharedMaterial(), material);
-            EXPECT_EQ(r.mesh->vertexCount(), 4u);
-            EXPECT_FLOAT_EQ(r.mesh->bounds().min.z, 0.0f);
-            EXPECT_FLOAT_EQ(r.mesh->bounds().size().x, 2.0f);
+            EXPECT_EQ(r.mesh()->vertexCount(), 4u);
+            EXPECT_FLOAT_EQ(r.mesh()->bounds().min.z, 0.0f);
+            EXPECT_FLOAT_EQ(r.mesh()->bounds().size().x, 2.0f);
         }
     }
 }
@@ -107,7 +107,7 @@ TEST_F(LandTemplatesTest, PropsAreLowAndSmall) {
         SCOPED_TRACE(land.Name);
         for (const auto& d : land.environment) {
             EXPECT_LE(topHeight(rendererOf(d)), 0.85f) << d->name();
-            EXPECT_TRUE(rendererOf(d).isStatic);
+            EXPECT_TRUE(rendererOf(d).isStatic());
         }
         std::vector<eng::Ref<eng::SceneObject>> all = land.environment;
         all.insert(all.end(), land.food.begin(), land.food.end());
@@ -116,8 +116,8 @@ TEST_F(LandTemplatesTest, PropsAreLowAndSmall) {
         for (const auto& o : all) {
             const auto& r = rendererOf(o);
             EXPECT_LT(topHeight(r), 3.6f) << o->name();
-            EXPECT_LE(r.mesh->triangles().size() / 3, 200u) << o->name();
-            EXPECT_EQ(r.mesh->colors().size(), r.mesh->vertexCount());
+            EXPECT_LE(r.mesh()->triangles().size() / 3, 200u) << o->name();
+            EXPECT_EQ(r.mesh()->colors().size(), r.mesh()->vertexCount());
         }
     }
 }
@@ -177,7 +177,7 @@ TEST_F(LandTemplatesTest, GroundUvsPickDistinctAtlasCells) {
     const Land& land = lands[0];
     std::vector<std::pair<glm::vec2, glm::vec2>> rects;
     for (int piece = 0; piece < content::kGroundPieceCount; ++piece) {
-        const auto& uv = rendererOf(land.grounds[piece]).mesh->uv();
+        const auto& uv = rendererOf(land.grounds[piece]).mesh()->uv();
         ASSERT_EQ(uv.size(), 4u);
         glm::vec2 lo(1e9f), hi(-1e9f);
         for (const auto& t : uv) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/anim/Animation.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/Core.hpp"
@@ -158,4 +161,60 @@ TEST_F(AnimationTest, CopiesShareClipsButNotPlayback) {
     // The copy's channels drive the copy's own nodes.
     EXPECT_GT(copy.node().find("Leg")->find("Foot")->localPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(footX(), 0.0f);
+}
+
+// "walk" is bound to creature/Leg/Foot by its first frame. Parts then change places, as in the
+// editor; whatever stands at Leg/Foot afterwards is driven, and what left it is not.
+TEST(AnimationBinding, ChannelsFollowPartsThatMoveIntoOrOutOfTheirPath) {
+    struct Case {
+        const char* name;
+        // Changes the tree; returns the node that now stands at Leg/Foot.
+        std::function<SceneObject&(World&, SceneObject& creature, SceneObject& oldFoot)> change;
+    } cases[] = {
+        {"re-parented in",
+         [](World& w, SceneObject& c, SceneObject& old) -> SceneObject& {
+             old.node().setParent(&c.node());
+             SceneObject& part = w.create("Foot");
+             part.node().setParent(c.node().find("Leg"));
+             return part;
+         }},
+        {"added after the old one went",
+         [](World& w, SceneObject& c, SceneObject& old) -> SceneObject& {
+             w.destroyImmediate(old);
+             return c.node().find("Leg")->object().createChild("Foot");
+         }},
+        {"renamed",
+         [](World&, SceneObject& c, SceneObject& old) -> SceneObject& {
+             old.setName("Paw");
+             SceneObject& part = c.node().find("Leg")->object().createChild("Claw");
+             part.setName("Foot");
+             return part;
+         }},
+        {"put first among its siblings",
+         [](World&, SceneObject& c, SceneObject& old) -> SceneObject& {
+             SceneObject& part = c.node().find("Leg")->object().createChild("Foot");
+             part.node().setSiblingIndex(0);
+             (void)old;
+             return part;
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        HeadlessRunner r;
+        SceneObject& creature = r.world().create("creature");
+        SceneObject& old = creature.createChild("Leg").createChild("Foot");
+        auto& a = creature.addComponent<Animation>();
+        auto walk = std::make_shared<AnimationClip>("walk", WrapMode::Loop);
+        walk->position("Leg/Foot", {{0, {0, 0, 0}}, {2, {2, 0, 0}}});
+        a.addClip(walk);
+        r.frames(3);
+        ASSERT_GT(old.node().localPosition().x, 0.0f);
+
+        const bool oldSurvives = std::string(k.name) != "added after the old one went";
+        SceneObject& now = k.change(r.world(), creature, old);
+        if (oldSurvives) old.node().setLocalPosition({0, 0, 0});
+        r.frames(3);
+        EXPECT_GT(now.node().localPosition().x, 0.0f);
+        if (oldSurvives) EXPECT_EQ(old.node().localPosition().x, 0.0f);
+    }
 }

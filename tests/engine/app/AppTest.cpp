@@ -9,6 +9,7 @@
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics3d/Physics3D.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlBackend.hpp"
 #include "engine/storage/Png.hpp"
@@ -165,6 +166,7 @@ TEST(App, StepsLikeTheHeadlessRunnerWithEverySystem) {
     EXPECT_EQ(app.world().time().frameCount, 33u);
     EXPECT_NE(app.world().system<Input>(), nullptr);
     EXPECT_NE(app.world().system<ui::UiSystem>(), nullptr);
+    EXPECT_NE(app.world().system<Physics3D>(), nullptr);  // 3D ray casts use its index
     EXPECT_EQ(app.renderer().screenWidth(), 1280);
 }
 

@@ -30,7 +30,7 @@ struct Scene : ::testing::Test {
             for (int x = 0; x < side; ++x) {
                 SceneObject& o = world.create("Piece");
                 o.node().setPosition({2.0f * x + origin, 2.0f * y + origin, 0});
-                o.addComponent<MeshRenderer>(quad, mat).isStatic = true;
+                o.addComponent<MeshRenderer>(quad, mat).setStatic(true);
             }
     }
 };
@@ -65,7 +65,7 @@ TEST_F(Scene, DifferentMaterialsAndChangesRebuildTheBatches) {
     SceneObject& odd = world.create("Odd");
     auto& r = odd.addComponent<MeshRenderer>(primitives::quad(), b);
     odd.node().setPosition({3, 3, 0});
-    r.isStatic = true;
+    r.setStatic(true);
     camObj.node().setPosition({0, 0, -50});
     world.step(1.0f / 30);
     EXPECT_EQ(rs.staticBatches().batches().size(), 2u);

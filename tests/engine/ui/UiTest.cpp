@@ -94,6 +94,36 @@ TEST_F(UiFixture, HitTestListsFrontToBackAndSkipsWhatDoesNotTakeHits) {
     EXPECT_TRUE(namesAt({640, 360}).empty());
 }
 
+// A 100 × 20 element under a holder turned 90° and stretched twice along its own x: on the
+// canvas it stands upright, 20 wide and 200 tall around the holder.
+TEST_F(UiFixture, HitTestFollowsTurnedStretchedAndMovedParents) {
+    SceneObject& holder = canvasObj.createChild("Holder");
+    holder.node().setLocalPosition({300, 0, 0});
+    holder.node().setLocalEulerAngles({0, 0, 90});
+    holder.node().setLocalScale({2, 1, 1});
+    SceneObject& wide = box(holder, "Wide", {0, 0}, {100, 20});
+    auto pixel = [](glm::vec2 canvasPoint) {
+        return canvasPoint * (2.0f / 3) + glm::vec2(640, 360);
+    };
+    struct Case {
+        glm::vec2 canvasPoint;
+        bool hit;
+    } cases[] = {{{300, 90}, true}, {{305, -95}, true}, {{315, 0}, false}, {{300, 120}, false}};
+    for (const Case& k : cases)
+        EXPECT_EQ(namesAt(pixel(k.canvasPoint)).size(), k.hit ? 1u : 0u)
+            << k.canvasPoint.x << ", " << k.canvasPoint.y;
+    const glm::vec2 local = ui.screenToLocal(wide.node(), pixel({300, 90}));
+    EXPECT_NEAR(local.x, 45, 1e-3f);
+    EXPECT_NEAR(local.y, 0, 1e-3f);
+
+    // Moved: the old place is empty, the new one takes the hit.
+    holder.node().setLocalPosition({-300, 0, 0});
+    EXPECT_TRUE(namesAt(pixel({300, 90})).empty());
+    EXPECT_EQ(namesAt(pixel({-300, 90})), (std::vector<std::string>{"Wide"}));
+    wide.node().setLocalScale({0, 0, 1});  // squashed flat: nothing to hit, no failure
+    EXPECT_TRUE(namesAt(pixel({-300, 0})).empty());
+}
+
 TEST_F(UiFixture, FillAmountCutsTheRectangleAndTheUVs) {
     SceneObject& o = box(canvasObj, "Bar", {0, 0}, {400, 40});
     Image& img = *o.getComponent<Image>();
