@@ -29,10 +29,9 @@ std::string StageText() {
 void BM_ParseStageMap(benchmark::State& state) {
     const std::string text = StageText();
     const auto& entry = content::landList()[land];
-    const LandShape shape{23, entry.foodCount, entry.decorationCount};
+    const LandShape shape{groundPieceCount, entry.foodCount, entry.decorationCount};
     for (auto _ : state) {
-        MapTextError error;
-        auto map = MapTextReader::Read(text, shape, error);
+        MapTextResult map = ParseMapText(text, shape);
         benchmark::DoNotOptimize(map);
     }
 }
