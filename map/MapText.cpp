@@ -67,6 +67,12 @@ public:
                 reason = fmt::format("\"{}\" is not a whole number", field);
                 return false;
             }
+            // The generator writes each number one way only: no leading zero, no "-0".
+            if (strict_ && field.size() > 1 &&
+                (field[0] == '0' || (field[0] == '-' && field[1] == '0'))) {
+                reason = fmt::format("\"{}\" is not written as the generator writes it", field);
+                return false;
+            }
             out.push_back(value);
             if (tab == std::string_view::npos) break;
             start = tab + 1;

@@ -59,10 +59,11 @@ struct LandShape {
 // below 0 (a mountain), groups in any order, the same type in several groups, positions in any
 // order, and several objects on one cell.
 //
-// Strict is exactly the form the generator writes, and what it checks its own output against:
-// every line ended by one line feed and nothing after the last, no carriage return, no empty
-// line, each line with exactly the fields it needs; types from 0 in ascending order, one group
-// per type, each with a count of at least 1 and its positions in scan order (x, then y,
+// Strict is exactly the form the generator writes; the tool checks its own output against it,
+// and so does the test of the shipped stage maps: every line ended by one line feed and nothing
+// after the last, no carriage return, no empty line, each line with exactly the fields it needs,
+// each number without a leading zero or a minus before 0; types from 0 in ascending order, one
+// group per type, each with a count of at least 1 and its positions in scan order (x, then y,
 // ascending), at most one object on a cell.
 enum class MapTextMode { Lenient, Strict };
 

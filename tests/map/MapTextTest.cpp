@@ -59,6 +59,8 @@ TEST(MapText, StrictRefusesWhatLenientForgives) {
         {example.substr(0, example.size() - 1), 13, "no line feed"},
         {"1\t0\r\n3\t2\n" + ground, 1, "carriage return"},
         {"1\t0\t7\n3\t2\n" + ground, 1, "needs 2 numbers, the line has 3"},
+        {"01\t0\n3\t2\n" + ground, 1, "\"01\" is not written"},
+        {"1\t-0\n3\t2\n" + ground, 1, "\"-0\" is not written"},
         {header + ground + "1\t0\n", 9, "at least 1"},
         {header + ground + "-1\t1\n0\t0\n", 9, "below 0"},
         {header + ground + "1\t1\n0\t0\n0\t1\n1\t1\n", 11, "types go up"},
