@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
     bool preview = false, quiet = false, verbose = false, listLands = false, listStageLands = false;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: random)");
     cli.add_option("--out", out, "Folder the maps are written into")->capture_default_str();
-    cli.add_option("--size", sizeText, "Map size WxH in cells, multiples of 16")
+    cli.add_option("--size", sizeText,
+                   "Map size WxH in cells, multiples of 16, at most " + std::to_string(maxMapSide) +
+                       " a side (the largest map the game builds)")
         ->capture_default_str();
     cli.add_option("--land", landNames, "Only this land (repeatable); default all lands");
     cli.add_option("--maps", mapsText, "Map numbers FROM-TO (or one number)")
