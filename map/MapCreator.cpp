@@ -42,9 +42,8 @@ std::optional<MapTextError> MapCreator::Beginning(std::string_view text) {
     const LandShape shape{static_cast<int>(land->grounds.size()),
                           static_cast<int>(land->food.size()),
                           static_cast<int>(land->environment.size())};
-    MapTextError error;
-    const std::optional<MapText> parsed = MapTextReader::Read(text, shape, error);
-    if (!parsed) return fail(error);
+    const MapTextResult parsed = ParseMapText(text, shape);
+    if (!parsed) return fail(parsed.error);
     for (const auto& g : land->grounds)
         if (!g) return fail({0, fmt::format("land \"{}\" lacks a ground piece", land->Name)});
     for (const auto& group : parsed->groups)

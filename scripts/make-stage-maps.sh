@@ -3,13 +3,12 @@
 # Usage: scripts/make-stage-maps.sh PATH-TO-hatchling-mapgen
 #
 # Each stage is one run of the tool with the seed recorded below, 128 x 128 cells, for the land
-# its stage plays in (land slot = LAND_OF_STAGE[stage / 8]; the names come from the tool, which
-# reads the game's land list).
+# its stage plays in. Which land that is, the tool prints from the game's own table
+# (`--list-stage-lands`), so the script and the game cannot disagree.
 set -euo pipefail
 mapgen=${1:?usage: $0 PATH-TO-hatchling-mapgen}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-LAND_OF_STAGE=(2 4 0 3 1 2 4 0 3 1)
 # Seed of stage n is SEEDS[n].
 SEEDS=(
   1000 1001 1002 1003 1004 1005 1006 1007 1008 1009
@@ -22,14 +21,18 @@ SEEDS=(
   1070 1071 1072 1073 1074 1075 1076 1077 1078 1079
 )
 
-mapfile -t LANDS < <("$mapgen" --list-lands)
-[ "${#LANDS[@]}" -ge 5 ] || { echo "$0: the tool lists ${#LANDS[@]} lands, 5 needed" >&2; exit 1; }
+LAND_OF_STAGE=()
+while IFS=$'\t' read -r stage land; do
+  LAND_OF_STAGE[stage]=$land
+done < <("$mapgen" --list-stage-lands)
+[ "${#LAND_OF_STAGE[@]}" -eq 80 ] ||
+  { echo "$0: the tool lists lands for ${#LAND_OF_STAGE[@]} stages, 80 needed" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/assets/maps"
 for stage in $(seq 0 79); do
-  land=${LANDS[${LAND_OF_STAGE[stage / 8]}]}
+  land=${LAND_OF_STAGE[stage]}
   "$mapgen" --quiet --seed "${SEEDS[stage]}" --size 128x128 --land "$land" \
     --maps "$stage" --out "$work"
   mv "$work/$land/$stage.txt" "$root/assets/maps/$stage.txt"

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "content/lands/LandList.hpp"
+#include "content/lands/StageLands.hpp"
+#include "core/Engine.hpp"
 #include "engine/core/Random.hpp"
+#include "map/MapText.hpp"
 #include "tools/mapgen/MapFiles.hpp"
 #include "tools/mapgen/MapGenerator.hpp"
 #include "tools/mapgen/MapPreview.hpp"
 #include "tools/mapgen/MapSize.hpp"
-#include "tools/mapgen/MapText.hpp"
 
 namespace fs = std::filesystem;
 using namespace mapgen;
@@ -95,10 +97,12 @@ int main(int argc, char** argv) {
     std::string sizeText = "128x128";
     std::vector<std::string> landNames;
     std::string mapsText = "10-15";
-    bool preview = false, quiet = false, verbose = false, listLands = false;
+    bool preview = false, quiet = false, verbose = false, listLands = false, listStageLands = false;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: random)");
     cli.add_option("--out", out, "Folder the maps are written into")->capture_default_str();
-    cli.add_option("--size", sizeText, "Map size WxH in cells, multiples of 16")
+    cli.add_option("--size", sizeText,
+                   "Map size WxH in cells, multiples of 16, at most " + std::to_string(maxMapSide) +
+                       " a side (the largest map the game builds)")
         ->capture_default_str();
     cli.add_option("--land", landNames, "Only this land (repeatable); default all lands");
     cli.add_option("--maps", mapsText, "Map numbers FROM-TO (or one number)")
@@ -107,6 +111,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--quiet", quiet, "No progress bar and no summary line");
     cli.add_flag("--verbose", verbose, "Development log lines of the generator");
     cli.add_flag("--list-lands", listLands, "Print the land names by land slot and exit");
+    cli.add_flag("--list-stage-lands", listStageLands,
+                 "Print each stage and the name of the land it plays in, TAB-separated, and exit");
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<MapLand> lands;
@@ -115,6 +121,12 @@ int main(int argc, char** argv) {
     if (listLands) {
         for (const MapLand& l : lands)
             std::printf("%s\n", l.name.c_str());
+        return 0;
+    }
+    if (listStageLands) {
+        for (int stage = 0; stage < Engine::amountOfLevels; ++stage)
+            std::printf("%d\t%s\n", stage,
+                        lands.at(size_t(content::landOfStage(stage))).name.c_str());
         return 0;
     }
 
@@ -187,9 +199,12 @@ int main(int argc, char** argv) {
                 continue;
             }
             // Every map is read back before it is kept; a fault here is the generator's.
-            const auto map = checkMapText(text, land->foodCount, land->decorationCount, &error);
+            const MapTextResult map =
+                ParseMapText(text, {groundPieceCount, land->foodCount, land->decorationCount},
+                             MapTextMode::Strict);
             if (!map) {
-                progress.error("map " + label + " breaks the map text format: " + error);
+                progress.error("map " + label +
+                               " breaks the map text format: " + map.error.Describe());
                 ++failed;
                 continue;
             }

@@ -1,21 +1,25 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include "content/lands/LandList.hpp"
 #include "content/lands/Lands.hpp"
+#include "content/lands/StageLands.hpp"
+#include "core/Engine.hpp"
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "engine/render/Camera.hpp"
 #include "map/MapCreator.hpp"
 #include "map/MapText.hpp"
 
 namespace {
 
-// Stage 24 plays in the desert (land 3); any 128 x 128 stage map would do.
+// Stage 24 plays in the desert; any 128 x 128 stage map would do.
 constexpr int stage = 24;
-constexpr int land = 3;
+const int land = content::landOfStage(stage);
 
 std::string StageText() {
     std::ifstream in(std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) +
@@ -25,24 +29,31 @@ std::string StageText() {
     return s.str();
 }
 
+LandShape StageLand() {
+    const auto& entry = content::landList()[size_t(land)];
+    return {groundPieceCount, entry.foodCount, entry.decorationCount};
+}
+
 // Reading and checking the text alone: the yardstick of the build below.
 void BM_ParseStageMap(benchmark::State& state) {
     const std::string text = StageText();
-    const auto& entry = content::landList()[land];
-    const LandShape shape{23, entry.foodCount, entry.decorationCount};
+    const LandShape shape = StageLand();
     for (auto _ : state) {
-        MapTextError error;
-        auto map = MapTextReader::Read(text, shape, error);
+        MapTextResult map = ParseMapText(text, shape);
         benchmark::DoNotOptimize(map);
     }
 }
 BENCHMARK(BM_ParseStageMap)->Unit(benchmark::kMillisecond);
 
-// The whole build of a stage's world (16,384 ground pieces, the environment, the grid). The
-// lands are made once; each round builds into a fresh map root that is torn down outside the
-// timing. Argument 0: a world with physics only; 1: a headless app with every system (input,
-// physics, audio, renderer, UI), as the Game scene has them.
+// A stage's world up to the end of its first frame: the build (16,384 ground pieces, the
+// environment, the grid) and then one frame, in which the first physics step takes the new
+// colliders and the renderer batches the ground. The lands are made once; each round builds
+// into a fresh map root that is torn down outside the timing. Argument 0: a world with physics
+// only; 1: a headless app with every system (input, physics, audio, renderer, UI) and a camera
+// over the start cell, as the Game scene has them. The counters split the time into the build
+// and the frame.
 void BM_BuildStageMap(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const std::string text = StageText();
     std::unique_ptr<eng::HeadlessRunner> runner;
     std::unique_ptr<eng::App> app;
@@ -57,27 +68,52 @@ void BM_BuildStageMap(benchmark::State& state) {
     eng::World& world = runner ? runner->world() : app->world();
     const eng::MaterialPtr material = content::makeMapMaterial();
     const std::vector<Land> lands = content::buildLands(world, material);
+    if (app) {
+        eng::SceneObject& camera = world.create("Main Camera");
+        camera.setTag("MainCamera");
+        camera.addComponent<eng::Camera>();
+        const MapTextResult map = ParseMapText(text, StageLand());
+        if (map) {
+            const glm::vec2 start = glm::vec2(map->start) * float(Engine::fieldSize);
+            camera.node().setPosition({start.x, start.y, -20.0f});
+        }
+    }
     size_t objects = 0;
+    double buildSeconds = 0, frameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         eng::SceneObject& root = world.create("Map");
-        auto& creator = world.create("MapCreator").addComponent<MapCreator>();
+        eng::SceneObject& holder = world.create("MapCreator");
+        auto& creator = holder.addComponent<MapCreator>();
         creator.lands = lands;
         creator.map = &root.node();
         creator.mapMaterial = material;
         MapCreator::landId = land;
         state.ResumeTiming();
 
+        const auto started = Clock::now();
         auto error = creator.Beginning(text);
+        const auto built = Clock::now();
+        if (runner)
+            runner->frames(1);
+        else
+            app->frames(1);
+        const auto framed = Clock::now();
 
         state.PauseTiming();
+        buildSeconds += std::chrono::duration<double>(built - started).count();
+        frameSeconds += std::chrono::duration<double>(framed - built).count();
         if (error) state.SkipWithError(error->Describe().c_str());
         objects = world.objectCount();
-        world.destroyImmediate(creator.object());
+        world.destroyImmediate(holder);
         world.destroyImmediate(root);
         state.ResumeTiming();
     }
     state.counters["objects"] = double(objects);
+    state.counters["build_ms"] =
+        benchmark::Counter(buildSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["frame_ms"] =
+        benchmark::Counter(frameSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BuildStageMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

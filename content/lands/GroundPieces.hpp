@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "map/MapText.hpp"
+
 namespace content {
 
 // The 23 ground pieces of a land, by the ground index of the map text:
@@ -10,7 +12,7 @@ namespace content {
 // A side is open when the neighbour there is of another ground type. A piece is one cell,
 // 2 × 2 world units, and is described here in cell coordinates (u, v) in [0, 1]², u growing to
 // the east and v to the north.
-inline constexpr int kGroundPieceCount = 23;
+inline constexpr int kGroundPieceCount = groundPieceCount;
 
 struct GroundPieceShape {
     enum class Kind { Grass, Water, Dirt };

@@ -137,6 +137,17 @@ TEST(MapCreator, BrokenTextBuildsNothingAndSaysWhy) {
     MapCreator::landId = 0;
 }
 
+// The start cell is scaled to a world position; one far outside the map would overflow that.
+TEST(MapCreator, AStartOutsideTheMapBuildsNothing) {
+    Stage s;
+    const auto error = s.creator->Beginning("1073741824\t0\n1\t1\n0\n");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 1);
+    EXPECT_NE(error->reason.find("outside the 1 x 1 map"), std::string::npos) << error->reason;
+    EXPECT_EQ(s.mapRoot->node().childCount(), 0);
+    EXPECT_EQ(s.playerAt, glm::vec3(-1));
+}
+
 TEST(MapCreator, RandomRotationsFollowFileOrder) {
     auto angles = [](uint32_t seed) {
         Stage s;

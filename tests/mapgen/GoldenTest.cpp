@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "content/lands/LandList.hpp"
 #include "engine/core/Random.hpp"
+#include "map/MapText.hpp"
 #include "tests/mapgen/MapgenTestSupport.hpp"
 #include "tools/mapgen/MapPreview.hpp"
-#include "tools/mapgen/MapText.hpp"
 
 namespace mapgen::test {
 namespace {
@@ -39,30 +38,12 @@ TEST(Golden, TheSameSeedGivesTheSameMapsAndAnotherSeedOthers) {
     EXPECT_NE(a, make(12));
 }
 
-// The game's stage map texts: one per stage, each for the land its stage plays in.
-TEST(StageMaps, EveryStageHasAWellFormedMapForItsLand) {
-    const int landOfStage[10] = {2, 4, 0, 3, 1, 2, 4, 0, 3, 1};
-    const auto& lands = content::landList();
-    for (int stage = 0; stage < 80; ++stage) {
-        const std::string path =
-            std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) + ".txt";
-        const std::string text = readFile(path);
-        ASSERT_FALSE(text.empty()) << path;
-        const auto& land = lands.at(landOfStage[stage / 8]);
-        std::string error;
-        const auto map = checkMapText(text, land.foodCount, land.decorationCount, &error);
-        ASSERT_TRUE(map) << path << ": " << error;
-        EXPECT_EQ(map->width, 128);
-        EXPECT_EQ(map->height, 128);
-    }
-}
-
 TEST(Preview, IsAPngOfFourPixelsPerCell) {
     MapGenerator g(64, 32);
     g.SetVariables(meadow.name);
     eng::Random::seed(3);
-    const auto map = checkMapText(g.GenerateMap(meadow), 2, 4, nullptr);
-    ASSERT_TRUE(map);
+    const MapTextResult map = ParseMapText(g.GenerateMap(meadow), {groundPieceCount, 2, 4});
+    ASSERT_TRUE(map) << map.error.Describe();
     std::string error;
     const auto png = encodePreviewPng(*map, 2, &error);
     ASSERT_TRUE(png) << error;
@@ -77,8 +58,8 @@ TEST(Preview, IsAPngOfFourPixelsPerCell) {
 
     // North is up: the start cell's white pixel sits in the row counted from the top.
     const std::vector<uint8_t> rgb = renderPreview(*map, 2);
-    const size_t row = static_cast<size_t>(31 - map->startY) * previewScale + 2;
-    const size_t col = static_cast<size_t>(map->startX) * previewScale + 2;
+    const size_t row = static_cast<size_t>(31 - map->start.y) * previewScale + 2;
+    const size_t col = static_cast<size_t>(map->start.x) * previewScale + 2;
     const uint8_t* p = &rgb[(row * 64 * previewScale + col) * 3];
     EXPECT_EQ(p[0] + p[1] + p[2], 3 * 255);
 }

@@ -104,10 +104,10 @@ TEST(Occupation, CrowdedBlocksDoNotSetTheMinimumWhileFruitTreesArePlaced) {
     }
 }
 
-// One free block among 65,536: the first 10,000 draws usually miss it, then one more block is
-// kept whatever it holds and the miss is logged.
+// One free block among 21,504 (the largest side the game builds): the first 10,000 draws often
+// miss it, then one more block is kept whatever it holds and the miss is logged.
 TEST(Occupation, FreeSurfaceGivesUpAfterTenThousandMisses) {
-    MapGenerator g(4096, 256);
+    MapGenerator g(1024, 336);
     std::fill(g.groundTypes.begin(), g.groundTypes.end(), MapGenerator::water);
     for (int x = 0; x < 4; ++x) {
         for (int y = 0; y < 4; ++y)

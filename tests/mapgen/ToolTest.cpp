@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/lands/LandList.hpp"
+#include "content/lands/StageLands.hpp"
+#include "core/Engine.hpp"
 #include "tests/mapgen/MapgenTestSupport.hpp"
 
 namespace mapgen::test {
@@ -14,16 +17,17 @@ namespace fs = std::filesystem;
 struct ToolRun {
     int status;
     std::string errors;
+    std::string output;
 };
 
 // Runs the tool with fixed arguments (no outside input reaches the shell).
 ToolRun runTool(const std::string& args, const fs::path& dir) {
     const fs::path tool = fs::path(HATCHLING_BIN_DIR) / "hatchling-mapgen";
-    const fs::path err = dir / "stderr.txt";
+    const fs::path err = dir / "stderr.txt", out = dir / "stdout.txt";
     const std::string command =
-        "'" + tool.string() + "' " + args + " >/dev/null 2>'" + err.string() + "'";
+        "'" + tool.string() + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(err.string())};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(err.string()), readFile(out.string())};
 }
 
 class Tool : public ::testing::Test {
@@ -61,6 +65,7 @@ TEST_F(Tool, RefusesBadOptions) {
         {"--land ../etc", "no land named \"../etc\""},
         {"--size 100x100", "multiples of 16"},
         {"--size 16x16", "1024 cells"},
+        {"--size 1040x16", "largest map the game builds"},
         {"--maps 15-10", "--maps"},
         {"--maps x", "--maps"},
     };
@@ -70,6 +75,17 @@ TEST_F(Tool, RefusesBadOptions) {
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.args << ": " << r.errors;
     }
     EXPECT_FALSE(fs::exists(dir / "Meadow"));
+}
+
+// The stage-map script takes each stage's land from this list; it must be the game's table.
+TEST_F(Tool, ListsTheLandOfEveryStage) {
+    const ToolRun r = runTool("--list-stage-lands", dir);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    std::string expected;
+    for (int stage = 0; stage < Engine::amountOfLevels; ++stage)
+        expected += std::to_string(stage) + "\t" +
+                    content::landList().at(size_t(content::landOfStage(stage))).name + "\n";
+    EXPECT_EQ(r.output, expected);
 }
 
 TEST_F(Tool, ReportsAnUnwritableFolderWithItsPath) {

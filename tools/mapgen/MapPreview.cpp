@@ -74,27 +74,29 @@ std::vector<uint8_t> renderPreview(const MapText& map, int foodCount) {
     Canvas canvas(map.width, map.height);
     for (int x = 0; x < map.width; ++x) {
         for (int y = 0; y < map.height; ++y)
-            canvas.cell(x, y, groundColour(map.ground[static_cast<size_t>(x) * map.height + y]));
+            canvas.cell(x, y, groundColour(map.GroundAt(x, y)));
     }
-    for (const MapObject& o : map.objects) {
-        const Rgb c = objectColour(o.type, foodCount);
-        if (o.type <= 0) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy)
-                    canvas.cell(o.x + dx, o.y + dy, c);
+    for (const EnvironmentGroup& group : map.groups) {
+        const Rgb c = objectColour(group.type, foodCount);
+        for (const glm::ivec2 o : group.cells) {
+            if (group.type <= 0) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    for (int dy = -1; dy <= 1; ++dy)
+                        canvas.cell(o.x + dx, o.y + dy, c);
+                }
+                canvas.cell(o.x, o.y, {64, 64, 68});
+            } else {
+                canvas.cell(o.x, o.y, c, group.type <= foodCount ? 0 : 1);
             }
-            canvas.cell(o.x, o.y, {64, 64, 68});
-        } else {
-            canvas.cell(o.x, o.y, c, o.type <= foodCount ? 0 : 1);
         }
     }
     for (int dx = -2; dx <= 2; ++dx) {
         for (int dy = -2; dy <= 2; ++dy) {
             if (dx == -2 || dx == 2 || dy == -2 || dy == 2)
-                canvas.frame(map.startX + dx, map.startY + dy, {230, 40, 220});
+                canvas.frame(map.start.x + dx, map.start.y + dy, {230, 40, 220});
         }
     }
-    canvas.cell(map.startX, map.startY, {255, 255, 255});
+    canvas.cell(map.start.x, map.start.y, {255, 255, 255});
     return canvas.take();
 }
 

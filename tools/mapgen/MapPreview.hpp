@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/mapgen/MapText.hpp"
+#include "map/MapText.hpp"
 
 namespace mapgen {
 

@@ -8,10 +8,9 @@ std::optional<std::string> sizeError(int width, int height) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     if (width <= 0 || height <= 0 || width % 16 != 0 || height % 16 != 0)
         return "map size " + size + ": width and height must be positive multiples of 16";
-    if (width > maxMapSide || height > maxMapSide ||
-        static_cast<long long>(width) * height > maxMapCells)
+    if (width > maxMapSide || height > maxMapSide)
         return "map size " + size + ": at most " + std::to_string(maxMapSide) +
-               " cells a side and " + std::to_string(maxMapCells) + " cells in all";
+               " cells a side, the largest map the game builds";
     const int m = width * height / 1024;
     if (m < 1) return "map size " + size + ": needs at least 1024 cells for path clearing";
     if ((width - 2 * m) / m < 1)

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "map/MapText.hpp"
+
 namespace mapgen {
 
 // A map size in cells.
@@ -11,13 +13,10 @@ struct MapSize {
     int height = 128;
 };
 
-// The largest side and area the tool accepts; larger maps would only be absurd input.
-inline constexpr int maxMapSide = 4096;
-inline constexpr int maxMapCells = 1 << 20;
-
 // Why the generator cannot make maps of this size, or nothing when it can: both sides positive
 // multiples of 16 (the blocks must tile the map), path clearing's m = w·h / 1024 and
-// div = (w − 2m) / m at least 1, and within the limits above.
+// div = (w − 2m) / m at least 1, and no side over the game's maxMapSide (map/MapText.hpp), so
+// the tool never makes a map the game would refuse.
 std::optional<std::string> sizeError(int width, int height);
 
 // Reads "WxH" (decimal digits only); the error says what is wrong with the text or the size.
