@@ -42,11 +42,10 @@ bool buildStageGround(World& world, std::string& error) {
     const MaterialPtr material = content::makeMapMaterial();
     const std::vector<Land> lands = content::buildLands(world, material);
     const auto& entry = content::landList()[land];
-    const LandShape shape{23, entry.foodCount, entry.decorationCount};
-    MapTextError why;
-    const auto text = MapTextReader::Read(stageText(), shape, why);
+    const LandShape shape{groundPieceCount, entry.foodCount, entry.decorationCount};
+    const MapTextResult text = ParseMapText(stageText(), shape);
     if (!text) {
-        error = why.Describe();
+        error = text.error.Describe();
         return false;
     }
     material->mainTexture = lands[land].texture;
