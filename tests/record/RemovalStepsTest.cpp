@@ -27,7 +27,7 @@ bool runStoppedAt(const std::string& folder, int n, const std::function<void()>&
         if (!opened) _exit(2);
         stepsTaken = 0;
         stopAtStep = n;
-        progress_detail::removalStepHook = countStep;
+        progress_detail::diskStepHook = countStep;
         Progress::UseStore(opened.value().get());
         body();
         _exit(0);
