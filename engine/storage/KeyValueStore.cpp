@@ -4,13 +4,10 @@
 #include <sqlite3.h>
 
 #include <sys/stat.h>
-#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
 
 #include "engine/storage/Files.hpp"
 #include "engine/storage/StoreFile.hpp"
@@ -77,15 +74,15 @@ void restoreFromBackup(const std::string& path, KeyValueStore::Repair& repair) {
         problem = store_file::inspect(db, code);
         if (problem.empty()) {
             const std::time_t taken = modifiedAt(backup);
-            if (Status copied = store_file::copyDatabase(db, path); copied) {
+            const Status copied = store_file::copyDatabase(db, path);
+            if (copied) {
                 sqlite3_close(db);
                 repair.outcome = Outcome::Restored;
                 repair.backupTime = taken;
                 spdlog::warn("store: restored {} from its backup", path);
                 return;
-            } else {
-                problem = copied.message();
             }
+            problem = copied.message();
         }
     }
     sqlite3_close(db);
