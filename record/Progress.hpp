@@ -108,9 +108,10 @@ struct Progress {
                              std::span<const uint8_t> skinFile);
     static bool SaveWithSkin(const Colors& colors, int textureId, const eng::Image& skin);
     // Puts in place the skin of a save that a crash interrupted after its record was committed,
-    // or deletes the new skin of one that never got that far, and deletes the temporary files
-    // of skins that were being written when the process died. UseStore runs it.
-    static void RecoverSkinSave();
+    // and deletes the new skins of saves that never got that far and the temporary files of
+    // skins that were being written when the process died. UseStore runs it. Returns false
+    // when a committed skin could not be put in place (the next start-up tries again).
+    static bool RecoverSkinSave();
 
     // --- keeping a good copy
     // Copies the store whole beside it, for start-up to restore should the store be damaged.

@@ -17,8 +17,8 @@ std::string skinPath(int slot) {
     return Info::path + std::to_string(slot) + ".png";
 }
 
-std::string newSkinPath(int slot) {
-    return skinPath(slot) + ".new";
+std::string newSkinPath(int slot, int save) {
+    return skinPath(slot) + ".new-" + std::to_string(save);
 }
 
 std::string shiftedSkinPath(int slot) {
@@ -32,8 +32,8 @@ std::string dataFolder() {
 bool settleInterrupted() {
     auto& s = Progress::store();
     if (s.hasKey(pendingSkinShiftKey)) Progress::RecoverRemoval();
-    if (s.hasKey(pendingSkinKey)) Progress::RecoverSkinSave();
-    return !s.hasKey(pendingSkinShiftKey) && !s.hasKey(pendingSkinKey);
+    const bool skinsPlaced = Progress::RecoverSkinSave();
+    return skinsPlaced && !s.hasKey(pendingSkinShiftKey);
 }
 
 void deleteStrayFiles(std::initializer_list<std::string_view> suffixes, std::string_view what) {

@@ -42,14 +42,13 @@ inline constexpr const char* pendingSkinShiftKey = "pendingSkinShift";
 // kept beside the real one as "<slot>.png.shift" until then.
 std::string shiftedSkinPath(int slot);
 
-// Set while the new skin of a save with its skin is put in place: written in the same
-// transaction as the record, deleted once the skin file has been renamed into place. It holds the
-// slot number, as an int.
-inline constexpr const char* pendingSkinKey = "pendingSkin";
-
-// The new skin of a save with its skin, kept beside the real one as "<slot>.png.new" until the
-// record is committed.
-std::string newSkinPath(int slot);
+// The number of the last save with a skin, committed in the same transaction as its record. The
+// new skin of save g is written beside the real one as "<slot>.png.new-<g>" before the commit and
+// renamed into place after it, so a file of the stored number belongs to a committed save whose
+// rename is still to come, and any other ".png.new…" file to one that never committed. Slot keys
+// begin with a digit, so this one can never collide with them.
+inline constexpr const char* skinSaveKey = "skinSave";
+std::string newSkinPath(int slot, int save);
 
 std::string skinPath(int slot);
 std::string dataFolder();

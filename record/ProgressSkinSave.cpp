@@ -1,14 +1,25 @@
-// Saving a slot's record and its skin as one, so that a crash at any moment leaves the slot with
-// the old record and the old skin or with the new record and the new skin:
-//   1. the new skin is written whole beside the real one, as "<slot>.png.new";
-//   2. one transaction saves the record and sets the pendingSkin marker, and commits;
-//   3. the new skin is renamed over the real one (and the folder flushed), then the marker is
-//      deleted.
-// A crash before the commit leaves the old record with its untouched skin, and the new skin is a
-// stray that RecoverSkinSave deletes at the next start-up. A crash after it leaves the marker,
-// and RecoverSkinSave completes step 3 (a rename already done has consumed the new skin, so
-// repeating the step is safe).
+// Saving a slot's record and its skin as one, so that a crash or a power cut at any moment leaves
+// the slot with the old record and the old skin or with the new record and the new skin. Each
+// such save has a number g, one more than the last:
+//   1. the new skin is written whole (flushed, folder included) beside the real one, as
+//      "<slot>.png.new-<g>";
+//   2. one transaction saves the record and stores g as the number of the last save, and commits;
+//   3. the new skin is renamed over the real one.
+// A crash before the commit leaves the old record with its untouched skin; the new skin's number
+// is not the stored one, so RecoverSkinSave deletes it as a stray at the next start-up. A crash
+// after it leaves the stored number naming the new skin, and RecoverSkinSave renames it (when the
+// rename was done, or lost with a power cut and so to do again, the file tells). The folder is not
+// flushed after step 3: the next change of the data folder flushes it before its own commit, and
+// until then a lost rename is redone at start-up. Nothing is deleted after a save, so it costs
+// three flushes: the skin, the folder, the commit.
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Png.hpp"
@@ -16,35 +27,33 @@
 #include "record/ProgressKeys.hpp"
 
 using progress_detail::newSkinPath;
-using progress_detail::pendingSkinKey;
 using progress_detail::reachedDiskStep;
+using progress_detail::skinSaveKey;
 using progress_detail::Writer;
 
 namespace {
 
-// Step 3. Returns false when the skin could not be put in place; the marker then stays, and the
-// next start-up tries again.
-bool placeNewSkin(int slot) {
-    const std::string fresh = newSkinPath(slot);
-    if (eng::files::exists(fresh)) {
-        if (eng::Status moved = eng::files::move(fresh, progress_detail::skinPath(slot)); !moved) {
-            spdlog::error("record: cannot put the new skin of slot {} in place: {}", slot,
-                          moved.message());
-            return false;
-        }
-        reachedDiskStep();
-    }
-    if (eng::Status cleared = Progress::store().deleteKey(pendingSkinKey); !cleared) {
-        spdlog::error("record: cannot clear {}: {}", pendingSkinKey, cleared.message());
+// The slot of a new skin of the given save, from its file name, or -1 when the name is another.
+int slotOfNewSkin(const std::string& name, int save) {
+    const std::string tail = ".png.new-" + std::to_string(save);
+    const size_t digits = name.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || name.compare(digits, std::string::npos, tail))
+        return -1;
+    int slot = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + digits, slot);
+    return error == std::errc{} && end == name.data() + digits ? slot : -1;
+}
+
+bool placeNewSkin(int slot, int save) {
+    std::error_code ec;
+    std::filesystem::rename(newSkinPath(slot, save), progress_detail::skinPath(slot), ec);
+    if (ec) {
+        spdlog::error("record: cannot put the new skin of slot {} in place: {}", slot,
+                      ec.message());
         return false;
     }
     reachedDiskStep();
     return true;
-}
-
-void dropNewSkin(int slot) {
-    if (eng::Status removed = eng::files::remove(newSkinPath(slot)); !removed)
-        spdlog::warn("record: {}", removed.message());
 }
 
 }  // namespace
@@ -69,39 +78,45 @@ bool Progress::SaveWithSkin(const Colors& colors, int textureId,
                       slot);
         return false;
     }
-    if (eng::Status written = eng::files::writeWhole(newSkinPath(slot), skinFile); !written) {
+    const int save = std::max(s.getInt(skinSaveKey), 0) % INT_MAX + 1;
+    const std::string fresh = newSkinPath(slot, save);
+    if (eng::Status written = eng::files::writeWhole(fresh, skinFile); !written) {
         spdlog::error("record: cannot write the new skin of slot {}: {}; nothing changed", slot,
                       written.message());
         return false;
     }
     reachedDiskStep();
 
+    auto drop = [&] {
+        if (eng::Status removed = eng::files::remove(fresh); !removed)
+            spdlog::warn("record: {}", removed.message());
+    };
     auto transaction = s.begin();
     if (!transaction.active()) {
         spdlog::error("record: cannot start saving slot {}; nothing changed", slot);
-        dropNewSkin(slot);
+        drop();
         return false;
     }
     const int failuresBefore = Writer::failures;
     Save(colors, textureId);
-    Writer::setInt(pendingSkinKey, slot);
+    Writer::setInt(skinSaveKey, save);
     if (Writer::failures != failuresBefore) {
         transaction.rollback();
         spdlog::error("record: saving slot {} failed; it is left as it was", slot);
-        dropNewSkin(slot);
+        drop();
         return false;
     }
     if (eng::Status committed = transaction.commit(); !committed) {
         spdlog::error("record: cannot commit slot {}: {}", slot, committed.message());
-        // A failed commit rolls back, the marker with it; if it somehow stuck, finish.
-        if (s.hasKey(pendingSkinKey))
-            placeNewSkin(slot);
+        // A failed commit rolls back, the number with it; if it somehow stuck, finish.
+        if (s.getInt(skinSaveKey) == save)
+            placeNewSkin(slot, save);
         else
-            dropNewSkin(slot);
+            drop();
         return false;
     }
     reachedDiskStep();
-    if (placeNewSkin(slot)) return true;
+    if (placeNewSkin(slot, save)) return true;
     spdlog::error("record: slot {} is saved; its skin is put in place at the next start", slot);
     return false;
 }
@@ -116,17 +131,28 @@ bool Progress::SaveWithSkin(const Colors& colors, int textureId, const eng::Imag
     return SaveWithSkin(colors, textureId, std::span<const uint8_t>(file.value()));
 }
 
-void Progress::RecoverSkinSave() {
+bool Progress::RecoverSkinSave() {
     auto& s = store();
-    if (s.inTransaction()) return;  // a marker seen here might not be committed yet
-    if (s.hasKey(pendingSkinKey)) {
-        const int slot = s.getInt(pendingSkinKey);
+    if (s.inTransaction()) return false;  // a number read here might not be committed yet
+    // Saves are numbered from 1: with no number stored, every new skin is a stray.
+    const int save = s.hasKey(skinSaveKey) ? s.getInt(skinSaveKey) : 0;
+    bool placed = true;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(progress_detail::dataFolder(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const int slot = save > 0 ? slotOfNewSkin(it->path().filename().string(), save) : -1;
+        if (slot < 0) continue;
         spdlog::info("record: finishing the save of slot {} that was interrupted", slot);
-        if (!placeNewSkin(slot)) return;
+        placed = placeNewSkin(slot, save);
+        if (eng::Status synced = eng::files::syncFolder(progress_detail::dataFolder()); !synced)
+            spdlog::warn("record: {}", synced.message());
+        break;  // saves run one at a time: there is at most one
     }
+    if (!placed) return false;  // the committed skin stays for the next attempt
     // New skins of saves that never committed, and the temporary files of skins that were being
     // written whole when the process died.
     progress_detail::deleteStrayFiles({".png.new", ".png.tmp-"}, "skins that were not finished");
+    return placed;
 }
 
 bool Progress::BackUp() {

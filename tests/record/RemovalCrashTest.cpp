@@ -147,7 +147,6 @@ struct RemovalCrashTest : RecordFixture {
             auto& kept = *opened.value();
             EXPECT_EQ(kept.repair().outcome, eng::KeyValueStore::Repair::Outcome::None);
             EXPECT_FALSE(kept.hasKey(progress_detail::pendingSkinShiftKey));
-            EXPECT_FALSE(kept.hasKey(progress_detail::pendingSkinKey));
             int slots = 0;
             while (kept.hasKey(std::to_string(slots) + "a"))
                 ++slots;
@@ -230,7 +229,6 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithTheirOwn
             }
         }
         ASSERT_FALSE(store->hasKey(progress_detail::pendingSkinShiftKey));
-        ASSERT_FALSE(store->hasKey(progress_detail::pendingSkinKey));
         ASSERT_EQ(litter(), std::vector<std::string>{});
         expectSoundBackup();
         ASSERT_FALSE(HasFailure());

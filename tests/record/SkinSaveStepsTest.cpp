@@ -96,14 +96,14 @@ TEST_F(SkinSaveStepsTest, EveryStepOfTheSaveAndOfItsRecoveryCanBeInterrupted) {
                         {}, creature,
                         std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
                 });
-                recoveryFinished = !runStoppedAt(folder, recoveryStep, [] {});
                 {
                     auto peek = std::move(eng::KeyValueStore::open(folder + "/store.db")).value();
-                    sawPending |= peek->hasKey(progress_detail::pendingSkinKey);
+                    const int save = peek->getInt(progress_detail::skinSaveKey);
+                    sawPending |= eng::files::exists(progress_detail::newSkinPath(saved, save));
                 }
+                recoveryFinished = !runStoppedAt(folder, recoveryStep, [] {});
                 reopen();
                 ASSERT_FALSE(HasFatalFailure());
-                EXPECT_FALSE(store->hasKey(progress_detail::pendingSkinKey));
                 EXPECT_EQ(litter(), std::vector<std::string>{});
                 const std::vector<int> now = creatures();
                 EXPECT_TRUE(now == before || now == after) << ::testing::PrintToString(now);
@@ -113,7 +113,7 @@ TEST_F(SkinSaveStepsTest, EveryStepOfTheSaveAndOfItsRecoveryCanBeInterrupted) {
                 if (HasFailure()) return;
             }
         }
-        // Some runs stopped the recovery itself while it still had a skin to put in place.
+        // Some runs left a committed save whose skin was still to be put in place.
         EXPECT_TRUE(sawPending);
     }
 }

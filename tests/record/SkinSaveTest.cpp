@@ -38,7 +38,7 @@ TEST_F(SkinSaveTest, ReSavingAUsedSlotReplacesRecordAndSkinTogether) {
     expectSlot(0, 3);
     expectSlot(1, 1);
     EXPECT_FALSE(store->hasKey("1in1"));  // the longer list is gone with it
-    EXPECT_FALSE(store->hasKey(progress_detail::pendingSkinKey));
+    EXPECT_EQ(store->getInt(progress_detail::skinSaveKey), 3);
     EXPECT_EQ(litter(), std::vector<std::string>{});
 }
 
@@ -73,8 +73,10 @@ TEST_F(SkinSaveTest, ASaveThatCannotFinishChangesNeitherRecordNorSkin) {
              return t.save(5);
          }},
         {"the new skin cannot be written",
-         [](SkinSaveTest& t) {
-             std::filesystem::create_directories(t.folder + "/0.png.new/in-the-way");
+         [](SkinSaveTest&) {
+             const int next = Progress::store().getInt(progress_detail::skinSaveKey) + 1;
+             std::filesystem::create_directories(progress_detail::newSkinPath(0, next) +
+                                                 "/in-the-way");
          },
          [](SkinSaveTest& t) { return t.save(5); }},
         {"a negative slot", [](SkinSaveTest&) { Progress::id = -1; },
@@ -88,33 +90,35 @@ TEST_F(SkinSaveTest, ASaveThatCannotFinishChangesNeitherRecordNorSkin) {
         EXPECT_FALSE(c.attempt(*this));
         resetRecord();
         expectSlot(0, 2);
-        EXPECT_FALSE(Progress::store().hasKey(progress_detail::pendingSkinKey));
-        std::filesystem::remove_all(folder + "/0.png.new");
+        std::filesystem::remove_all(
+            progress_detail::newSkinPath(0, store->getInt(progress_detail::skinSaveKey) + 1));
         EXPECT_EQ(litter(), std::vector<std::string>{});
     }
 }
 
-TEST_F(SkinSaveTest, StartUpFinishesACommittedSaveAndDropsAnUncommittedOne) {
+TEST_F(SkinSaveTest, StartUpFinishesACommittedSaveAndDropsUncommittedOnes) {
     ASSERT_TRUE(save(2));
-    // Committed, then killed before the rename: the marker and the new skin remain.
-    ASSERT_TRUE(eng::files::writeWhole(folder + "/0.png.new", "skin7").ok());
-    ASSERT_TRUE(store->setInt(progress_detail::pendingSkinKey, 0).ok());
+    ASSERT_EQ(store->getInt(progress_detail::skinSaveKey), 1);
+    // Save 2 committed, then killed (or its rename lost with a power cut) before the rename.
+    ASSERT_TRUE(store->setInt(progress_detail::skinSaveKey, 2).ok());
+    ASSERT_TRUE(eng::files::writeWhole(folder + "/0.png.new-2", "skin7").ok());
     reopen();
     EXPECT_EQ(read(skin(0)), "skin7");
-    EXPECT_FALSE(store->hasKey(progress_detail::pendingSkinKey));
+    EXPECT_EQ(litter(), std::vector<std::string>{});
 
-    // Killed after the rename: only the marker remains.
-    ASSERT_TRUE(store->setInt(progress_detail::pendingSkinKey, 0).ok());
-    reopen();
-    EXPECT_EQ(read(skin(0)), "skin7");
-    EXPECT_FALSE(store->hasKey(progress_detail::pendingSkinKey));
-
-    // Killed before the commit, or while writing a skin: strays only, and another program's
+    // Killed before a commit, or while writing a skin: strays only, and another program's
     // files stay.
-    for (const char* stray :
-         {"/0.png.new", "/0.png.new.tmp-1-2", "/0.png.tmp-3-4", "/12.png.tmp-5"})
+    for (const char* stray : {"/0.png.new-3", "/0.png.new-1", "/0.png.new-2.tmp-1-2",
+                              "/0.png.tmp-3-4", "/12.png.tmp-5", "/4.png.new"})
         ASSERT_TRUE(eng::files::writeWhole(folder + stray, "stray").ok());
     ASSERT_TRUE(eng::files::writeWhole(folder + "/notes.png.tmp-1", "not ours").ok());
+    reopen();
+    EXPECT_EQ(read(skin(0)), "skin7");
+    EXPECT_EQ(litter(), std::vector<std::string>{"notes.png.tmp-1"});
+
+    // Without a stored number, no new skin belongs to a committed save.
+    ASSERT_TRUE(store->deleteKey(progress_detail::skinSaveKey).ok());
+    ASSERT_TRUE(eng::files::writeWhole(folder + "/0.png.new-0", "stray").ok());
     reopen();
     EXPECT_EQ(read(skin(0)), "skin7");
     EXPECT_EQ(litter(), std::vector<std::string>{"notes.png.tmp-1"});
