@@ -43,7 +43,8 @@ public:
         std::time_t backupTime = 0;     // when the restored backup was taken
     };
 
-    // Opens (or creates) the store in the file at path.
+    // Opens (or creates) the store in the file at path, restoring the backup when the file is
+    // damaged, and deletes the temporary files that a kill while copying the store left.
     static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
     // A store that lives in memory only: the fallback when the data folder cannot be written.
     static std::unique_ptr<KeyValueStore> openInMemory();
