@@ -5,8 +5,10 @@
 #include "core/Info.hpp"
 #include "record/ProgressKeys.hpp"
 
+using progress_detail::deleteListTail;
 using progress_detail::key;
 using progress_detail::readCount;
+using progress_detail::readFloat;
 using progress_detail::Writer;
 
 Progress::Ability::Ability(std::string name, int level) : name(std::move(name)), level(level) {}
@@ -30,10 +32,10 @@ Progress::ImprovementInfo::ImprovementInfo(std::string name, float posX, float p
 Progress::ImprovementInfo& Progress::ImprovementInfo::Load(int i) {
     const auto& s = store();
     name = s.getString(key("in", i));
-    posX = s.getFloat(key("ix", i));
-    posY = s.getFloat(key("iy", i));
-    posZ = s.getFloat(key("iz", i));
-    rotZ = s.getFloat(key("ir", i));
+    posX = readFloat(key("ix", i));
+    posY = readFloat(key("iy", i));
+    posZ = readFloat(key("iz", i));
+    rotZ = readFloat(key("ir", i));
     copy = s.getInt(key("ic", i)) != 0;
     hand = s.getInt(key("ih", i)) != 0;
     return *this;
@@ -94,7 +96,7 @@ void Progress::LoadAbilities() {
 
 void Progress::LoadBodyShape() {
     for (int k = 0; k < Engine::bonesInSkieleton; ++k)
-        bodyShape[k] = store().getFloat(key("bs", k));
+        bodyShape[k] = readFloat(key("bs", k));
 }
 
 void Progress::LoadFoodType() {
@@ -131,6 +133,8 @@ void Progress::SaveAbilities() {
         for (size_t k = 0; k < abilities.size(); ++k)
             abilities[k].Save(std::to_string(k));
         passiveAbility.Save("");
+        deleteListTail("an", static_cast<int>(abilities.size()));
+        deleteListTail("al", static_cast<int>(abilities.size()));
     });
 }
 
@@ -157,6 +161,8 @@ void Progress::SaveImprovements() {
         Writer::setInt(key("i"), static_cast<int>(improvementInfos.size()));
         for (size_t k = 0; k < improvementInfos.size(); ++k)
             improvementInfos[k].Save(static_cast<int>(k));
+        for (const char* suffix : {"in", "ix", "iy", "iz", "ir", "ic", "ih"})
+            deleteListTail(suffix, static_cast<int>(improvementInfos.size()));
     });
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/Engine.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/storage/KeyValueStore.hpp"
+#include "engine/storage/Png.hpp"
 
 // The record of the creature the player is working with, and its stored form: every key of slot
 // n begins with n, and the slot's skin is the file n.png in the data folder.
@@ -15,9 +18,10 @@
 // application's store (tests with one in a temporary folder). Until then an in-memory store
 // stands in, so nothing crashes, and a log line says so.
 //
-// Every save operation is atomic: a Save, each partial save, SetPoints, NextMission and a whole
-// RemoveCreature reach the file completely or not at all. Callers that make several partial
-// saves in a row (the editor's Finish) wrap them in Atomic().
+// Every save operation is atomic: a Save, each partial save, SetPoints, NextMission, a
+// SaveWithSkin (the record with its skin file) and a whole RemoveCreature reach the disk
+// completely or not at all. A save deletes the keys of list elements beyond the new counts. Callers
+// that make several partial saves in a row (the editor's Finish) wrap them in Atomic().
 struct Progress {
     class Ability {
     public:
@@ -91,15 +95,45 @@ struct Progress {
     static void SetPoints(int diffrence);
     static void NextMission(int diffrence);
 
+    // --- the record with its skin
+    // Saves the whole record of slot id (as Save does) and makes skinFile (PNG bytes) its skin,
+    // as one: whenever the process dies, once RecoverSkinSave has run the slot holds the old
+    // record with the old skin or the new record with the new skin, never a mix. This is how
+    // the editors store a skin. Returns false, with a log line, when the pair could not be
+    // saved: nothing changed then, unless the record was committed and only its skin's rename
+    // failed, which the next start-up completes. Refused inside Atomic (whose outer commit
+    // would come after the skin had moved) and while an interrupted removal or save cannot be
+    // finished.
+    static bool SaveWithSkin(const Colors& colors, int textureId,
+                             std::span<const uint8_t> skinFile);
+    static bool SaveWithSkin(const Colors& colors, int textureId, const eng::Image& skin);
+    // Puts in place the skin of a save that a crash interrupted after its record was committed,
+    // and deletes the new skins of saves that never got that far and the temporary files of
+    // skins that were being written when the process died. UseStore runs it. Returns false
+    // when a committed skin could not be put in place (the next start-up tries again).
+    static bool RecoverSkinSave();
+
+    // --- keeping a good copy
+    // Copies the store whole beside it, for start-up to restore should the store be damaged.
+    // Start-up calls it once the store is open and its record recovered, the editor's finish
+    // once the record and skin are saved; RemoveCreature calls it itself. Skipped, returning
+    // false with a log line, inside Atomic and while an interrupted removal or save is
+    // unfinished: the last copy then stays.
+    static bool BackUp();
+    // What to tell the player when start-up found the store damaged: whether it was restored
+    // and with how many creatures, and where the damaged files were set aside. Empty when the
+    // store was sound.
+    static std::string StoreNotice();
+
     // --- slots and files
-    // Write skins whole (eng::png::save or eng::files::writeWhole), never in place: a removal
-    // may leave two names sharing one file for a moment.
+    // Write skins whole (SaveWithSkin, or eng::png::save or eng::files::writeWhole), never in
+    // place: a removal may leave two names sharing one file for a moment.
     static std::string TexturePath();
     static bool HasNextSave();
     static void GetNextCreature();
     // Crash-safe: whenever the process dies, each slot's record and skin file stay the same
     // creature's once RecoverRemoval has run. Refused (with a log line) inside Atomic, whose
-    // outer commit would come after the skins had already moved.
+    // outer commit would come after the skins had already moved. Takes a backup when done.
     static void RemoveCreature(int id);
     // Finishes a removal that a crash interrupted after its records had moved (puts the moved
     // skins in place), or clears the prepared skins of one that never got that far. Cheap when
@@ -110,8 +144,9 @@ struct Progress {
     static eng::Color32 IntToColor32(int v);
 
     // --- storage
-    // Set Info::path first: the store is checked for an interrupted removal (RecoverRemoval)
-    // right away, and that moves skin files in the data folder.
+    // Set Info::path first: the store is checked for an interrupted removal or save with a
+    // skin (RecoverRemoval, RecoverSkinSave) right away, and that moves skin files in the data
+    // folder.
     static void UseStore(eng::KeyValueStore* store);
     static eng::KeyValueStore& store();
     // Runs changes as one transaction; returns false (and stores nothing of them) when a write

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ std::string key(std::string_view suffix, std::string_view index);
 
 // A stored list length; a negative or absurd one reads as 0 with a log line.
 int readCount(const std::string& key);
+// A stored float; one that is not finite (only damage can store one) reads as 0 with a log line.
+float readFloat(const std::string& key);
+
+// Deletes the elements suffix k of the current slot with k >= count: what a longer, earlier list
+// left behind.
+void deleteListTail(std::string_view suffix, int count);
 
 // Writes to the record's store. A failed write is logged and counted, so the enclosing
 // Progress::Atomic rolls back instead of committing half a record.
@@ -35,8 +42,31 @@ inline constexpr const char* pendingSkinShiftKey = "pendingSkinShift";
 // kept beside the real one as "<slot>.png.shift" until then.
 std::string shiftedSkinPath(int slot);
 
-// Called after every step of a removal that reaches the disk (a prepared skin, a flush, the
-// commit, a rename, a deletion). Unset in the game; crash tests stop a process at each step.
-inline void (*removalStepHook)() = nullptr;
+// The number of the last save with a skin, committed in the same transaction as its record. The
+// new skin of save g is written beside the real one as "<slot>.png.new-<g>" before the commit and
+// renamed into place after it, so a file of the stored number belongs to a committed save whose
+// rename is still to come, and any other ".png.new…" file to one that never committed. Slot keys
+// begin with a digit, so this one can never collide with them.
+inline constexpr const char* skinSaveKey = "skinSave";
+std::string newSkinPath(int slot, int save);
+
+std::string skinPath(int slot);
+std::string dataFolder();
+
+// Finishes what an interrupted removal or save with a skin left. Returns true when nothing is
+// left unfinished, so that slots and skins may change again.
+bool settleInterrupted();
+
+// Deletes the files of the data folder named a slot number followed by one of the suffixes (and
+// anything after it, as in the temporary files of a whole write, "3.png.tmp-…").
+void deleteStrayFiles(std::initializer_list<std::string_view> suffixes, std::string_view what);
+
+// Called after every step of a removal or a save with its skin that reaches the disk (a written
+// skin, a flush, a commit, a rename, a deletion). Unset in the game; crash tests stop a process
+// at each step.
+inline void (*diskStepHook)() = nullptr;
+inline void reachedDiskStep() {
+    if (diskStepHook) diskStepHook();
+}
 
 }  // namespace progress_detail

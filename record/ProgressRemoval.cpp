@@ -17,6 +17,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -25,55 +26,26 @@
 #include "record/Progress.hpp"
 #include "record/ProgressKeys.hpp"
 
-using progress_detail::key;
 using progress_detail::pendingSkinShiftKey;
 using progress_detail::shiftedSkinPath;
 using progress_detail::Writer;
 
-std::string progress_detail::shiftedSkinPath(int slot) {
-    return Info::path + std::to_string(slot) + ".png.shift";
-}
-
 namespace {
 
-constexpr std::string_view shiftSuffix = ".png.shift";
+using progress_detail::dataFolder;
+using progress_detail::reachedDiskStep;
+using progress_detail::skinPath;
 
-std::string skinPath(int slot) {
-    return Info::path + std::to_string(slot) + ".png";
-}
-std::string dataFolder() {
-    return eng::files::folderOf(skinPath(0));
-}
-void reached() {
-    if (progress_detail::removalStepHook) progress_detail::removalStepHook();
-}
 bool slotExists(int slot) {
     return Progress::store().hasKey(std::to_string(slot) + "a");
 }
 
-// Every key of the current slot, for the list lengths of the record in memory.
-void deleteSlotKeys() {
-    Writer::remove(key("a"));
-    for (size_t k = 0; k < Progress::abilities.size(); ++k) {
-        Writer::remove(key("an", static_cast<int>(k)));
-        Writer::remove(key("al", static_cast<int>(k)));
-    }
-    Writer::remove(key("an"));
-    Writer::remove(key("al"));
-    for (int k = 0; k < Engine::bonesInSkieleton; ++k)
-        Writer::remove(key("bs", k));
-    Writer::remove(key("c0"));
-    Writer::remove(key("c1"));
-    Writer::remove(key("ft"));
-    Writer::remove(key("i"));
-    for (size_t i = 0; i < Progress::improvementInfos.size(); ++i) {
-        const int k = static_cast<int>(i);
-        for (const char* suffix : {"in", "ix", "iy", "iz", "ir", "ic", "ih"})
-            Writer::remove(key(suffix, k));
-    }
-    Writer::remove(key("t"));
-    Writer::remove(key("pt"));
-    Writer::remove(key("ms"));
+// Every key of the slot: its number followed by a letter, whatever lists it once held.
+void deleteSlotKeys(int slot) {
+    const std::string number = std::to_string(slot);
+    for (const std::string& k : Progress::store().keysWithPrefix(number))
+        if (k.size() > number.size() && std::isalpha(static_cast<unsigned char>(k[number.size()])))
+            Writer::remove(k);
 }
 
 void dropPrepared(int first, int last) {
@@ -102,14 +74,14 @@ bool prepareSkins(int first, int last) {
             dropPrepared(first, slot);
             return false;
         }
-        reached();
+        reachedDiskStep();
     }
     if (eng::Status synced = eng::files::syncFolder(dataFolder()); !synced) {
         spdlog::error("record: {}; nothing changed", synced.message());
         dropPrepared(first, last);
         return false;
     }
-    reached();
+    reachedDiskStep();
     return true;
 }
 
@@ -127,45 +99,25 @@ bool placeSkins(int first, int last) {
             placed = false;
             continue;
         }
-        reached();
+        reachedDiskStep();
     }
     if (!placed) return false;
     if (eng::Status deleted = eng::files::remove(skinPath(last)); !deleted) {
         spdlog::error("record: {}", deleted.message());
         return false;
     }
-    reached();
+    reachedDiskStep();
     if (eng::Status synced = eng::files::syncFolder(dataFolder()); !synced) {
         spdlog::error("record: {}", synced.message());
         return false;
     }
-    reached();
+    reachedDiskStep();
     if (eng::Status cleared = Progress::store().deleteKey(pendingSkinShiftKey); !cleared) {
         spdlog::error("record: cannot clear {}: {}", pendingSkinShiftKey, cleared.message());
         return false;
     }
-    reached();
+    reachedDiskStep();
     return true;
-}
-
-// Prepared skins that no pending removal will use: left by a crash before a commit.
-void deleteStrays() {
-    std::error_code ec;
-    std::vector<std::filesystem::path> strays;
-    for (std::filesystem::directory_iterator it(dataFolder(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const size_t digits = name.find_first_not_of("0123456789");
-        if (digits == 0 || digits == std::string::npos) continue;
-        // Also the half-made copies that a crash inside a duplication leaves ("….shift.tmp-…").
-        if (name.compare(digits, shiftSuffix.size(), shiftSuffix) == 0)
-            strays.push_back(it->path());
-    }
-    for (const auto& stray : strays)
-        if (eng::Status removed = eng::files::remove(stray.string()); !removed)
-            spdlog::warn("record: {}", removed.message());
-    if (!strays.empty())
-        spdlog::info("record: deleted {} skin(s) of a removal that did not finish", strays.size());
 }
 
 }  // namespace
@@ -182,7 +134,9 @@ void Progress::RecoverRemoval() {
         spdlog::info("record: finishing the removal of slot {} that was interrupted", removed);
         if (!placeSkins(removed, last)) return;
     }
-    deleteStrays();
+    // Prepared skins that no pending removal will use: left by a crash before a commit, with
+    // the half-made copies that a crash inside a duplication leaves ("….shift.tmp-…").
+    progress_detail::deleteStrayFiles({".png.shift"}, "a removal that did not finish");
 }
 
 void Progress::RemoveCreature(int removed) {
@@ -198,9 +152,8 @@ void Progress::RemoveCreature(int removed) {
             removed);
         return;
     }
-    if (s.hasKey(pendingSkinShiftKey)) RecoverRemoval();
-    if (s.hasKey(pendingSkinShiftKey)) {
-        spdlog::error("record: an earlier removal is unfinished; slot {} stays", removed);
+    if (!progress_detail::settleInterrupted()) {
+        spdlog::error("record: an earlier removal or save is unfinished; slot {} stays", removed);
         return;
     }
     int last = removed;
@@ -225,7 +178,7 @@ void Progress::RemoveCreature(int removed) {
         id += 1;
     }
     Load();
-    deleteSlotKeys();
+    deleteSlotKeys(id);
     Writer::setInt(pendingSkinShiftKey, removed);
 
     if (Writer::failures != failuresBefore) {
@@ -245,6 +198,7 @@ void Progress::RemoveCreature(int removed) {
             dropPrepared(removed, last);
         return;
     }
-    reached();
-    placeSkins(removed, last);
+    reachedDiskStep();
+    // The backup must not pair the skins that have just moved with the records before the move.
+    if (placeSkins(removed, last)) BackUp();
 }

@@ -1,5 +1,8 @@
 #include <spdlog/spdlog.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "record/Progress.hpp"
 #include "record/ProgressKeys.hpp"
 
@@ -28,6 +31,26 @@ int readCount(const std::string& k) {
         return 0;
     }
     return count;
+}
+
+float readFloat(const std::string& k) {
+    const float value = Progress::store().getFloat(k);
+    if (std::isfinite(value)) return value;
+    spdlog::warn("record: key {} holds {}; reading it as 0", k, value);
+    return 0.0f;
+}
+
+void deleteListTail(std::string_view suffix, int count) {
+    const std::string prefix = key(suffix);
+    for (const std::string& k : Progress::store().keysWithPrefix(prefix)) {
+        const char* first = k.data() + prefix.size();
+        const char* last = k.data() + k.size();
+        int index = 0;
+        const auto [end, error] = std::from_chars(first, last, index);
+        // Only element keys: the passive ability's "an" and "al" have no index.
+        if (first == last || error != std::errc{} || end != last || index < count) continue;
+        Writer::remove(k);
+    }
 }
 
 namespace {
@@ -59,7 +82,9 @@ eng::KeyValueStore* current = nullptr;
 
 void Progress::UseStore(eng::KeyValueStore* s) {
     current = s;
-    if (current) RecoverRemoval();
+    if (!current) return;
+    RecoverRemoval();
+    RecoverSkinSave();
 }
 
 eng::KeyValueStore& Progress::store() {

@@ -1,4 +1,5 @@
-// Saving a whole creature record and removing a slot, on a real file with synchronous=FULL.
+// Saving a whole creature record (alone and with its skin), removing a slot and backing the store
+// up, on a real file with synchronous=FULL.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "core/Info.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/KeyValueStore.hpp"
+#include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
 
 namespace {
@@ -47,12 +49,15 @@ void typicalCreature() {
 
 const Progress::Colors colors = {eng::Color32{200, 100, 50, 255}, eng::Color32{0, 0, 0, 255}};
 
+// A value changes each time, so every save really writes: SQLite skips unchanged rows.
 void BM_SaveWholeRecord(benchmark::State& state) {
     DataFolder folder;
     typicalCreature();
     Progress::id = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        Progress::points += 1;
         Progress::Save(colors, 3);
+    }
     state.counters["keys"] = double(folder.store->keys().size());
 }
 BENCHMARK(BM_SaveWholeRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -74,6 +79,63 @@ void BM_RemoveSlotZeroOfTwenty(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RemoveSlotZeroOfTwenty)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A 512 x 512 skin with the smooth bands and speckles of a painted pattern, so it compresses
+// about as a real one does.
+eng::Image typicalSkin() {
+    eng::Image skin{512, 512, std::vector<uint8_t>(512 * 512 * 4)};
+    uint32_t noise = 12345;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            uint8_t* p = &skin.rgba[(size_t(y) * 512 + size_t(x)) * 4];
+            const bool band = (x / 32 + y / 48) % 2 == 0;
+            p[0] = uint8_t((band ? 200 : 60) + (noise >> 29));
+            p[1] = uint8_t(100 + y / 8);
+            p[2] = uint8_t(band ? 50 : 180);
+            p[3] = 255;
+        }
+    return skin;
+}
+
+// What the editor's finish rests on: the record and its skin saved as one. The skin is encoded
+// once, outside the loop (BM_EncodeSkin measures that part).
+void BM_SaveRecordWithSkin(benchmark::State& state) {
+    DataFolder folder;
+    typicalCreature();
+    const std::vector<uint8_t> skin = std::move(eng::png::encode(typicalSkin())).value();
+    Progress::id = 0;
+    for (auto _ : state) {
+        Progress::points += 1;
+        if (!Progress::SaveWithSkin(colors, 3, std::span<const uint8_t>(skin)))
+            state.SkipWithError("save failed");
+    }
+    state.counters["skinBytes"] = double(skin.size());
+}
+BENCHMARK(BM_SaveRecordWithSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The rest of the editor's finish: its 512 x 512 skin encoded as PNG.
+void BM_EncodeSkin(benchmark::State& state) {
+    const eng::Image skin = typicalSkin();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(eng::png::encode(skin));
+}
+BENCHMARK(BM_EncodeSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The backup taken after each start and each finished edit, of a store of 20 creatures.
+void BM_BackUpTwentyCreatures(benchmark::State& state) {
+    DataFolder folder;
+    typicalCreature();
+    for (int slot = 0; slot < 20; ++slot) {
+        Progress::id = slot;
+        Progress::Save(colors, slot);
+    }
+    for (auto _ : state)
+        if (!Progress::BackUp()) state.SkipWithError("backup failed");
+    state.counters["backupBytes"] =
+        double(std::filesystem::file_size(folder.store->path() + ".backup"));
+}
+BENCHMARK(BM_BackUpTwentyCreatures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baseline: one raw int write, committed on its own.
 void BM_SingleKeyWrite(benchmark::State& state) {

@@ -24,6 +24,10 @@ GameServices::GameServices(const std::optional<std::string>& dataDir, bool offli
                                  : eng::KeyValueStore::openInMemory();
     // Info::path is set first: the record finishes an interrupted slot removal on its skins.
     Progress::UseStore(store_.get());
+    storeNotice_ = Progress::StoreNotice();
+    if (!storeNotice_.empty()) spdlog::warn("store: {}", storeNotice_);
+    // The store opened soundly (or was restored): keep it as the copy to restore next time.
+    Progress::BackUp();
 
     const bool forcedOffline = offline || settings_.options.offline;
     video_ = std::make_unique<eng::RewardedVideo>(

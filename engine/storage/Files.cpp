@@ -29,12 +29,24 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
-std::string tempName(const std::string& path) {
+}  // namespace
+
+std::string temporaryNameFor(const std::string& path) {
     static thread_local std::mt19937 gen{std::random_device{}()};
     return path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(gen());
 }
 
-}  // namespace
+Status replaceWith(const std::string& temp, const std::string& path) {
+    int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return sysError("cannot open", temp);
+    const bool synced = ::fsync(fd) == 0;
+    Error e = synced ? Error{} : sysError("cannot flush", temp);
+    ::close(fd);
+    if (synced && ::rename(temp.c_str(), path.c_str()) == 0) return syncFolder(folderOf(path));
+    if (synced) e = sysError("cannot rename over", path);
+    ::unlink(temp.c_str());
+    return e;
+}
 
 std::string folderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -53,7 +65,7 @@ Status syncFolder(const std::string& folder) {
 }
 
 Status writeWhole(const std::string& path, std::span<const uint8_t> bytes) {
-    const std::string temp = tempName(path);
+    const std::string temp = temporaryNameFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return sysError("cannot create", temp);
     bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -124,7 +136,7 @@ Status move(const std::string& from, const std::string& to) {
 }
 
 Status duplicate(const std::string& from, const std::string& to) {
-    const std::string temp = tempName(to);
+    const std::string temp = temporaryNameFor(to);
     if (::link(from.c_str(), temp.c_str()) == 0) {
         if (::rename(temp.c_str(), to.c_str()) != 0) {
             Error e = sysError("cannot rename over", to);

@@ -15,6 +15,14 @@ namespace eng::files {
 Status writeWhole(const std::string& path, std::span<const uint8_t> bytes);
 Status writeWhole(const std::string& path, std::string_view text);
 
+// A name beside path for a file that will replace it: path + ".tmp-<process>-<random>". A kill
+// can leave such a file behind; whoever owns path deletes it at the next start.
+std::string temporaryNameFor(const std::string& path);
+
+// Flushes the finished file temp to the disk, renames it over path and flushes the folder; on
+// failure temp is deleted and path is left as it was.
+Status replaceWith(const std::string& temp, const std::string& path);
+
 // Refuses files over maxBytes, so a stray huge file cannot exhaust memory.
 Result<std::vector<uint8_t>> readWhole(const std::string& path, size_t maxBytes = 64u << 20);
 

@@ -3,19 +3,18 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
-#include <cerrno>
+#include <sys/stat.h>
+#include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
+
+#include "engine/storage/Files.hpp"
+#include "engine/storage/StoreFile.hpp"
 
 namespace eng {
 
 namespace {
-
-// Marks the files this store made, so a foreign SQLite database is recognised as such.
-constexpr int applicationId = 0x48617463;  // "Hatc"
 
 constexpr const char* schema =
     "CREATE TABLE IF NOT EXISTS kv("
@@ -40,95 +39,56 @@ void bindKey(sqlite3_stmt* s, std::string_view key) {
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
-// A failure that means the file itself is unusable, as opposed to a busy or unreadable file.
-bool isDamage(int code) {
-    code &= 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
+// The smallest string above every string that begins with prefix; empty when there is none.
+std::string pastPrefix(std::string_view prefix) {
+    std::string upper(prefix);
+    while (!upper.empty() && static_cast<unsigned char>(upper.back()) == 0xff)
+        upper.pop_back();
+    if (!upper.empty())
+        upper.back() = static_cast<char>(static_cast<unsigned char>(upper.back()) + 1);
+    return upper;
 }
 
-// Runs a query that returns one text or int cell.
-struct Probe {
-    int code = SQLITE_OK;
-    std::string text;
-    long long number = 0;
-    bool row = false;
-};
-Probe probe(sqlite3* db, const char* sql) {
-    Probe p;
-    sqlite3_stmt* s = nullptr;
-    p.code = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    if (p.code != SQLITE_OK) return p;
-    int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-        p.row = true;
-        if (auto* t = sqlite3_column_text(s, 0)) p.text = reinterpret_cast<const char*>(t);
-        p.number = sqlite3_column_int64(s, 0);
-        rc = SQLITE_OK;
-    } else if (rc == SQLITE_DONE) {
-        rc = SQLITE_OK;
-    }
-    p.code = rc;
-    sqlite3_finalize(s);
-    return p;
+std::time_t modifiedAt(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
 }
 
-// Checks that an opened file is a sound store of ours (or a new, empty database).
-// Returns an empty string when it is, the reason otherwise; code tells damage from other trouble.
-std::string inspect(sqlite3* db, int& code) {
-    Probe id = probe(db, "PRAGMA application_id");
-    code = id.code;
-    if (id.code != SQLITE_OK) return std::string("unreadable: ") + sqlite3_errmsg(db);
-    Probe check = probe(db, "PRAGMA quick_check");
-    code = check.code;
-    if (check.code != SQLITE_OK) return std::string("check failed: ") + sqlite3_errmsg(db);
-    if (check.text != "ok") {
-        code = SQLITE_CORRUPT;
-        std::string summary = check.text.substr(0, 200);
-        for (char& ch : summary)
-            if (ch == '\n') ch = ' ';
-        return "integrity check: " + summary;
+// The store at path is damaged: fills in how much of it the backup gives back, and puts the
+// backup in its place when it is sound. A backup that cannot be used is set aside too, so the
+// next backup does not replace it.
+void restoreFromBackup(const std::string& path, KeyValueStore::Repair& repair) {
+    using Outcome = KeyValueStore::Repair::Outcome;
+    repair.outcome = Outcome::StartedEmpty;
+    const std::string backup = KeyValueStore::backupPathFor(path);
+    if (!files::exists(backup)) {
+        spdlog::warn("store: there is no backup of {}; starting an empty store", path);
+        return;
     }
-    Probe tables = probe(db, "SELECT count(*) FROM sqlite_master WHERE name <> 'kv'");
-    Probe ours = probe(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='kv'");
-    code = tables.code != SQLITE_OK ? tables.code : ours.code;
-    if (code != SQLITE_OK) return std::string("schema unreadable: ") + sqlite3_errmsg(db);
-    const bool empty = tables.number == 0 && ours.number == 0;
-    if (empty && id.number == 0) return {};
-    if (id.number != applicationId || tables.number != 0 || ours.number != 1) {
-        code = SQLITE_NOTADB;
-        return "not a store of this application";
+    std::string problem;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        problem = db ? sqlite3_errmsg(db) : "out of memory";
+    } else {
+        int code = SQLITE_OK;
+        problem = store_file::inspect(db, code);
+        if (problem.empty()) {
+            const std::time_t taken = modifiedAt(backup);
+            const Status copied = store_file::copyDatabase(db, path);
+            if (copied) {
+                sqlite3_close(db);
+                repair.outcome = Outcome::Restored;
+                repair.backupTime = taken;
+                spdlog::warn("store: restored {} from its backup", path);
+                return;
+            }
+            problem = copied.message();
+        }
     }
-    return {};
-}
-
-std::string timeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-// Moves the damaged file and its WAL companions aside; they are kept for inspection.
-bool quarantine(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::string base = path + ".damaged-" + timeStamp();
-    std::string target = base;
-    for (int n = 1; fs::exists(target) && n < 1000; ++n)
-        target = base + "-" + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        spdlog::error("store: cannot move damaged {} aside: {}", path, ec.message());
-        return false;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, target + suffix, ignored);
-    }
-    spdlog::warn("store: kept the damaged file as {}", target);
-    return true;
+    sqlite3_close(db);
+    spdlog::error("store: the backup {} cannot be used either ({}); starting an empty store",
+                  backup, problem);
+    repair.damagedBackupCopy = store_file::setAside(backup);
 }
 
 }  // namespace
@@ -138,8 +98,9 @@ struct KeyValueStore::Statements {
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* keys = nullptr;
+    sqlite3_stmt* range = nullptr;
     ~Statements() {
-        for (auto* s : {get, set, del, keys})
+        for (auto* s : {get, set, del, keys, range})
             sqlite3_finalize(s);
     }
 };
@@ -153,7 +114,12 @@ KeyValueStore::~KeyValueStore() {
 }
 
 Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    store_file::deleteUnfinishedCopies(path);
+    store_file::deleteUnfinishedCopies(backupPathFor(path));
+    Repair repair;
+    // The file as found; after damage, the restored backup (or a new file); after that fails
+    // too, a new file.
+    for (int attempt = 0; attempt < 3; ++attempt) {
         sqlite3* db = nullptr;
         int rc =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -165,17 +131,29 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         sqlite3_busy_timeout(db, 2000);
         sqlite3_extended_result_codes(db, 1);
         int code = SQLITE_OK;
-        std::string reason = inspect(db, code);
+        std::string reason = store_file::inspect(db, code);
         if (reason.empty()) {
             std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, path));
             Status s = store->prepare();
             if (!s) return Error{s.message()};
+            store->repair_ = std::move(repair);
             return store;
         }
         sqlite3_close(db);
-        if (!isDamage(code) || attempt > 0) return Error{"store: " + path + ": " + reason};
-        spdlog::warn("store: {} is damaged or foreign ({}); starting an empty store", path, reason);
-        if (!quarantine(path)) return Error{"store: cannot replace damaged " + path};
+        if (!store_file::isDamage(code) || attempt == 2)
+            return Error{"store: " + path + ": " + reason};
+        spdlog::warn("store: {} is damaged or foreign ({})", path, reason);
+        const std::string kept = store_file::setAside(path);
+        if (kept.empty()) return Error{"store: cannot replace damaged " + path};
+        if (attempt == 0) {
+            repair.reason = reason;
+            repair.damagedCopy = kept;
+            restoreFromBackup(path, repair);
+        } else {
+            // The restored copy checked out but does not open soundly: it stays aside as well.
+            repair.outcome = Repair::Outcome::StartedEmpty;
+            repair.damagedBackupCopy = kept;
+        }
     }
     return Error{"store: cannot open " + path};
 }
@@ -206,13 +184,15 @@ Status KeyValueStore::exec(const char* sql) {
 }
 
 Status KeyValueStore::prepare() {
-    Probe mode = probe(db_, "PRAGMA journal_mode=WAL");
+    const store_file::Probe mode = store_file::probe(db_, "PRAGMA journal_mode=WAL");
     if (mode.code != SQLITE_OK) return sqlError(db_, "store: journal mode");
     if (mode.text != "wal" && path_ != ":memory:")
         spdlog::warn("store: {} runs in journal mode {}", path_, mode.text);
     if (Status s = exec("PRAGMA synchronous=FULL"); !s) return s;
     if (Status s = exec(schema); !s) return s;
-    if (Status s = exec(("PRAGMA application_id=" + std::to_string(applicationId)).c_str()); !s)
+    if (Status s =
+            exec(("PRAGMA application_id=" + std::to_string(store_file::applicationId)).c_str());
+        !s)
         return s;
     struct {
         sqlite3_stmt** target;
@@ -224,6 +204,7 @@ Status KeyValueStore::prepare() {
          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&st_->del, "DELETE FROM kv WHERE key = ?1"},
         {&st_->keys, "SELECT key FROM kv ORDER BY key"},
+        {&st_->range, "SELECT key FROM kv WHERE key >= ?1 AND key < ?2 ORDER BY key"},
     };
     for (auto& s : statements)
         if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.target, nullptr) !=
@@ -257,7 +238,10 @@ float KeyValueStore::getFloat(std::string_view key, float fallback) const {
     bindKey(s, key);
     if (sqlite3_step(s) != SQLITE_ROW || sqlite3_column_int(s, 0) != int(Type::Float))
         return fallback;
-    return static_cast<float>(sqlite3_column_double(s, 1));
+    const double v = sqlite3_column_double(s, 1);
+    // Out of a float's range (only a damaged or foreign value can be) the cast is undefined.
+    if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return v > 0 ? INFINITY : -INFINITY;
+    return static_cast<float>(v);
 }
 
 std::string KeyValueStore::getString(std::string_view key, std::string_view fallback) const {
@@ -317,6 +301,33 @@ std::vector<std::string> KeyValueStore::keys() const {
         out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
                          static_cast<size_t>(sqlite3_column_bytes(s, 0)));
     return out;
+}
+
+std::vector<std::string> KeyValueStore::keysWithPrefix(std::string_view prefix) const {
+    const std::string upper = pastPrefix(prefix);
+    std::vector<std::string> out;
+    if (upper.empty()) {  // nothing sorts above the prefix: no upper bound
+        for (std::string& k : keys())
+            if (k.compare(0, prefix.size(), prefix) == 0) out.push_back(std::move(k));
+        return out;
+    }
+    sqlite3_stmt* s = st_->range;
+    Reset reset{s};
+    bindKey(s, prefix);
+    sqlite3_bind_text(s, 2, upper.data(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                         static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    return out;
+}
+
+// --- backup
+
+Status KeyValueStore::backUp() {
+    if (path_ == ":memory:") return {};
+    // Inside a transaction the copy would take this connection's uncommitted changes.
+    if (inTransaction()) return Error{"store: no backup is taken inside a transaction"};
+    return store_file::copyDatabase(db_, backupPathFor(path_));
 }
 
 // --- transactions: savepoints, so a whole save can sit inside a larger removal

@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ namespace eng {
 // Transactions nest (inner ones are savepoints).
 //
 // A damaged or foreign file is never used and never lost: open() moves it (and its WAL files)
-// aside under a ".damaged-<time>" name, logs why, and starts an empty store in its place.
+// aside under a ".damaged-<time>" name, logs why, and puts the last backup (backUp()) in its
+// place; when there is none, or it is damaged too (it is then set aside as well), the store
+// starts empty. repair() tells what happened, for the player to be told.
 //
 // The store is a plain object owned by whoever opens it (the application at start-up, a test in
 // its temporary folder); the engine keeps no global instance.
@@ -30,7 +33,18 @@ class KeyValueStore {
 public:
     enum class Type { None = 0, Int = 1, Float = 2, String = 3 };
 
-    // Opens (or creates) the store in the file at path.
+    // What open() found and did; Outcome::None when the file was sound (or new).
+    struct Repair {
+        enum class Outcome { None, Restored, StartedEmpty };
+        Outcome outcome = Outcome::None;
+        std::string reason;             // why the file could not be used
+        std::string damagedCopy;        // where the damaged file is kept
+        std::string damagedBackupCopy;  // where the backup is kept when it could not be used
+        std::time_t backupTime = 0;     // when the restored backup was taken
+    };
+
+    // Opens (or creates) the store in the file at path, restoring the backup when the file is
+    // damaged, and deletes the temporary files that a kill while copying the store left.
     static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
     // A store that lives in memory only: the fallback when the data folder cannot be written.
     static std::unique_ptr<KeyValueStore> openInMemory();
@@ -57,6 +71,15 @@ public:
 
     // Every key, in byte order (for tools and tests).
     std::vector<std::string> keys() const;
+    // The keys that begin with prefix, in byte order.
+    std::vector<std::string> keysWithPrefix(std::string_view prefix) const;
+
+    // Writes a complete copy of the committed store to backupPathFor(path()), replacing the
+    // previous one whole, so a kill leaves the old copy or the new one. Refused inside a
+    // transaction; an in-memory store has nothing to keep and succeeds.
+    Status backUp();
+    static std::string backupPathFor(const std::string& path) { return path + ".backup"; }
+    const Repair& repair() const { return repair_; }
 
     // A group of changes that reaches the file as one. Destroyed without commit(), it rolls back.
     class Transaction {
@@ -92,6 +115,7 @@ private:
     std::unique_ptr<Statements> st_;
     std::string path_;
     int depth_ = 0;
+    Repair repair_;
 };
 
 }  // namespace eng

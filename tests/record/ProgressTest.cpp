@@ -1,6 +1,7 @@
 #include "record/Progress.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -147,19 +148,59 @@ TEST_F(ProgressTest, EmptyPassiveAbilityIsStoredAsEmptyName) {
     EXPECT_EQ(store->getInt("0al"), 0);
 }
 
-TEST_F(ProgressTest, ShrinkingListsLeaveOldKeysThatAreNeverRead) {
+TEST_F(ProgressTest, ShrinkingListsDeleteTheKeysBeyondTheNewCounts) {
+    // Slot 31's keys begin with "3" too, and a key beyond even the old count (left by a store
+    // from before lists were trimmed) goes as well.
+    Progress::id = 31;
+    makeCreature(7, 4, 5);
+    Progress::Save(colorsOf(7), 107);
     Progress::id = 3;
     makeCreature(1, 4, 5);
     Progress::Save(colorsOf(1), 101);
+    ASSERT_TRUE(store->setString("3in9", "older still").ok());
+    const std::vector<std::string> longSlot = keysOf(31);
+
     makeCreature(2, 1, 3);
     Progress::Save(colorsOf(2), 102);
-    EXPECT_TRUE(store->hasKey("3in3"));
-    EXPECT_TRUE(store->hasKey("3in4"));
-    EXPECT_TRUE(store->hasKey("3an3"));
+    std::set<std::string> expected = {
+        "3a",   "3an0", "3al0", "3an",  "3al",  "3c0",  "3c1",  "3ft",  "3i",   "3t",
+        "3pt",  "3ms",  "3in0", "3ix0", "3iy0", "3ic0", "3ih0", "3in1", "3ix1", "3iy1",
+        "3iz1", "3ir1", "3ic1", "3ih1", "3in2", "3ix2", "3iy2", "3ir2", "3ic2", "3ih2"};
+    for (int k = 0; k < Engine::bonesInSkieleton; ++k)
+        expected.insert("3bs" + std::to_string(k));
+    const std::vector<std::string> keys = keysOf(3);
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expected);
+    EXPECT_EQ(keysOf(31), longSlot);
     resetRecord();
     Progress::id = 3;
     Progress::Load();
     expectCreature(2, 1, 3);
+
+    // Emptied lists keep only their counts.
+    Progress::abilities.clear();
+    Progress::improvementInfos.clear();
+    Progress::SaveAbilities();
+    Progress::SaveImprovements();
+    std::erase_if(expected, [](const std::string& k) {
+        return k.rfind("3bs", 0) != 0 && std::isdigit(static_cast<unsigned char>(k.back())) &&
+               k != "3c0" && k != "3c1";
+    });
+    const std::vector<std::string> emptied = keysOf(3);
+    EXPECT_EQ(std::set<std::string>(emptied.begin(), emptied.end()), expected);
+}
+
+TEST_F(ProgressTest, StoredFloatsThatAreNotFiniteLoadAsZero) {
+    makeCreature(1, 0, 2);
+    Progress::Save(colorsOf(1), 101);
+    ASSERT_TRUE(store->setFloat("0bs3", INFINITY).ok());
+    ASSERT_TRUE(store->setFloat("0ix1", -INFINITY).ok());
+    ASSERT_TRUE(store->setFloat("0ir1", INFINITY).ok());
+    Progress::Load();
+    EXPECT_EQ(Progress::bodyShape[3], 0.0f);
+    EXPECT_EQ(Progress::bodyShape[4], 1.5f);
+    EXPECT_EQ(Progress::improvementInfos[1].posX, 0.0f);
+    EXPECT_EQ(Progress::improvementInfos[1].rotZ, 0.0f);
+    EXPECT_EQ(Progress::improvementInfos[1].posY, -0.25f);
 }
 
 TEST_F(ProgressTest, NextMissionAddsOnePointWhateverTheArgument) {

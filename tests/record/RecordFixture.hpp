@@ -62,6 +62,23 @@ struct RecordFixture : ::testing::Test {
                 out.push_back(entry.path().filename().string());
         return out;
     }
+    // Files that neither the store nor a slot needs: anything but the store, its WAL files and
+    // backup, and the skins of the existing slots.
+    std::vector<std::string> litter() const {
+        int slots = 0;
+        while (store->hasKey(std::to_string(slots) + "a"))
+            ++slots;
+        std::vector<std::string> out;
+        for (auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            bool needed = name == "store.db" || name == "store.db-wal" || name == "store.db-shm" ||
+                          name == "store.db.backup";
+            for (int slot = 0; slot < slots && !needed; ++slot)
+                needed = name == std::to_string(slot) + ".png";
+            if (!needed) out.push_back(name);
+        }
+        return out;
+    }
     // Every key of one slot: the slot number followed by a letter.
     std::vector<std::string> keysOf(int slot) const {
         std::vector<std::string> out;

@@ -1,11 +1,16 @@
-// A child process saves new creatures and removes slots in a loop and is killed at a random
-// moment; whatever the moment, once the next start-up has run, the slots that survive must be
-// contiguous and whole, each with its own creature's skin file.
+// A child process saves new creatures, saves used slots again and removes slots in a loop, taking
+// backups as the game does, and is killed at a random moment; whatever the moment, once the next
+// start-up has run, the slots that survive must be contiguous and whole, each with its own
+// creature's skin file, and nothing else may be left in the data folder.
+//
+// HATCHLING_CRASH_ROUNDS sets the number of kills (200 by default).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <regex>
 #include <set>
@@ -87,31 +92,82 @@ int countSlots() {
     if (write(readyPipe, &ready, 1) != 1) _exit(3);
     close(readyPipe);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    if (!Progress::BackUp()) _exit(4);  // as start-up does
     for (int serial = firstSerial; std::chrono::steady_clock::now() < end; ++serial) {
         const int slots = countSlots();
-        if (slots < 3 || (slots < 8 && random() % 2)) {
-            // As in the editors: the skin exists before the slot does.
+        const unsigned choice = random() % 3;
+        if (slots < 3 || (choice == 0 && slots < 8)) {
             Progress::id = slots;
-            if (!eng::files::writeWhole(Progress::TexturePath(), std::to_string(serial))) _exit(4);
-            fillCreature(serial);
-            Progress::Save(colorsOf(serial), serial);
+        } else if (choice != 2) {
+            Progress::id = static_cast<int>(random() % unsigned(slots));
         } else {
             Progress::RemoveCreature(static_cast<int>(random() % unsigned(slots)));
+            continue;
         }
+        // As the editor's finish does: the record with its skin, then a backup.
+        fillCreature(serial);
+        const std::string skin = std::to_string(serial);
+        if (!Progress::SaveWithSkin(
+                colorsOf(serial), serial,
+                std::span(reinterpret_cast<const uint8_t*>(skin.data()), skin.size())))
+            _exit(5);
+        if (!Progress::BackUp()) _exit(6);
     }
     _exit(0);
 }
 
 }  // namespace
 
-struct RemovalCrashTest : RecordFixture {};
+int roundsToRun() {
+    const char* set = std::getenv("HATCHLING_CRASH_ROUNDS");
+    const int rounds = set ? std::atoi(set) : 0;
+    return rounds > 0 ? rounds : 200;
+}
 
-TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithSkins) {
+// Files that a kill leaves until the next start-up has dealt with them.
+bool unfinishedFilesIn(const std::string& folder) {
+    for (auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        for (const char* mark : {".shift", ".new", ".tmp-"})
+            if (name.find(mark) != std::string::npos) return true;
+    }
+    return false;
+}
+
+struct RemovalCrashTest : RecordFixture {
+    // The backup is a sound store of contiguous slots, none of them mid-change.
+    void expectSoundBackup() {
+        const std::string backup = folder + "/store.db.backup";
+        if (!eng::files::exists(backup)) return;
+        const std::string copy = folder + "-backup-check.db";
+        std::filesystem::copy_file(backup, copy, std::filesystem::copy_options::overwrite_existing);
+        {
+            auto opened = eng::KeyValueStore::open(copy);
+            ASSERT_TRUE(opened.ok()) << opened.message();
+            auto& kept = *opened.value();
+            EXPECT_EQ(kept.repair().outcome, eng::KeyValueStore::Repair::Outcome::None);
+            EXPECT_FALSE(kept.hasKey(progress_detail::pendingSkinShiftKey));
+            int slots = 0;
+            while (kept.hasKey(std::to_string(slots) + "a"))
+                ++slots;
+            for (const auto& k : kept.keys())
+                if (std::isdigit(static_cast<unsigned char>(k[0]))) {
+                    EXPECT_LT(std::stoi(k), slots) << "the backup has a gap at " << k;
+                }
+        }
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(copy + suffix);
+    }
+};
+
+TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithTheirOwnSkins) {
     std::mt19937 random(20261223);
     const std::regex slotKey("([0-9]+)a");
+    const std::regex elementKey("([0-9]+)(an|al|in|ix|iy|iz|ir|ic|ih)([0-9]+)");
     int largestSeen = 0;
-    int interrupted = 0;  // kills that left prepared skins behind
-    for (int round = 0; round < 200; ++round) {
+    int interrupted = 0;  // kills that left unfinished files behind
+    const int rounds = roundsToRun();
+    for (int round = 0; round < rounds; ++round) {
         Progress::UseStore(nullptr);
         store.reset();  // the child opens the file itself
 
@@ -133,8 +189,8 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithSkins) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
 
-        interrupted += !preparedSkins().empty();
-        reopen();  // start-up: finishes or clears an interrupted removal
+        interrupted += unfinishedFilesIn(folder);
+        reopen();  // start-up: finishes or clears an interrupted removal or save
         ASSERT_FALSE(HasFatalFailure());
         const int slots = countSlots();
         largestSeen = std::max(largestSeen, slots);
@@ -143,6 +199,10 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithSkins) {
             std::smatch m;
             if (std::regex_match(k, m, slotKey)) {
                 ASSERT_LT(std::stoi(m[1]), slots) << "gap at " << k;
+            }
+            // Every slot key, list elements included, belongs to a slot that exists.
+            if (std::isdigit(static_cast<unsigned char>(k[0]))) {
+                ASSERT_LT(std::stoi(k), slots) << "a key of no slot: " << k;
             }
         }
         std::set<int> serials;
@@ -158,10 +218,22 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithSkins) {
             ASSERT_EQ(read(Progress::TexturePath()),
                       std::to_string(Progress::LoadOtherEditorChanges()))
                 << "slot " << slot << " shows another creature's skin";
+            // No element of a longer, earlier list is left beyond the counts.
+            for (const std::string& k : keysOf(slot)) {
+                std::smatch m;
+                if (!std::regex_match(k, m, elementKey)) continue;
+                const std::string list = m[2];
+                const size_t count =
+                    list[0] == 'a' ? Progress::abilities.size() : Progress::improvementInfos.size();
+                ASSERT_LT(std::stoul(m[3]), count) << "slot " << slot << " keeps " << k;
+            }
         }
         ASSERT_FALSE(store->hasKey(progress_detail::pendingSkinShiftKey));
-        ASSERT_TRUE(preparedSkins().empty());
+        ASSERT_EQ(litter(), std::vector<std::string>{});
+        expectSoundBackup();
+        ASSERT_FALSE(HasFailure());
     }
     EXPECT_GE(largestSeen, 3);
-    RecordProperty("interruptedRemovals", interrupted);
+    RecordProperty("rounds", rounds);
+    RecordProperty("interruptedChanges", interrupted);
 }

@@ -1,44 +1,11 @@
 // A removal stopped after each of its steps that reach the disk, one run per step, and the
 // recovery at the next start-up stopped the same way: whatever the step, the slots end up either
 // all as before or all moved down, and every slot's skin is its own creature's.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
-
 #include "RecordFixture.hpp"
+#include "StoppedChild.hpp"
 #include "record/ProgressKeys.hpp"
 
 namespace {
-
-int stepsTaken = 0;
-int stopAtStep = 0;
-
-void countStep() {
-    if (++stepsTaken == stopAtStep) _exit(42);
-}
-
-// Runs body in a child process that opens the store itself (start-up recovery included) and dies
-// at its n-th step. Returns true when it died there, false when it finished first.
-bool runStoppedAt(const std::string& folder, int n, const std::function<void()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        auto opened = eng::KeyValueStore::open(folder + "/store.db");
-        if (!opened) _exit(2);
-        stepsTaken = 0;
-        stopAtStep = n;
-        progress_detail::removalStepHook = countStep;
-        Progress::UseStore(opened.value().get());
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status)) << status;
-    const int code = WEXITSTATUS(status);
-    EXPECT_TRUE(code == 42 || code == 0) << "the child failed with " << code;
-    return code == 42;
-}
 
 struct RemovalStepsTest : RecordFixture {
     // Slots 0..count-1 hold the creatures 1..count: texture choice and skin bytes tell them apart.
@@ -112,6 +79,7 @@ TEST_F(RemovalStepsTest, EveryStepOfRemovalAndRecoveryCanBeInterrupted) {
                 ASSERT_FALSE(HasFatalFailure());
                 EXPECT_FALSE(store->hasKey(progress_detail::pendingSkinShiftKey));
                 EXPECT_TRUE(preparedSkins().empty());
+                EXPECT_EQ(litter(), std::vector<std::string>{});
                 const std::vector<int> now = creatures();
                 EXPECT_TRUE(now == before || now == after) << ::testing::PrintToString(now);
                 if (removalFinished) {

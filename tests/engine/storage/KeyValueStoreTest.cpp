@@ -120,6 +120,35 @@ TEST_F(KeyValueStoreTest, NotANumberIsRefusedAndTheOldValueKept) {
     EXPECT_EQ(store->getFloat("inf"), INFINITY);
 }
 
+TEST_F(KeyValueStoreTest, KeysWithPrefixAreExactlyThoseThatBeginWithIt) {
+    for (const char* k : {"1a", "1an", "1an0", "1ao", "10a", "1", "2a", "1a\xff", "\xff\xff"})
+        ASSERT_TRUE(store->setInt(k, 1).ok());
+    using V = std::vector<std::string>;
+    EXPECT_EQ(store->keysWithPrefix("1an"), (V{"1an", "1an0"}));
+    EXPECT_EQ(store->keysWithPrefix("1a"), (V{"1a", "1an", "1an0", "1ao", "1a\xff"}));
+    EXPECT_EQ(store->keysWithPrefix("\xff"), (V{"\xff\xff"}));
+    EXPECT_EQ(store->keysWithPrefix("3"), V{});
+    EXPECT_EQ(store->keysWithPrefix(""), store->keys());
+}
+
+// A float column out of a float's range can only come from damage or another program.
+TEST_F(KeyValueStoreTest, StoredDoublesBeyondAFloatReadAsInfinite) {
+    ASSERT_TRUE(store->setFloat("big", 1.0f).ok());
+    ASSERT_TRUE(store->setFloat("small", 1.0f).ok());
+    store.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE kv SET value = 1e300 WHERE key = 'big';"
+                           "UPDATE kv SET value = -1e300 WHERE key = 'small'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    store = openStore(path);
+    EXPECT_EQ(store->getFloat("big"), INFINITY);
+    EXPECT_EQ(store->getFloat("small"), -INFINITY);
+}
+
 TEST_F(KeyValueStoreTest, TransactionCommitsOrRollsBackAsOne) {
     ASSERT_TRUE(store->setInt("a", 1).ok());
     {

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "engine/storage/Result.hpp"
+
+struct sqlite3;
+
+// The store's dealings with its files as a whole: checking that a file is a sound store of this
+// application, setting a damaged one aside, and writing a complete copy of a database. Used by
+// KeyValueStore only.
+namespace eng::store_file {
+
+// Marks the files the store made, so a foreign SQLite database is recognised as such.
+inline constexpr int applicationId = 0x48617463;  // "Hatc"
+
+// The first cell of a query's first row, as text and as a number.
+struct Probe {
+    int code = 0;
+    std::string text;
+    long long number = 0;
+    bool row = false;
+};
+Probe probe(sqlite3* db, const char* sql);
+
+// A failure that means the file itself is unusable, as opposed to a busy or unreadable file.
+bool isDamage(int code);
+
+// Checks that an opened file is a sound store of ours (or a new, empty database). Returns an
+// empty string when it is, the reason otherwise; code tells damage from other trouble.
+std::string inspect(sqlite3* db, int& code);
+
+// Moves path and its WAL companions aside under "<path>.damaged-<time>", where they are kept for
+// inspection. Returns the name it was kept under, or an empty string when it could not be moved.
+std::string setAside(const std::string& path);
+
+// Writes the whole database of source to path: into a temporary file beside it, flushed, then
+// renamed over path, so path always holds either its old contents or a complete copy. The copy
+// runs in rollback-journal mode, so it is one self-contained file.
+Status copyDatabase(sqlite3* source, const std::string& path);
+
+// Deletes the temporary files that a kill inside copyDatabase(…, path) left behind.
+void deleteUnfinishedCopies(const std::string& path);
+
+}  // namespace eng::store_file
