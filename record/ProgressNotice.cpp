@@ -28,6 +28,17 @@ std::string Progress::StoreNotice() {
     int creatures = 0;
     while (store().hasKey(std::to_string(creatures) + "a"))
         ++creatures;
+    if (repair.damagedCopy.empty()) {
+        if (repair.outcome == Outcome::Restored)
+            return fmt::format(
+                "Your saved game was missing. The copy kept on {} has been restored, with {} "
+                "creature{}.",
+                localTime(repair.backupTime), creatures, creatures == 1 ? "" : "s");
+        return fmt::format(
+            "Your saved game was missing and its copy could not be used, so the game starts with "
+            "no creatures. The copy was set aside as {}.",
+            fileName(repair.damagedBackupCopy));
+    }
     if (repair.outcome == Outcome::Restored)
         return fmt::format(
             "Your saved game was damaged. The copy kept on {} has been restored, with {} "

@@ -117,6 +117,13 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
     store_file::deleteUnfinishedCopies(path);
     store_file::deleteUnfinishedCopies(backupPathFor(path));
     Repair repair;
+    // A store that is gone while its backup is still here lost its file, not its creatures:
+    // starting empty would let the next backup overwrite the only copy left.
+    if (!files::exists(path) && files::exists(backupPathFor(path))) {
+        spdlog::warn("store: {} is missing; looking at its backup", path);
+        repair.reason = "the file was missing";
+        restoreFromBackup(path, repair);
+    }
     // The file as found; after damage, the restored backup (or a new file); after that fails
     // too, a new file.
     for (int attempt = 0; attempt < 3; ++attempt) {

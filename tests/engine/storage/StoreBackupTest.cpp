@@ -147,6 +147,43 @@ TEST(StoreBackup, ADamagedStoreIsRestoredFromItsBackupOrStartsEmpty) {
     }
 }
 
+TEST(StoreBackup, AMissingStoreComesBackFromItsBackupInsteadOfOverwritingIt) {
+    for (bool backupSound : {true, false}) {
+        SCOPED_TRACE(backupSound ? "sound backup" : "damaged backup");
+        TempFolder dir;
+        const std::string path = dir.file("store.db");
+        const std::string backupPath = KeyValueStore::backupPathFor(path);
+        {
+            auto store = openStore(path);
+            fill(*store, "kept");
+            ASSERT_TRUE(store->backUp().ok());
+        }
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path + suffix);
+        if (!backupSound) scribble(backupPath);
+        const std::string backupBytes = contents(backupPath);
+
+        auto store = openStore(path);
+        ASSERT_TRUE(store);
+        const auto& repair = store->repair();
+        EXPECT_FALSE(repair.reason.empty());
+        EXPECT_TRUE(repair.damagedCopy.empty());
+        if (backupSound) {
+            EXPECT_EQ(repair.outcome, Outcome::Restored);
+            EXPECT_EQ(store->getString("7in"), "kept" + std::string(40, 'x'));
+            EXPECT_EQ(contents(backupPath), backupBytes);
+        } else {
+            EXPECT_EQ(repair.outcome, Outcome::StartedEmpty);
+            EXPECT_TRUE(store->keys().empty());
+            EXPECT_EQ(contents(repair.damagedBackupCopy), backupBytes);
+        }
+    }
+    // A first start, with neither file, has nothing to report.
+    TempFolder dir;
+    auto store = openStore(dir.file("store.db"));
+    EXPECT_EQ(store->repair().outcome, Outcome::None);
+}
+
 TEST(StoreBackup, OpeningDeletesCopiesThatAKillLeftUnfinished) {
     TempFolder dir;
     const std::string path = dir.file("store.db");
