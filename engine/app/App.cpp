@@ -87,7 +87,7 @@ App* App::current() {
     return runningApp;
 }
 
-App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir(config_.dataDir)) {
+App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir(config_)) {
     runningApp = this;
     if (config_.seed) Random::seed(*config_.seed);
     world_ = std::make_unique<World>();

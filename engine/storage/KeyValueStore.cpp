@@ -14,9 +14,6 @@ namespace eng {
 
 namespace {
 
-// Marks the files this store made, so a foreign SQLite database is recognised as such.
-constexpr int applicationId = 0x48617463;  // "Hatc"
-
 constexpr const char* schema =
     "CREATE TABLE IF NOT EXISTS kv("
     "key TEXT PRIMARY KEY NOT NULL, "
@@ -74,7 +71,7 @@ Probe probe(sqlite3* db, const char* sql) {
 
 // Checks that an opened file is a sound store of ours (or a new, empty database).
 // Returns an empty string when it is, the reason otherwise; code tells damage from other trouble.
-std::string inspect(sqlite3* db, int& code) {
+std::string inspect(sqlite3* db, int& code, int32_t applicationId) {
     Probe id = probe(db, "PRAGMA application_id");
     code = id.code;
     if (id.code != SQLITE_OK) return std::string("unreadable: ") + sqlite3_errmsg(db);
@@ -152,7 +149,8 @@ KeyValueStore::~KeyValueStore() {
     sqlite3_close(db_);
 }
 
-Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path) {
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path,
+                                                           int32_t applicationId) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
         int rc =
@@ -165,10 +163,10 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         sqlite3_busy_timeout(db, 2000);
         sqlite3_extended_result_codes(db, 1);
         int code = SQLITE_OK;
-        std::string reason = inspect(db, code);
+        std::string reason = inspect(db, code, applicationId);
         if (reason.empty()) {
             std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, path));
-            Status s = store->prepare();
+            Status s = store->prepare(applicationId);
             if (!s) return Error{s.message()};
             return store;
         }
@@ -184,12 +182,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, ":memory:"));
-    if (Status s = store->prepare(); !s) spdlog::error("{}", s.message());
+    if (Status s = store->prepare(0); !s) spdlog::error("{}", s.message());
     return store;
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::openInFolder(const std::string& folder) {
-    auto opened = open(folder + "/" + fileName);
+std::unique_ptr<KeyValueStore> KeyValueStore::openInFolder(const std::string& folder,
+                                                           int32_t applicationId) {
+    auto opened = open(folder + "/" + fileName, applicationId);
     if (opened) return std::move(opened).value();
     spdlog::error("{}; progress will not be kept", opened.message());
     return openInMemory();
@@ -205,7 +204,7 @@ Status KeyValueStore::exec(const char* sql) {
     return {};
 }
 
-Status KeyValueStore::prepare() {
+Status KeyValueStore::prepare(int32_t applicationId) {
     Probe mode = probe(db_, "PRAGMA journal_mode=WAL");
     if (mode.code != SQLITE_OK) return sqlError(db_, "store: journal mode");
     if (mode.text != "wal" && path_ != ":memory:")
