@@ -34,11 +34,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--offline", offline, "Behave as if the network were unreachable");
     std::string previewMap;
     int previewLand = 0;
-    cli.add_option("--preview-map", previewMap,
-                   "Build this map text with the game's world builder and look at it")
-        ->check(CLI::ExistingFile);
+    auto* previewOpt =
+        cli.add_option("--preview-map", previewMap,
+                       "Build this map text with the game's world builder and look at it")
+            ->check(CLI::ExistingFile);
     cli.add_option("--land", previewLand, "Land slot (0-4) for --preview-map")
-        ->check(CLI::Range(0, 4));
+        ->check(CLI::Range(0, 4))
+        ->needs(previewOpt);
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     config.width = settings.window.width;
     config.height = settings.window.height;
     if (!*full && !windowed) config.fullscreen = settings.window.fullscreen;
+    config.vsync = settings.options.vsync;
 
     if (!size.empty()) {
         int w = 0, h = 0;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Info.hpp"
+#include "core/SceneReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Reachability.hpp"
@@ -44,6 +45,7 @@ GameServices::~GameServices() {
 
 void GameServices::attach(eng::World& world) {
     world.addSystem(std::make_unique<eng::RewardedVideoSystem>(*video_));
+    world.addSystem(std::make_unique<SceneReset>());
 }
 
 }  // namespace content

@@ -36,7 +36,8 @@ public:
     eng::KeyValueStore& store() { return *store_; }
     eng::RewardedVideo& rewardedVideo() { return *video_; }
 
-    // Adds the services that run with the frame (the video's event delivery) to a world.
+    // Adds the game's systems, after the engine's: the video's event delivery and the
+    // per-scene reset of the static state (SceneReset).
     void attach(eng::World& world);
 
 private:

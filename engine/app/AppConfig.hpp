@@ -25,7 +25,8 @@ struct AppConfig {
     std::optional<uint32_t> seed;
     std::string dataDir;      // empty: $XDG_DATA_HOME/<folderName> (or ~/.local/share/...)
     std::string inputScript;  // a scripted input file replayed from the first frame
-    float targetFps = 30;
+    float targetFps = 30;     // the loop never runs faster, vsync or not
+    bool vsync = false;       // wait for the display's refresh (adaptive when it has it)
     bool preferGles = false;  // try an OpenGL ES 3.0 context before desktop GL 3.3 core
 };
 

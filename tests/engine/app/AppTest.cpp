@@ -191,6 +191,22 @@ TEST(HeadlessRunner, StepsAtAThirtiethOfASecond) {
     EXPECT_NEAR(runner.world().time().time, 1.1, 1e-6);
 }
 
+TEST(App, FpsFigureFromTheFirstFrame) {
+    AppConfig config;
+    config.headless = true;
+    config.showFps = true;
+    config.dataDir = tempPath("data");
+    App app(config);
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.frames(1);
+    EXPECT_GT(app.fps(), 0.0f);
+    SceneObject* label = app.world().find("FPS");
+    ASSERT_NE(label, nullptr);
+    const std::string shown = label->getComponent<Text>()->text;
+    EXPECT_NE(shown, "");
+    EXPECT_NE(shown, "0 fps");
+}
+
 TEST(App, InputScriptThatIsNotAFileIsAnErrorNotAHang) {
     testfiles::OutsideFiles files("app-script");
     AppConfig config;
