@@ -2,9 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -42,6 +44,27 @@ std::pair<char32_t, size_t> decodeUtf8(std::string_view text, size_t i) {
     return {cp, length};
 }
 
+const char* shortEscape(unsigned char c) {
+    switch (c) {
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\b':
+            return "\\b";
+        case '\t':
+            return "\\t";
+        case '\n':
+            return "\\n";
+        case '\f':
+            return "\\f";
+        case '\r':
+            return "\\r";
+        default:
+            return nullptr;
+    }
+}
+
 // A TOML basic string that reads back as s: quotes, backslashes and control characters are
 // escaped, and so is everything outside ASCII, so the file is plain ASCII whatever s holds
 // (a malformed UTF-8 byte, which a TOML file cannot hold, becomes U+FFFD).
@@ -49,37 +72,10 @@ std::string tomlString(std::string_view s) {
     std::string out = "\"";
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                ++i;
-                continue;
-            case '\\':
-                out += "\\\\";
-                ++i;
-                continue;
-            case '\b':
-                out += "\\b";
-                ++i;
-                continue;
-            case '\t':
-                out += "\\t";
-                ++i;
-                continue;
-            case '\n':
-                out += "\\n";
-                ++i;
-                continue;
-            case '\f':
-                out += "\\f";
-                ++i;
-                continue;
-            case '\r':
-                out += "\\r";
-                ++i;
-                continue;
-            default:
-                break;
+        if (const char* escape = shortEscape(c)) {
+            out += escape;
+            ++i;
+            continue;
         }
         if (c >= 0x20 && c < 0x7F) {
             out += static_cast<char>(c);
