@@ -3,9 +3,14 @@
 // points (U+00A1 to U+0499 among them, e.g. the bytes C9 88): undefined behaviour on outside
 // input. For those code points the right answer is "not whitespace", so the classifier is
 // compiled here with that answer in its unreachable branches; every other unreachable point of
-// the library keeps its meaning. Include this instead of <toml++/toml.h>, in one source only.
+// the library keeps its meaning. For that to reach the parser, the library is compiled
+// header-only into the one source that includes this, never taken from the system's shared
+// library (built with the plain classifier). Include this instead of <toml++/toml.h>.
 #include <cstdint>
 
+#undef TOML_SHARED_LIB
+#undef TOML_HEADER_ONLY
+#define TOML_HEADER_ONLY 1
 #include <toml++/impl/preprocessor.h>
 
 #pragma push_macro("TOML_UNREACHABLE")
