@@ -5,6 +5,7 @@
 
 #include "content/demo/DemoScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
+#include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
@@ -12,7 +13,7 @@
 
 int main(int argc, char** argv) {
     CLI::App cli{"Hatchling: hatch a creature, shape it, and grow it through 80 stages."};
-    eng::AppConfig config;
+    eng::AppConfig config = content::gameConfig();
     bool windowed = false;
     std::string size;
     uint32_t seed = 0;
@@ -33,21 +34,23 @@ int main(int argc, char** argv) {
     cli.add_flag("--offline", offline, "Behave as if the network were unreachable");
     std::string previewMap;
     int previewLand = 0;
-    cli.add_option("--preview-map", previewMap,
-                   "Build this map text with the game's world builder and look at it")
-        ->check(CLI::ExistingFile);
+    auto* previewOpt =
+        cli.add_option("--preview-map", previewMap,
+                       "Build this map text with the game's world builder and look at it")
+            ->check(CLI::ExistingFile);
     cli.add_option("--land", previewLand, "Land slot (0-4) for --preview-map")
-        ->check(CLI::Range(0, 4));
+        ->check(CLI::Range(0, 4))
+        ->needs(previewOpt);
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
-    content::GameServices services(
-        config.dataDir.empty() ? std::nullopt : std::optional(config.dataDir), offline);
+    content::GameServices services(config, offline);
     config.dataDir = services.folders().data;
     const eng::Settings& settings = services.settings();
     config.width = settings.window.width;
     config.height = settings.window.height;
     if (!*full && !windowed) config.fullscreen = settings.window.fullscreen;
+    config.vsync = settings.options.vsync;
 
     if (!size.empty()) {
         int w = 0, h = 0;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Info.hpp"
+#include "core/SceneReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Reachability.hpp"
@@ -10,18 +11,26 @@
 
 namespace content {
 
-GameServices::GameServices(const std::optional<std::string>& dataDir, bool offline)
-    : folders_(eng::resolveFolders(dataDir)) {
+GameServices::GameServices(const eng::AppConfig& config, bool offline)
+    : folders_(eng::resolveFolders(config.folderName, config.dataDir.empty()
+                                                          ? std::nullopt
+                                                          : std::optional(config.dataDir))) {
     const std::string folderError = eng::createPrivateFolder(folders_.data);
-    eng::startLog(folderError.empty() ? folders_.data : std::string());
+    eng::startLog(folderError.empty() ? folders_.data : std::string(), config.logName);
     if (!folderError.empty())
         spdlog::error("data folder {}: {}; nothing will be kept", folders_.data, folderError);
 
-    settings_ = eng::Settings::load(folders_.config + "/settings.toml");
+    eng::SettingsTable table;
+    eng::Settings::declare(table);
+    GameSettings::declare(table);
+    table.load(folders_.config + "/settings.toml");
+    settings_ = eng::Settings::from(table);
+    gameSettings_ = GameSettings::from(table);
 
     Info::path = eng::withSlash(folders_.data);
-    store_ = folderError.empty() ? eng::KeyValueStore::openInFolder(folders_.data)
-                                 : eng::KeyValueStore::openInMemory();
+    store_ = folderError.empty()
+                 ? eng::KeyValueStore::openInFolder(folders_.data, config.storeApplicationId)
+                 : eng::KeyValueStore::openInMemory();
     // Info::path is set first: the record finishes an interrupted slot removal on its skins.
     Progress::UseStore(store_.get());
     storeNotice_ = Progress::StoreNotice();
@@ -40,6 +49,7 @@ GameServices::~GameServices() {
 
 void GameServices::attach(eng::World& world) {
     world.addSystem(std::make_unique<eng::RewardedVideoSystem>(*video_));
+    world.addSystem(std::make_unique<SceneReset>());
 }
 
 }  // namespace content

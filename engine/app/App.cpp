@@ -73,8 +73,20 @@ struct App::Window {
             return false;
         }
         SDL_GL_MakeCurrent(window, context);
-        SDL_GL_SetSwapInterval(0);  // the loop paces itself
+        setSwapInterval(c);
         return true;
+    }
+
+    // Vsync: adaptive (a late frame is shown at once rather than a refresh later) where the
+    // driver has it, else plain. The loop's own pacing still caps the frame rate at the target.
+    // Runs of a fixed frame count never wait on the display.
+    static void setSwapInterval(const AppConfig& c) {
+        if (c.vsync && c.frames <= 0) {
+            if (SDL_GL_SetSwapInterval(-1) == 0) return;
+            if (SDL_GL_SetSwapInterval(1) == 0) return;
+            spdlog::info("vsync is not available here: {}", SDL_GetError());
+        }
+        SDL_GL_SetSwapInterval(0);
     }
 
     glm::ivec2 drawableSize() const {
@@ -88,7 +100,7 @@ App* App::current() {
     return runningApp;
 }
 
-App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir(config_.dataDir)) {
+App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir(config_)) {
     runningApp = this;
     if (config_.seed) Random::seed(*config_.seed);
     world_ = std::make_unique<World>();
@@ -193,13 +205,19 @@ void App::pumpEvents() {
 void App::updateFps(double seconds) {
     fpsClock_ += seconds;
     ++fpsFrames_;
-    if (fpsClock_ >= 0.5) {
+    // Until the first half second is over, the figure is that of the frames so far, so there is
+    // one from the first frame on; after that, one per half second.
+    const bool windowDone = fpsClock_ >= 0.5;
+    if ((windowDone || !fpsMeasured_) && fpsClock_ > 0) {
         fps_ = static_cast<float>(fpsFrames_ / fpsClock_);
-        fpsClock_ = 0;
-        fpsFrames_ = 0;
         if (window_ && config_.showFps)
             SDL_SetWindowTitle(window_->window,
                                fmt::format("{} — {:.0f} fps", config_.title, fps_).c_str());
+    }
+    if (windowDone) {
+        fpsMeasured_ = true;
+        fpsClock_ = 0;
+        fpsFrames_ = 0;
     }
 }
 

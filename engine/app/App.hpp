@@ -59,6 +59,7 @@ public:
     // The frame drawn last, as PNG; false (with a log line) when nothing was drawn or the file
     // cannot be written.
     bool saveScreenshot(const std::string& path);
+    // Frames per second of the last half second (of the frames so far, in the first one).
     float fps() const { return fps_; }
 
 private:
@@ -80,6 +81,7 @@ private:
     bool screenshotRequested_ = false;
     int framesRun_ = 0;
     float fps_ = 0;
+    bool fpsMeasured_ = false;  // a whole half second has been measured
     double fpsClock_ = 0;
     int fpsFrames_ = 0;
     uint64_t lastCounter_ = 0;

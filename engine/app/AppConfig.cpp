@@ -4,8 +4,11 @@
 
 namespace eng {
 
-std::string resolveDataDir(const std::string& configured) {
-    return resolveFolders(configured.empty() ? std::nullopt : std::optional(configured)).data;
+std::string resolveDataDir(const AppConfig& config) {
+    const std::string& configured = config.dataDir;
+    return resolveFolders(config.folderName,
+                          configured.empty() ? std::nullopt : std::optional(configured))
+        .data;
 }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/World.hpp"
 
@@ -151,13 +151,14 @@ void Audio::resumeAll() {
 }
 
 Audio& audio(World& world) {
+    // Systems are added once, in frame order, when the world is made; never here.
     if (auto* a = world.system<Audio>()) return *a;
-    return static_cast<Audio&>(world.addSystem(std::make_unique<Audio>()));
+    throw std::logic_error("audio(): the world has no Audio system");
 }
 
 Audio& audio() {
     World* world = World::current();
-    assert(world && "audio() needs a running world");
+    if (!world) throw std::logic_error("audio(): no world is running");
     return audio(*world);
 }
 

@@ -84,7 +84,8 @@ private:
     bool paused_ = false;
 };
 
-// The current world's Audio; one with the null backend is added when the world has none.
+// The current world's (or world's) Audio. The App (and a HeadlessRunner with every system)
+// adds it at start-up; without one, std::logic_error. Nothing is added late.
 Audio& audio();
 Audio& audio(World& world);
 

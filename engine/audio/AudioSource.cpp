@@ -34,9 +34,10 @@ void AudioSource::setLoop(bool value) {
 void AudioSource::play() {
     // Sources on templates or inactive objects stay silent, as they would on a real device.
     if (!isActiveAndEnabled() || object().isTemplate()) return;
-    Audio& a = eng::audio(world());
-    if (voice_) a.stop(voice_);
-    voice_ = a.play(clip, loop, volume_, bus);
+    Audio* a = audio();
+    if (!a) return;  // a world without sound (tests of other systems)
+    if (voice_) a->stop(voice_);
+    voice_ = a->play(clip, loop, volume_, bus);
 }
 
 void AudioSource::stop() {
@@ -61,9 +62,10 @@ float AudioSource::time() const {
 
 void AudioSource::playOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled() || object().isTemplate()) return;
-    Audio& a = eng::audio(world());
-    std::erase_if(oneShots_, [&a](VoiceId v) { return !a.isPlaying(v); });
-    oneShots_.push_back(a.playOneShot(oneShot, volume_ * std::max(0.0f, volumeScale), bus));
+    Audio* a = audio();
+    if (!a) return;
+    std::erase_if(oneShots_, [a](VoiceId v) { return !a->isPlaying(v); });
+    oneShots_.push_back(a->playOneShot(oneShot, volume_ * std::max(0.0f, volumeScale), bus));
 }
 
 void AudioSource::onEnable() {

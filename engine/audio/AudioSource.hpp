@@ -23,7 +23,8 @@ public:
     void setVolume(float volume);  // 0..1, applies at once to the playing sound
     void setLoop(bool value);
 
-    // Starts clip from its beginning (restarting it if it plays); nothing without a clip.
+    // Starts clip from its beginning (restarting it if it plays); nothing without a clip or in a
+    // world without an Audio system.
     void play();
     void stop();
     bool isPlaying() const;
@@ -37,7 +38,7 @@ public:
     void onDestroy() override;
 
 private:
-    Audio* audio() const;  // the world's, without adding one
+    Audio* audio() const;  // the world's, or null
 
     float volume_ = 1;
     VoiceId voice_ = 0;

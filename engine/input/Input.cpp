@@ -1,8 +1,8 @@
 #include "engine/input/Input.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <stdexcept>
 
 #include <glm/geometric.hpp>
 
@@ -318,10 +318,12 @@ void Input::setBackend(std::unique_ptr<InputBackend> backend) {
 }
 
 Input& input() {
+    // Systems are added once, in frame order, when the world is made: adding one here would put
+    // it at the end of the frame, after the code that reads it.
     World* world = World::current();
-    assert(world && "input() needs a running world");
-    if (auto* in = world->system<Input>()) return *in;
-    return static_cast<Input&>(world->addSystem(std::make_unique<Input>()));
+    Input* in = world ? world->system<Input>() : nullptr;
+    if (!in) throw std::logic_error("input(): the running world has no Input system");
+    return *in;
 }
 
 }  // namespace eng

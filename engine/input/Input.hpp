@@ -133,8 +133,8 @@ private:
     std::unique_ptr<Sdl> sdl_;
 };
 
-// The current world's Input; one is added to the world when it has none, so that code run in a
-// world without a window reads "nothing pressed".
+// The current world's Input. The App (and a HeadlessRunner with every system) adds it at
+// start-up; without a world or without one, std::logic_error. Nothing is added late.
 Input& input();
 
 }  // namespace eng

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/storage/Files.hpp"
 
 namespace eng {
 namespace {
@@ -155,11 +155,10 @@ ScriptedInput::ParseResult ScriptedInput::parse(std::string_view text) {
 }
 
 ScriptedInput::ParseResult ScriptedInput::load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ParseResult{nullptr, "cannot read input script " + path};
-    std::ostringstream text;
-    text << file.rdbuf();
-    ParseResult r = parse(text.str());
+    auto bytes = files::readWhole(path, maxFileBytes);
+    if (!bytes) return ParseResult{nullptr, bytes.message()};
+    const auto& b = bytes.value();
+    ParseResult r = parse(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
     if (!r.script) r.error = path + ": " + r.error;
     return r;
 }

@@ -36,6 +36,9 @@ public:
         std::string error;
     };
     static ParseResult parse(std::string_view text);
+    // Only a regular file of at most maxFileBytes is read: a directory, a FIFO or a device is
+    // refused without waiting on it.
+    static constexpr size_t maxFileBytes = 16u << 20;
     static ParseResult load(const std::string& path);
 
     explicit ScriptedInput(std::vector<Timed> events);

@@ -11,8 +11,6 @@ namespace eng {
 
 namespace {
 
-constexpr const char* appFolder = "hatchling";
-
 std::string trimSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -32,7 +30,8 @@ std::string base(const EnvironmentLookup& env, const char* variable, const char*
 
 }  // namespace
 
-Folders resolveFolders(const std::optional<std::string>& dataDir, const EnvironmentLookup& env) {
+Folders resolveFolders(const std::string& appFolder, const std::optional<std::string>& dataDir,
+                       const EnvironmentLookup& env) {
     Folders f;
     f.data = dataDir && !dataDir->empty()
                  ? trimSlashes(*dataDir)

@@ -14,10 +14,12 @@ struct Folders {
 
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
-// Follows the XDG base directories: $XDG_DATA_HOME/hatchling (default ~/.local/share/hatchling)
-// and $XDG_CONFIG_HOME/hatchling (default ~/.config/hatchling). A relative XDG value is ignored,
-// as the XDG rules ask. dataDir (--data-dir) replaces the data folder.
-Folders resolveFolders(const std::optional<std::string>& dataDir = std::nullopt,
+// Follows the XDG base directories: $XDG_DATA_HOME/<appFolder> (default
+// ~/.local/share/<appFolder>) and $XDG_CONFIG_HOME/<appFolder> (default ~/.config/<appFolder>).
+// A relative XDG value is ignored, as the XDG rules ask. dataDir (--data-dir) replaces the data
+// folder. appFolder is the application's own folder name, a single path component.
+Folders resolveFolders(const std::string& appFolder,
+                       const std::optional<std::string>& dataDir = std::nullopt,
                        const EnvironmentLookup& env = ::getenv);
 
 // Creates the folder and any missing parents, readable by the owner only. An existing folder is

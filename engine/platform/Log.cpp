@@ -9,7 +9,7 @@
 
 namespace eng {
 
-bool startLog(const std::string& dataFolder, bool verbose) {
+bool startLog(const std::string& dataFolder, const std::string& name, bool verbose) {
     std::vector<spdlog::sink_ptr> sinks;
     sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     bool toFile = false;
@@ -21,13 +21,13 @@ bool startLog(const std::string& dataFolder, bool verbose) {
     } else if (!dataFolder.empty()) {
         try {
             sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-                dataFolder + "/hatchling.log", 1u << 20, 3));
+                dataFolder + "/" + name + ".log", 1u << 20, 3));
             toFile = true;
         } catch (const spdlog::spdlog_ex& e) {
             failure = e.what();
         }
     }
-    auto logger = std::make_shared<spdlog::logger>("hatchling", sinks.begin(), sinks.end());
+    auto logger = std::make_shared<spdlog::logger>(name, sinks.begin(), sinks.end());
     logger->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
     logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);

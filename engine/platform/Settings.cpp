@@ -1,119 +1,52 @@
 #include "engine/platform/Settings.hpp"
 
-#include <spdlog/spdlog.h>
-
-#include <toml++/toml.h>
-#include <fstream>
-#include <sstream>
-
-#include "engine/platform/WebAddress.hpp"
-
 namespace eng {
 
-namespace {
+void Settings::declare(SettingsTable& t) {
+    const Settings d;
+    t.declareInt("window", "width", d.window.width, 320, 16384);
+    t.declareInt("window", "height", d.window.height, 240, 16384);
+    t.declareBool("window", "fullscreen", d.window.fullscreen);
+    t.declareFloat("volume", "music", d.volume.music, 0.0, 1.0);
+    t.declareFloat("volume", "effects", d.volume.effects, 0.0, 1.0);
+    t.declareBool("options", "vsync", d.options.vsync);
+    t.declareBool("options", "offline", d.options.offline);
+}
 
-struct Reader {
-    const toml::table& root;
-    const std::string& source;
-
-    template <class T>
-    void read(const char* section, const char* name, T& target, T low, T high) {
-        auto node = root[section][name];
-        if (!node) return;
-        std::optional<T> value;
-        if constexpr (std::is_same_v<T, float>) {
-            if (auto d = node.template value<double>()) value = static_cast<float>(*d);
-        } else {
-            if (auto v = node.template value_exact<T>()) value = *v;
-        }
-        if (!value || *value < low || *value > high) {
-            spdlog::warn("settings: {}: {}.{} is not valid; using the default", source, section,
-                         name);
-            return;
-        }
-        target = *value;
-    }
-    void read(const char* section, const char* name, bool& target) {
-        auto node = root[section][name];
-        if (!node) return;
-        if (auto v = node.value_exact<bool>())
-            target = *v;
-        else
-            spdlog::warn("settings: {}: {}.{} is not true or false; using the default", source,
-                         section, name);
-    }
-    void read(const char* section, const char* name, std::string& target, bool webAddress) {
-        auto node = root[section][name];
-        if (!node) return;
-        auto v = node.value_exact<std::string>();
-        if (!v || (webAddress && !isWebAddress(*v))) {
-            spdlog::warn("settings: {}: {}.{} is not valid; using the default", source, section,
-                         name);
-            return;
-        }
-        target = *v;
-    }
-};
-
-}  // namespace
-
-Settings Settings::parse(std::string_view text, const std::string& sourceName) {
+Settings Settings::from(const SettingsTable& t) {
     Settings s;
-    toml::table root;
-    try {
-        root = toml::parse(text, sourceName);
-    } catch (const toml::parse_error& e) {
-        spdlog::warn("settings: {} is broken (line {}: {}); using the defaults", sourceName,
-                     e.source().begin.line, e.description());
-        return s;
-    }
-    Reader r{root, sourceName};
-    r.read("ads", "application_id", s.ads.applicationId, false);
-    r.read("ads", "rewarded_unit_id", s.ads.rewardedUnitId, false);
-    r.read("help", "video_url", s.help.videoUrl, true);
-    int64_t width = s.window.width, height = s.window.height;
-    r.read<int64_t>("window", "width", width, 320, 16384);
-    r.read<int64_t>("window", "height", height, 240, 16384);
-    s.window.width = static_cast<int>(width);
-    s.window.height = static_cast<int>(height);
-    r.read("window", "fullscreen", s.window.fullscreen);
-    r.read<float>("volume", "music", s.volume.music, 0.0f, 1.0f);
-    r.read<float>("volume", "effects", s.volume.effects, 0.0f, 1.0f);
-    r.read("options", "vsync", s.options.vsync);
-    r.read("options", "offline", s.options.offline);
+    s.window.width = static_cast<int>(t.getInt("window", "width"));
+    s.window.height = static_cast<int>(t.getInt("window", "height"));
+    s.window.fullscreen = t.getBool("window", "fullscreen");
+    s.volume.music = static_cast<float>(t.getFloat("volume", "music"));
+    s.volume.effects = static_cast<float>(t.getFloat("volume", "effects"));
+    s.options.vsync = t.getBool("options", "vsync");
+    s.options.offline = t.getBool("options", "offline");
     return s;
 }
 
-Settings Settings::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        spdlog::info("settings: no {}; using the defaults", path);
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (text.str().size() > (1u << 20)) {
-        spdlog::warn("settings: {} is too large; using the defaults", path);
-        return {};
-    }
-    return parse(text.str(), path);
+void Settings::storeInto(SettingsTable& t) const {
+    t.setInt("window", "width", window.width);
+    t.setInt("window", "height", window.height);
+    t.setBool("window", "fullscreen", window.fullscreen);
+    t.setFloat("volume", "music", volume.music);
+    t.setFloat("volume", "effects", volume.effects);
+    t.setBool("options", "vsync", options.vsync);
+    t.setBool("options", "offline", options.offline);
 }
 
-std::string Settings::toToml() const {
-    toml::table t{
-        {"ads", toml::table{{"application_id", ads.applicationId},
-                            {"rewarded_unit_id", ads.rewardedUnitId}}},
-        {"help", toml::table{{"video_url", help.videoUrl}}},
-        {"window", toml::table{{"width", window.width},
-                               {"height", window.height},
-                               {"fullscreen", window.fullscreen}}},
-        {"volume",
-         toml::table{{"music", double(volume.music)}, {"effects", double(volume.effects)}}},
-        {"options", toml::table{{"vsync", options.vsync}, {"offline", options.offline}}},
-    };
-    std::ostringstream out;
-    out << t << "\n";
-    return out.str();
+Settings Settings::parse(std::string_view text, const std::string& sourceName) {
+    SettingsTable t;
+    declare(t);
+    t.parse(text, sourceName);
+    return from(t);
+}
+
+Settings Settings::load(const std::string& path) {
+    SettingsTable t;
+    declare(t);
+    t.load(path);
+    return from(t);
 }
 
 }  // namespace eng

@@ -1,26 +1,17 @@
 #pragma once
 #include <string>
+#include <string_view>
+
+#include "engine/platform/SettingsTable.hpp"
 
 namespace eng {
 
-// The player-independent settings of the game, from settings.toml in the config folder:
+// The engine's own keys of settings.toml; the game declares its keys on the same table:
 //
-//   [ads]     application_id, rewarded_unit_id   (the rewarded-video service's identifiers)
-//   [help]    video_url                          (opened by the menu's help button)
 //   [window]  width, height, fullscreen
 //   [volume]  music, effects                     (0 to 1)
 //   [options] vsync, offline
-//
-// A missing file gives the defaults; a broken file gives the defaults and a log line; a value
-// of the wrong type or out of range falls back to its default with a log line, the rest is kept.
 struct Settings {
-    struct Ads {
-        std::string applicationId = "hatchling-local-app";
-        std::string rewardedUnitId = "hatchling-local-rewarded";
-    } ads;
-    struct Help {
-        std::string videoUrl = "https://hatchling.example.org/help";
-    } help;
     struct Window {
         int width = 1280;
         int height = 720;
@@ -35,10 +26,16 @@ struct Settings {
         bool offline = false;
     } options;
 
+    // Declares the keys above, with these defaults, on a table.
+    static void declare(SettingsTable& table);
+    // The values a table holds (declared with declare()).
+    static Settings from(const SettingsTable& table);
+    // Writes these values into a table; a value the file could not hold stays as it was.
+    void storeInto(SettingsTable& table) const;
+
+    // Just the engine's keys, from a text or a file (see SettingsTable for what falls back).
+    static Settings parse(std::string_view text, const std::string& sourceName = "text");
     static Settings load(const std::string& path);
-    static Settings parse(std::string_view text, const std::string& sourceName = "settings");
-    // The settings as a settings.toml text, for writing a file the player can edit.
-    std::string toToml() const;
 };
 
 }  // namespace eng

@@ -57,7 +57,8 @@ std::time_t modifiedAt(const std::string& path) {
 // The store at path is damaged: fills in how much of it the backup gives back, and puts the
 // backup in its place when it is sound. A backup that cannot be used is set aside too, so the
 // next backup does not replace it.
-void restoreFromBackup(const std::string& path, KeyValueStore::Repair& repair) {
+void restoreFromBackup(const std::string& path, KeyValueStore::Repair& repair,
+                       int32_t applicationId) {
     using Outcome = KeyValueStore::Repair::Outcome;
     repair.outcome = Outcome::StartedEmpty;
     const std::string backup = KeyValueStore::backupPathFor(path);
@@ -71,7 +72,7 @@ void restoreFromBackup(const std::string& path, KeyValueStore::Repair& repair) {
         problem = db ? sqlite3_errmsg(db) : "out of memory";
     } else {
         int code = SQLITE_OK;
-        problem = store_file::inspect(db, code);
+        problem = store_file::inspect(db, code, applicationId);
         if (problem.empty()) {
             const std::time_t taken = modifiedAt(backup);
             const Status copied = store_file::copyDatabase(db, path);
@@ -113,7 +114,8 @@ KeyValueStore::~KeyValueStore() {
     sqlite3_close(db_);
 }
 
-Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path) {
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path,
+                                                           int32_t applicationId) {
     store_file::deleteUnfinishedCopies(path);
     store_file::deleteUnfinishedCopies(backupPathFor(path));
     Repair repair;
@@ -122,7 +124,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
     if (!files::exists(path) && files::exists(backupPathFor(path))) {
         spdlog::warn("store: {} is missing; looking at its backup", path);
         repair.reason = "the file was missing";
-        restoreFromBackup(path, repair);
+        restoreFromBackup(path, repair, applicationId);
     }
     // The file as found; after damage, the restored backup (or a new file); after that fails
     // too, a new file.
@@ -138,10 +140,10 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         sqlite3_busy_timeout(db, 2000);
         sqlite3_extended_result_codes(db, 1);
         int code = SQLITE_OK;
-        std::string reason = store_file::inspect(db, code);
+        std::string reason = store_file::inspect(db, code, applicationId);
         if (reason.empty()) {
             std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, path));
-            Status s = store->prepare();
+            Status s = store->prepare(applicationId);
             if (!s) return Error{s.message()};
             store->repair_ = std::move(repair);
             return store;
@@ -155,7 +157,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         if (attempt == 0) {
             repair.reason = reason;
             repair.damagedCopy = kept;
-            restoreFromBackup(path, repair);
+            restoreFromBackup(path, repair, applicationId);
         } else {
             // The restored copy checked out but does not open soundly: it stays aside as well.
             repair.outcome = Repair::Outcome::StartedEmpty;
@@ -169,12 +171,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, ":memory:"));
-    if (Status s = store->prepare(); !s) spdlog::error("{}", s.message());
+    if (Status s = store->prepare(0); !s) spdlog::error("{}", s.message());
     return store;
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::openInFolder(const std::string& folder) {
-    auto opened = open(folder + "/" + fileName);
+std::unique_ptr<KeyValueStore> KeyValueStore::openInFolder(const std::string& folder,
+                                                           int32_t applicationId) {
+    auto opened = open(folder + "/" + fileName, applicationId);
     if (opened) return std::move(opened).value();
     spdlog::error("{}; progress will not be kept", opened.message());
     return openInMemory();
@@ -190,16 +193,14 @@ Status KeyValueStore::exec(const char* sql) {
     return {};
 }
 
-Status KeyValueStore::prepare() {
+Status KeyValueStore::prepare(int32_t applicationId) {
     const store_file::Probe mode = store_file::probe(db_, "PRAGMA journal_mode=WAL");
     if (mode.code != SQLITE_OK) return sqlError(db_, "store: journal mode");
     if (mode.text != "wal" && path_ != ":memory:")
         spdlog::warn("store: {} runs in journal mode {}", path_, mode.text);
     if (Status s = exec("PRAGMA synchronous=FULL"); !s) return s;
     if (Status s = exec(schema); !s) return s;
-    if (Status s =
-            exec(("PRAGMA application_id=" + std::to_string(store_file::applicationId)).c_str());
-        !s)
+    if (Status s = exec(("PRAGMA application_id=" + std::to_string(applicationId)).c_str()); !s)
         return s;
     struct {
         sqlite3_stmt** target;

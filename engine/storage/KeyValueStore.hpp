@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -44,14 +45,18 @@ public:
     };
 
     // Opens (or creates) the store in the file at path, restoring the backup when the file is
-    // damaged, and deletes the temporary files that a kill while copying the store left.
-    static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path);
+    // damaged or missing, and deletes the temporary files that a kill while copying the store
+    // left. applicationId is stamped into a new file and must match in an existing one (the
+    // application names its own; 0 is none).
+    static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path,
+                                                       int32_t applicationId = 0);
     // A store that lives in memory only: the fallback when the data folder cannot be written.
     static std::unique_ptr<KeyValueStore> openInMemory();
     // What start-up uses: the store in folder/fileName, or, when it cannot be opened at all,
     // an in-memory store and a log line, so the game still runs (without keeping progress).
     static constexpr const char* fileName = "store.db";
-    static std::unique_ptr<KeyValueStore> openInFolder(const std::string& folder);
+    static std::unique_ptr<KeyValueStore> openInFolder(const std::string& folder,
+                                                       int32_t applicationId = 0);
 
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -106,7 +111,7 @@ public:
 private:
     struct Statements;
     KeyValueStore(sqlite3* db, std::string path);
-    Status prepare();
+    Status prepare(int32_t applicationId);
     Status exec(const char* sql);
     Status write(sqlite3_stmt* statement);
     Status endTransaction(int depth, bool commit);

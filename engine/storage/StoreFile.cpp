@@ -55,7 +55,7 @@ bool isDamage(int code) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
 }
 
-std::string inspect(sqlite3* db, int& code) {
+std::string inspect(sqlite3* db, int& code, int32_t applicationId) {
     Probe id = probe(db, "PRAGMA application_id");
     code = id.code;
     if (id.code != SQLITE_OK) return std::string("unreadable: ") + sqlite3_errmsg(db);

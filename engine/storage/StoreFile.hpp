@@ -11,7 +11,6 @@ struct sqlite3;
 namespace eng::store_file {
 
 // Marks the files the store made, so a foreign SQLite database is recognised as such.
-inline constexpr int applicationId = 0x48617463;  // "Hatc"
 
 // The first cell of a query's first row, as text and as a number.
 struct Probe {
@@ -27,7 +26,7 @@ bool isDamage(int code);
 
 // Checks that an opened file is a sound store of ours (or a new, empty database). Returns an
 // empty string when it is, the reason otherwise; code tells damage from other trouble.
-std::string inspect(sqlite3* db, int& code);
+std::string inspect(sqlite3* db, int& code, int32_t applicationId);
 
 // Moves path and its WAL companions aside under "<path>.damaged-<time>", where they are kept for
 // inspection. Returns the name it was kept under, or an empty string when it could not be moved.

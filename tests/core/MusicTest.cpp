@@ -12,7 +12,7 @@ class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Library::music.reset();
-        eng::audio(world);
+        world.addSystem(std::make_unique<eng::Audio>());
         eng::SceneObject& o = world.create("Music");
         o.setActive(false);
         source = &o.addComponent<eng::AudioSource>();

@@ -171,6 +171,7 @@ TEST(MapCreator, RandomRotationsFollowFileOrder) {
 
 TEST(MapCreator, StartsTheStageMusicWhenAMusicPlayerIsRegistered) {
     Stage s;
+    s.world.addSystem(std::make_unique<eng::Audio>());
     Library::music.reset();
     eng::SceneObject& o = s.world.create("Music");
     o.setActive(false);

@@ -8,14 +8,17 @@
 #include "content/demo/DemoScene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics3d/Physics3D.hpp"
+#include "engine/physics2d/Physics2D.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlBackend.hpp"
 #include "engine/storage/Png.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "tests/engine/platform/OutsideFiles.hpp"
 
 using namespace eng;
 using namespace eng::ui;
@@ -188,4 +191,45 @@ TEST(HeadlessRunner, StepsAtAThirtiethOfASecond) {
     EXPECT_EQ(runner.world().time().frameCount, 3u);
     runner.seconds(1.0);
     EXPECT_NEAR(runner.world().time().time, 1.1, 1e-6);
+}
+
+TEST(App, FpsFigureFromTheFirstFrame) {
+    AppConfig config;
+    config.headless = true;
+    config.showFps = true;
+    config.dataDir = tempPath("data");
+    App app(config);
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.frames(1);
+    EXPECT_GT(app.fps(), 0.0f);
+    SceneObject* label = app.world().find("FPS");
+    ASSERT_NE(label, nullptr);
+    const std::string shown = label->getComponent<Text>()->text;
+    EXPECT_NE(shown, "");
+    EXPECT_NE(shown, "0 fps");
+}
+
+TEST(App, InputScriptThatIsNotAFileIsAnErrorNotAHang) {
+    testfiles::OutsideFiles files("app-script");
+    AppConfig config;
+    config.headless = true;
+    config.inputScript = files.refused()[1].path;  // a FIFO nobody writes to
+    App app(config);
+    EXPECT_FALSE(app.ok());
+    EXPECT_NE(app.error().find("not a regular file"), std::string::npos) << app.error();
+    EXPECT_EQ(app.run(), 1);
+}
+
+TEST(HeadlessRunner, EverySystemIsThereFromTheStart) {
+    HeadlessRunner runner(HeadlessRunner::everySystem);
+    World& world = runner.world();
+    EXPECT_NE(world.system<Input>(), nullptr);
+    EXPECT_NE(world.system<Audio>(), nullptr);
+    EXPECT_NE(world.system<Physics2D>(), nullptr);
+    EXPECT_NE(world.system<RenderSystem>(), nullptr);
+    EXPECT_NE(world.system<ui::UiSystem>(), nullptr);
+    EXPECT_EQ(&input(), world.system<Input>());
+    runner.frames(2);
+    EXPECT_EQ(world.time().frameCount, 2u);
+    EXPECT_EQ(world.system<Input>()->frame(), 2u);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <vector>
 
@@ -166,14 +168,22 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabled) {
     EXPECT_TRUE(live.getComponent<AudioSource>()->isPlaying());
 }
 
-TEST(AudioLookup, AudioAddsANullOneToAWorldWithout) {
+// The frame order of systems is fixed when the world is made: a missing Audio is an error for
+// whoever asks for it, a source without one stays silent, and none is added behind the others.
+TEST(AudioLookup, FindsTheWorldsAudioAndNeverAddsOne) {
+    EXPECT_THROW(audio(), std::logic_error);  // no world
     World world;
-    Audio& a = audio();
-    EXPECT_EQ(a.backend().name(), "null");
-    EXPECT_EQ(&audio(world), &a);
+    EXPECT_THROW(audio(world), std::logic_error);
     SceneObject& o = world.create("s");
     auto& s = o.addComponent<AudioSource>();
     s.clip = silence(0.1f);
+    s.play();
+    s.playOneShot(silence(0.1f));
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(world.system<Audio>(), nullptr);
+
+    auto& added = static_cast<Audio&>(world.addSystem(std::make_unique<Audio>()));
+    EXPECT_EQ(&audio(), &added);
     s.play();
     EXPECT_TRUE(s.isPlaying());
 }

@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "tests/engine/platform/OutsideFiles.hpp"
 
 using namespace eng;
 
@@ -92,5 +93,17 @@ TEST(ScriptedInput, LoadsAFileAndReportsAMissingOne) {
 
     auto missing = ScriptedInput::load(path);
     EXPECT_FALSE(missing.script);
-    EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+    EXPECT_NE(missing.error.find(path), std::string::npos) << missing.error;
+}
+
+TEST(ScriptedInput, OnlySmallRegularFilesAreRead) {
+    testfiles::OutsideFiles files("script");
+    for (const auto& c : files.refused()) {
+        auto r = ScriptedInput::load(c.path);
+        EXPECT_FALSE(r.script) << c.what;
+        EXPECT_NE(r.error.find(c.path), std::string::npos) << c.what << ": " << r.error;
+    }
+    auto empty = ScriptedInput::load(files.empty());
+    ASSERT_TRUE(empty.script) << empty.error;
+    EXPECT_TRUE(empty.script->finished());
 }

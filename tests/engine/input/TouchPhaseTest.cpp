@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,12 +163,13 @@ TEST(MouseAsTouch, WheelCountsForOneFrame) {
     EXPECT_EQ(s.in->scrollDelta(), glm::vec2(0, 0));
 }
 
-TEST(InputLookup, InputAddsItselfToAWorldWithoutOne) {
+// The frame order of systems is fixed when the world is made: a missing Input is an error,
+// never one added behind the others.
+TEST(InputLookup, FindsTheWorldsInputAndNeverAddsOne) {
+    EXPECT_THROW(input(), std::logic_error);  // no world
     World world;
-    Input& a = input();
-    EXPECT_EQ(&a, world.system<Input>());
-    EXPECT_EQ(&input(), &a);
-    EXPECT_EQ(a.touchCount(), 0);
-    world.step(1.0f / 30.0f);
-    EXPECT_EQ(a.frame(), 1u);
+    EXPECT_THROW(input(), std::logic_error);
+    EXPECT_EQ(world.system<Input>(), nullptr);
+    auto& added = static_cast<Input&>(world.addSystem(std::make_unique<Input>()));
+    EXPECT_EQ(&input(), &added);
 }

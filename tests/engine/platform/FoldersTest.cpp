@@ -16,6 +16,7 @@ eng::EnvironmentLookup env(std::map<std::string, std::string> values) {
 }
 }  // namespace
 
+// The folder name is the application's: nothing of it is built into the engine.
 TEST(Folders, FollowXdgWithDefaultsAndOverride) {
     struct Case {
         std::map<std::string, std::string> env;
@@ -23,20 +24,20 @@ TEST(Folders, FollowXdgWithDefaultsAndOverride) {
         std::string data, config;
     };
     const Case cases[] = {
-        {{{"HOME", "/home/p"}}, {}, "/home/p/.local/share/hatchling", "/home/p/.config/hatchling"},
+        {{{"HOME", "/home/p"}}, {}, "/home/p/.local/share/mygame", "/home/p/.config/mygame"},
         {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/d/"}, {"XDG_CONFIG_HOME", "/c"}},
          {},
-         "/d/hatchling",
-         "/c/hatchling"},
+         "/d/mygame",
+         "/c/mygame"},
         // Relative XDG values are ignored.
         {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "rel"}, {"XDG_CONFIG_HOME", ""}},
          {},
-         "/home/p/.local/share/hatchling",
-         "/home/p/.config/hatchling"},
-        {{{"HOME", "/home/p"}}, "/tmp/mine/", "/tmp/mine", "/home/p/.config/hatchling"},
+         "/home/p/.local/share/mygame",
+         "/home/p/.config/mygame"},
+        {{{"HOME", "/home/p"}}, "/tmp/mine/", "/tmp/mine", "/home/p/.config/mygame"},
     };
     for (const Case& c : cases) {
-        eng::Folders f = eng::resolveFolders(c.dataDir, env(c.env));
+        eng::Folders f = eng::resolveFolders("mygame", c.dataDir, env(c.env));
         EXPECT_EQ(f.data, c.data);
         EXPECT_EQ(f.config, c.config);
     }

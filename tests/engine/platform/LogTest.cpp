@@ -11,16 +11,16 @@ TEST(Log, GoesToAFileInTheDataFolder) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("hatchling-log-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(eng::startLog(dir.string()));
+    EXPECT_TRUE(eng::startLog(dir.string(), "mygame"));
     spdlog::warn("a line for the file {}", 42);
     spdlog::default_logger()->flush();
-    std::ifstream in(dir / "hatchling.log");
+    std::ifstream in(dir / "mygame.log");
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("a line for the file 42"), std::string::npos);
 
-    EXPECT_FALSE(eng::startLog((dir / "missing" / "deeper").string()));  // stderr only
+    EXPECT_FALSE(eng::startLog((dir / "missing" / "deeper").string(), "mygame"));  // stderr only
     spdlog::info("still logging");
-    EXPECT_FALSE(eng::startLog(""));
+    EXPECT_FALSE(eng::startLog("", "mygame"));
     std::filesystem::remove_all(dir);
 }
