@@ -44,6 +44,7 @@ replay() {
   [ -e "${crashes[0]}" ] || return 0
   if ! "$bin" -runs=1 "${crashes[@]}" >"$build/logs/$t.replay.log" 2>&1; then
     echo "fuzz $t: a saved crash still fails (see $build/logs/$t.replay.log)"
+    grep -m2 -E '^(SUMMARY|fuzz check failed)|Running: ' "$build/logs/$t.replay.log" | tail -2 || true
     return 1
   fi
 }
@@ -73,16 +74,20 @@ summary() {
 }
 
 failed=0
+bad=()
 for t in "${targets[@]}"; do
   [ -x "$build/bin/fuzz_$t" ] || { echo "fuzz: no target $t"; exit 2; }
-  replay "$t" || failed=1
+  replay "$t" || { failed=1; bad+=("$t"); }
 done
 
 pending=()
 finish() {
   local t=$1 status=ok
   [ -f "$build/logs/$t.rc" ] && [ "$(cat "$build/logs/$t.rc")" = 0 ] || status=FAILED
-  [ "$status" = ok ] || failed=1
+  if [ "$status" != ok ]; then
+    failed=1
+    [[ " ${bad[*]} " == *" $t "* ]] || bad+=("$t")
+  fi
   summary "$t" "$status"
 }
 for t in "${targets[@]}"; do
@@ -102,8 +107,8 @@ done
 wait
 for p in "${pending[@]}"; do finish "$p"; done
 
+echo "fuzz: $((${#targets[@]} - ${#bad[@]})) passed, ${#bad[@]} failed"
 if [ "$failed" -ne 0 ]; then
-  echo "fuzz: faults found; the inputs are under $build/artifacts/ and fuzz/crashes/"
+  echo "fuzz: faults in ${bad[*]}; the inputs are under $build/artifacts/ and fuzz/crashes/"
   exit 1
 fi
-echo "fuzz: ${#targets[@]} targets, ${seconds} s each, no fault"
