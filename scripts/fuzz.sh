@@ -20,9 +20,11 @@ parallel=${FUZZ_JOBS:-1}
 jobs=${JOBS:-$(nproc)}
 read -r -a extra <<<"${FUZZ_ARGS:-}"
 
+# A unity build: most of the build's time goes to the same headers again and again, and CI has
+# two cores for all of it.
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHATCHLING_FUZZ=ON
+    -DCMAKE_UNITY_BUILD=ON -DHATCHLING_FUZZ=ON
 fi
 cmake --build "$build" -j "$jobs" --target fuzzers
 
@@ -66,6 +68,10 @@ summary() {
   local runs rate
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  if [ -z "$runs" ]; then  # -fork=N prints no final statistics, only its progress lines
+    read -r runs rate < <(sed -n 's/^#\([0-9]*\): cov.* time: \([0-9]*\)s.*/\1 \2/p' "$log" |
+      tail -1 | awk '{ if ($2 > 0) print $1, int($1 / $2) }') || true
+  fi
   printf 'fuzz %-14s %-6s %10s runs %8s execs/s\n' "$t" "$status" "${runs:-?}" "${rate:-?}"
   if [ "$status" != ok ]; then
     grep -m3 -E '^(==[0-9]+==ERROR|SUMMARY|fuzz check failed|ALARM|.*runtime error)' "$log" || true
