@@ -35,7 +35,7 @@ else
   for dir in fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
 
-# Leaks count as faults; a single input that takes this long is reported as a timeout.
+# Leaks count as faults.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 mkdir -p "$build/logs"
@@ -57,6 +57,7 @@ run() {
   mkdir -p "$corpus" "$artifacts"
   local dict=()
   [ -f "fuzz/dict/$t.dict" ] && dict=("-dict=fuzz/dict/$t.dict")
+  # One input that runs for 25 s is kept as a timeout.
   "$bin" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "${dict[@]}" "${extra[@]}" "$corpus" "fuzz/corpus/$t" \
     >"$build/logs/$t.log" 2>&1
