@@ -1,0 +1,122 @@
+// Any store contents (a damaged or hand-edited save) loaded the way the game reads its record:
+// start-up's store check, then every slot from the first while a next one exists.
+//
+// The input is a store, one value a line: a type letter (i, f or s), the key, a tab and the
+// value, e.g. "i0a\t2", "s0an0\tBite", "f0bs3\t0.25". Lines that do not fit are left out.
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Info.hpp"
+#include "engine/storage/KeyValueStore.hpp"
+#include "fuzz/FuzzSupport.hpp"
+#include "record/Progress.hpp"
+
+namespace {
+
+std::string dataFolder;
+// One store for the whole run, emptied before each input: opening a database per input would
+// cost more than the loads under test.
+std::unique_ptr<eng::KeyValueStore> store;
+
+void empty(eng::KeyValueStore& s) {
+    for (const std::string& key : s.keys())
+        (void)s.deleteKey(key);
+}
+
+void fill(eng::KeyValueStore& store, std::string_view text) {
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        const size_t tab = line.find('\t');
+        if (line.size() < 2 || tab == std::string_view::npos) continue;
+        const std::string_view key = line.substr(1, tab - 1);
+        const std::string_view value = line.substr(tab + 1);
+        const char* first = value.data();
+        const char* last = value.data() + value.size();
+        switch (line[0]) {
+            case 'i': {
+                int v = 0;
+                if (std::from_chars(first, last, v).ec == std::errc()) (void)store.setInt(key, v);
+                break;
+            }
+            case 'f': {
+                float v = 0;
+                if (std::from_chars(first, last, v).ec == std::errc()) (void)store.setFloat(key, v);
+                break;
+            }
+            case 's':
+                (void)store.setString(key, value);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void resetRecord() {
+    Progress::id = 0;
+    Progress::points = 0;
+    Progress::mission = 0;
+    Progress::bodyShape = {};
+    Progress::foodType = 0;
+    Progress::abilities.clear();
+    Progress::improvementInfos.clear();
+    Progress::passiveAbility = Progress::Ability("", 0);
+}
+
+void loadSlot() {
+    Progress::Load();
+    (void)Progress::LoadColors();
+    (void)Progress::LoadOtherEditorChanges();
+    FUZZ_CHECK(Progress::abilities.size() <= size_t(Progress::maxStoredCount));
+    FUZZ_CHECK(Progress::improvementInfos.size() <= size_t(Progress::maxStoredCount));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::silenceLogs();
+    // Start-up's store check may move skin files: give it a data folder of its own.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "hatchling-fuzz-record-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    dataFolder = pattern;
+    Info::path = dataFolder + "/";
+    store = eng::KeyValueStore::openInMemory();
+    std::atexit([] {
+        store.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder, ec);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    {
+        auto transaction = store->begin();
+        empty(*store);
+        fill(*store, std::string_view(reinterpret_cast<const char*>(data), size));
+        FUZZ_CHECK(transaction.commit().ok());
+    }
+    resetRecord();
+    Progress::UseStore(store.get());
+    loadSlot();
+    while (Progress::HasNextSave()) {
+        const int before = Progress::id;
+        Progress::GetNextCreature();
+        FUZZ_CHECK(Progress::id == before + 1);
+        loadSlot();
+    }
+    Progress::UseStore(nullptr);
+    return 0;
+}
