@@ -15,23 +15,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // The shape of the lands the game ships: 23 ground pieces, foods and decorations.
-    const LandShape land{23, 2, 3};
-    MapTextError error;
-    const auto map = MapTextReader::Read(text, land, error);
-    if (!map) {
-        FUZZ_CHECK(error.line >= 0 && !error.reason.empty());
-        FUZZ_CHECK(!error.Describe().empty());
-        return 0;
-    }
-    FUZZ_CHECK(map->width >= 1 && map->width <= maxMapSide);
-    FUZZ_CHECK(map->height >= 1 && map->height <= maxMapSide);
-    FUZZ_CHECK(map->grounds.size() == size_t(map->width) * size_t(map->height));
-    for (int ground : map->grounds)
-        FUZZ_CHECK(ground >= 0 && ground < land.groundCount);
-    for (const EnvironmentGroup& group : map->groups) {
-        FUZZ_CHECK(group.type <= land.foodCount + land.decorationCount);
-        for (const glm::ivec2 cell : group.cells)
-            FUZZ_CHECK(cell.x >= 0 && cell.y >= 0 && cell.x < map->width && cell.y < map->height);
+    const LandShape land{groundPieceCount, 2, 3};
+    bool lenient = false;
+    for (MapTextMode mode : {MapTextMode::Lenient, MapTextMode::Strict}) {
+        const MapTextResult map = ParseMapText(text, land, mode);
+        if (mode == MapTextMode::Lenient) lenient = bool(map);
+        if (!map) {
+            FUZZ_CHECK(map.error.line >= 0 && !map.error.reason.empty());
+            FUZZ_CHECK(!map.error.Describe().empty());
+            continue;
+        }
+        // What strict takes, lenient takes too.
+        FUZZ_CHECK(lenient);
+        FUZZ_CHECK(map->Inside(map->start));
+        FUZZ_CHECK(map->width >= 1 && map->width <= maxMapSide);
+        FUZZ_CHECK(map->height >= 1 && map->height <= maxMapSide);
+        FUZZ_CHECK(map->grounds.size() == size_t(map->width) * size_t(map->height));
+        for (int ground : map->grounds)
+            FUZZ_CHECK(ground >= 0 && ground < land.groundCount);
+        for (const EnvironmentGroup& group : map->groups) {
+            FUZZ_CHECK(group.type <= land.foodCount + land.decorationCount);
+            for (const glm::ivec2 cell : group.cells)
+                FUZZ_CHECK(map->Inside(cell));
+        }
     }
     return 0;
 }

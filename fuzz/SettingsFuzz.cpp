@@ -1,21 +1,21 @@
-// Any text as settings.toml: parsing never fails outright, and the settings it gives survive
-// being written out and read back (the game writes the file the player then edits).
+// Any text as settings.toml, with every key the game declares (the engine's and the game's own):
+// parsing never fails outright, and the values it gives survive being written out and read back
+// (the game writes the file the player then edits).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "content/startup/GameSettings.hpp"
 #include "engine/platform/Settings.hpp"
 #include "fuzz/FuzzSupport.hpp"
 
 namespace {
 
-bool same(const eng::Settings& a, const eng::Settings& b) {
-    return a.ads.applicationId == b.ads.applicationId &&
-           a.ads.rewardedUnitId == b.ads.rewardedUnitId && a.help.videoUrl == b.help.videoUrl &&
-           a.window.width == b.window.width && a.window.height == b.window.height &&
-           a.window.fullscreen == b.window.fullscreen && a.volume.music == b.volume.music &&
-           a.volume.effects == b.volume.effects && a.options.vsync == b.options.vsync &&
-           a.options.offline == b.options.offline;
+eng::SettingsTable declared() {
+    eng::SettingsTable table;
+    eng::Settings::declare(table);
+    content::GameSettings::declare(table);
+    return table;
 }
 
 }  // namespace
@@ -27,8 +27,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const eng::Settings settings = eng::Settings::parse(text, "fuzz");
-    const eng::Settings again = eng::Settings::parse(settings.toToml(), "fuzz again");
-    FUZZ_CHECK(same(settings, again));
+    eng::SettingsTable first = declared();
+    first.parse(text, "fuzz");
+    const std::string written = first.toToml();
+    eng::SettingsTable second = declared();
+    second.parse(written, "fuzz again");
+    FUZZ_CHECK(second.toToml() == written);
     return 0;
 }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/RoutineScheduler.hpp"
@@ -79,7 +79,7 @@ public:
         // Components look their systems up when they wake: an exact type match is a pointer
         // compare, far cheaper than a failed dynamic_cast on every other system.
         for (auto& s : systems_)
-            if (typeid(*s) == typeid(T)) return static_cast<T*>(s.get());
+            if (const System& sys = *s; typeid(sys) == typeid(T)) return static_cast<T*>(s.get());
         for (auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;

@@ -17,10 +17,6 @@
 namespace eng {
 namespace {
 
-Collider2D* colliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
-
 // Whether the moving fixture, carried from `from` by `move`, meets the fixed one; at what
 // fraction of the move. Touching at the start counts as met at 0.
 bool crosses(const b2Fixture& moving, const b2Transform& from, b2Vec2 move, const b2Fixture& fixed,

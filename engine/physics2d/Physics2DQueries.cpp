@@ -12,10 +12,6 @@
 namespace eng {
 namespace {
 
-Collider2D* colliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
-
 bool accepts(const b2Fixture* f, uint32_t mask, bool triggers) {
     const Collider2D* c = colliderOf(f);
     if (!c || !((mask >> (c->object().layer() & 31)) & 1u)) return false;

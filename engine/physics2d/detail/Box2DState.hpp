@@ -40,4 +40,9 @@ struct Rigidbody2D::Runtime {
     glm::vec2 sweepFrom{0.0f};  // a bullet's position before the step
 };
 
+// The collider a fixture was made for.
+inline Collider2D* colliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
 }  // namespace eng
