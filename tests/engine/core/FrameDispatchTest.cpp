@@ -101,14 +101,14 @@ TEST_F(FrameDispatchTest, OneThatLeavesDuringAPhaseIsNotCalledAgain) {
         SceneObject& parent = world.create("parent");
         Ticker& second = ticker("second", &parent.node());
         Ticker& third = ticker("third");
+        const Ref<SceneObject> roots[] = {&first.object(), &parent, &third.object()};
         runner.frames(1);
         first.onUpdate = [&] { c.leave(world, second); };
         journal.clear();
         runner.frames(1);
         EXPECT_EQ(journal, (Journal{"first.fixed", "second.fixed", "third.fixed", "first.update",
                                     "third.update", "first.late", "third.late"}));
-        for (Ref<SceneObject> root : {Ref<SceneObject>(first.object()), Ref<SceneObject>(parent),
-                                      Ref<SceneObject>(third.object())})
+        for (const Ref<SceneObject>& root : roots)
             if (root) world.destroyImmediate(*root);
     }
 }
