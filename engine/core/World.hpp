@@ -94,7 +94,7 @@ public:
     // Runs one frame of unscaledDelta seconds.
     void step(float unscaledDelta);
 
-    // Calls fn after delay seconds (scaled; a negative delay counts as none) unless owner is
+    // Calls fn after delay seconds (scaled; a negative one counts as none) unless owner is
     // destroyed or cancels its invokes first. Calls due in the same frame run by due time, ties
     // in the order they were made; one made while calls fire runs from the next frame.
     void invoke(Component* owner, std::function<void()> fn, float delay);

@@ -12,6 +12,7 @@ void World::destroy(SceneObject& object, float delay) {
     if (delay > 0) {
         TimerQueue::Timer t;
         t.target = object.handle();
+        t.targetIsObject = true;
         timers_.push(time_.time + delay, std::move(t));
         return;
     }

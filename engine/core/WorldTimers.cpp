@@ -1,8 +1,6 @@
 // Delayed calls and delayed destroys. Cancelling never searches the queue: each component
 // counts its pending calls and bumps an epoch to cancel them, and a call whose epoch no longer
 // matches is dropped when it comes due (or earlier, when the stale ones pile up).
-#include <algorithm>
-
 #include "engine/core/World.hpp"
 
 namespace eng {
@@ -15,7 +13,8 @@ void World::invoke(Component* owner, std::function<void()> fn, float delay) {
         t.ownerEpoch = owner->invokeEpoch_;
         ++owner->invokeCount_;
     }
-    timers_.push(time_.time + std::max(delay, 0.0f), std::move(t));
+    if (!(delay > 0)) delay = 0;  // negative or not a number: at the next firing
+    timers_.push(time_.time + delay, std::move(t));
 }
 
 void World::cancelInvokes(Component& owner) {
@@ -40,28 +39,25 @@ void World::purgeStaleTimers() {
 }
 
 void World::runTimed() {
-    const uint64_t before = timers_.mark();
-    const double now = time_.time;
-    TimerQueue::Timer t;
-    while (timers_.popDue(now, before, t)) {
+    timers_.fireDue(time_.time, [this](TimerQueue::Timer& t) {
         if (t.fn) {
             if (!t.owner.isNull()) {
                 auto* c = static_cast<Component*>(Object::resolve(t.owner));
                 if (!c || c->invokeEpoch_ != t.ownerEpoch) {
                     if (staleTimers_ > 0) --staleTimers_;
-                    continue;
+                    return;
                 }
                 --c->invokeCount_;
-                if (c->isDestroyed()) continue;
+                if (c->isDestroyed()) return;
             }
             t.fn();
         } else if (Object* o = Object::resolve(t.target)) {
-            if (auto* so = dynamic_cast<SceneObject*>(o))
-                destroy(*so);
-            else if (auto* c = dynamic_cast<Component*>(o))
-                destroy(*c);
+            if (t.targetIsObject)
+                destroy(*static_cast<SceneObject*>(o));
+            else
+                destroy(*static_cast<Component*>(o));
         }
-    }
+    });
 }
 
 }  // namespace eng

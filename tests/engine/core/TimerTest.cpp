@@ -36,6 +36,37 @@ TEST_F(TimerTest, CallsDueInOneFrameRunByDueTimeThenInTheOrderTheyWereMade) {
     EXPECT_EQ(fired, (std::vector<int>{10, 11, 12, 20, 30}));
 }
 
+// Delays beyond a few seconds wait apart from the near ones; they must keep their place both
+// frame by frame and when one long frame makes them all due together.
+TEST_F(TimerTest, LongAndShortDelaysKeepTheirOrderAndTimes) {
+    const float delays[] = {12.25f, 0.5f, 4.5f, 30.0f, 3.9f, 10.0f};
+    for (bool oneLongFrame : {false, true}) {
+        SCOPED_TRACE(oneLongFrame ? "one long frame" : "frame by frame");
+        Host& a = host();
+        const double start = world.time().time;
+        std::vector<float> fired;
+        for (float d : delays)
+            a.invoke(
+                [&, d] {
+                    fired.push_back(d);
+                    EXPECT_GE(world.time().time - start, d - 1e-4);
+                    if (!oneLongFrame) {
+                        EXPECT_LT(world.time().time - start, d + 0.034);
+                    }
+                },
+                d);
+        if (oneLongFrame) {
+            world.time().maximumDeltaTime = 40;
+            world.step(31);
+            world.time().maximumDeltaTime = Time{}.maximumDeltaTime;
+        } else {
+            runner.seconds(31);
+        }
+        EXPECT_EQ(fired, (std::vector<float>{0.5f, 3.9f, 4.5f, 10.0f, 12.25f, 30.0f}));
+        world.destroyImmediate(a.object());
+    }
+}
+
 TEST_F(TimerTest, CancellingDropsOnlyThatComponentsEarlierCalls) {
     Host& a = host("a");
     Host& b = host("b");
