@@ -22,7 +22,7 @@ void World::cancelInvokes(Component& owner) {
     staleTimers_ += owner.invokeCount_;
     owner.invokeCount_ = 0;
     ++owner.invokeEpoch_;
-    // Long delays cancelled over and over would otherwise keep the heap growing.
+    // Long delays cancelled over and over would otherwise keep the queue growing.
     if (staleTimers_ > 256 && staleTimers_ * 2 > timers_.size()) purgeStaleTimers();
 }
 
