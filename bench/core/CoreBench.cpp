@@ -1,5 +1,8 @@
+// Core benchmarks: update dispatch, instantiate and routines; the world step and timer figures
+// live beside this file and print their side-by-side summaries at the end.
 #include <benchmark/benchmark.h>
 
+#include "Summaries.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/Core.hpp"
 
@@ -73,4 +76,12 @@ BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    corebench::printWorldStepSummary();
+    corebench::printTimerSummary();
+    return 0;
+}

@@ -1,5 +1,7 @@
 #include "engine/core/Component.hpp"
 
+#include <cassert>
+
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 
@@ -7,7 +9,9 @@ namespace eng {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-Component::~Component() = default;
+Component::~Component() {
+    assert(!listed_ && "a freed component must have left the phase lists");
+}
 
 Node& Component::node() const {
     return owner_->node();

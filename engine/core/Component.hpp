@@ -77,6 +77,7 @@ private:
     friend class SceneObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class ActiveLists;
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -85,8 +86,13 @@ private:
     bool enableCalled_ = false;  // onEnable ran and onDisable has not since
     bool destroyed_ = false;     // destruction requested
     bool wantsStart_ = false;
+    bool listed_ = false;  // in the world's phase lists, or waiting to join them
+    uint8_t hooks_ = 0;    // hooks(), read once when attached to a live object
     int routineCount_ = 0;
-    size_t listIndex_ = 0;  // position in the world's component list
+    uint32_t listStamp_ = 0;    // tells a stale wait to join the lists from the latest
+    uint32_t invokeCount_ = 0;  // pending invokes of the current epoch
+    uint32_t invokeEpoch_ = 0;  // bumped by cancelInvokes, so cancelled invokes read as stale
+    uint64_t order_ = 0;        // attachment order: the phase lists keep it
 };
 
 namespace detail {

@@ -86,8 +86,8 @@ SceneObject* World::findTemplate(std::string_view name) const {
 }
 
 void World::componentAttached(Component& c) {
-    c.listIndex_ = components_.size();
-    components_.push_back(&c);
+    c.order_ = nextOrder_++;
+    c.hooks_ = c.hooks();
 }
 
 void World::refreshComponent(Component& c) {
@@ -101,7 +101,9 @@ void World::refreshComponent(Component& c) {
     }
     const bool shouldEnable = active && c.enabled_;
     if (shouldEnable && !c.enableCalled_) {
+        // Listed before onEnable, so that onEnable disabling it again leaves it unlisted.
         c.enableCalled_ = true;
+        if (!c.owner_->destroyed_) active_.add(c);
         c.onEnable();
         if (!c.started_ && !c.wantsStart_) {
             c.wantsStart_ = true;
@@ -109,6 +111,7 @@ void World::refreshComponent(Component& c) {
         }
     } else if (!shouldEnable && c.enableCalled_) {
         c.enableCalled_ = false;
+        active_.remove(c);
         c.onDisable();
     }
 }
@@ -189,14 +192,6 @@ System& World::addSystem(std::unique_ptr<System> system) {
     return *systems_.back();
 }
 
-void World::compactComponents() {
-    if (!componentsDirty_) return;
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i)
-        components_[i]->listIndex_ = i;
-    componentsDirty_ = false;
-}
-
 void World::runStarts() {
     while (!pendingStart_.empty()) {
         std::vector<Handle> batch;
@@ -235,11 +230,7 @@ void World::step(float unscaledDelta) {
         t.fixedTime += fixedDt;
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_)
-                c->fixedUpdate();
-        }
+        active_.run(ActiveLists::kFixedUpdate);
         routines_.resumeFixedStep();
         for (auto& s : systems_)
             s->fixedStep(*this, t.fixedDeltaTime);
@@ -253,25 +244,17 @@ void World::step(float unscaledDelta) {
     if (steps == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, fixedDt);
 
     runStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_)
-            c->update();
-    }
+    active_.run(ActiveLists::kUpdate);
     routines_.resumeFrame();
     runTimed();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && !c->owner_->destroyed_)
-            c->lateUpdate();
-    }
+    active_.run(ActiveLists::kLateUpdate);
     for (auto& s : systems_)
         s->render(*this);
     routines_.resumeEndOfFrame();
     for (auto& s : systems_)
         s->endFrame(*this);
     flushDestroys();
-    compactComponents();
+    active_.settle();
     if (pendingScene_ >= 0) {
         const int next = pendingScene_;
         pendingScene_ = -1;

@@ -8,10 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ActiveLists.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/System.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/TimerQueue.hpp"
 
 namespace eng {
 
@@ -92,9 +94,16 @@ public:
     // Runs one frame of unscaledDelta seconds.
     void step(float unscaledDelta);
 
-    // Calls fn after delay seconds (scaled), unless owner is destroyed before.
+    // Calls fn after delay seconds (scaled; a negative one counts as none) unless owner is
+    // destroyed or cancels its invokes first. Calls due in the same frame run by due time, ties
+    // in the order they were made; one made while calls fire runs from the next frame.
     void invoke(Component* owner, std::function<void()> fn, float delay);
     void cancelInvokes(Component& owner);
+
+    // The components each per-frame phase calls (see ActiveLists for when they join and leave).
+    const ActiveLists& activeLists() const { return active_; }
+    // Delayed calls and destroys still waiting, cancelled ones included until they drop out.
+    size_t pendingTimers() const { return timers_.size(); }
 
     // Bumped by every change of any node's transform, so systems that mirror transforms can skip
     // their scan when nothing moved since they last looked.
@@ -104,13 +113,6 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
-
-    struct Timed {
-        double at;
-        Handle owner;  // an invoke dies with its component
-        std::function<void()> fn;
-        Handle target;  // what a delayed destroy destroys
-    };
 
     SceneObject& newObject(std::string name, bool isTemplate);
     void adopt(SceneObject& object);
@@ -122,24 +124,27 @@ private:
     void flushDestroys();
     void freeTree(SceneObject& object);
     void finishComponent(Component& c);
+    void unlistTree(SceneObject& root);
     void unloadScene();
-    void compactComponents();
+    bool timerIsStale(const TimerQueue::Timer& t) const;
+    void purgeStaleTimers();
 
     Time time_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneObject>> live_;
     std::vector<std::unique_ptr<SceneObject>> templates_;
     std::unordered_map<std::string, Handle> templateNames_;
-    std::vector<Component*> components_;  // live components, in order of attachment
+    ActiveLists active_;
+    uint64_t nextOrder_ = 0;  // attachment order of components
     std::vector<Handle> pendingStart_;
     std::vector<Handle> pendingDestroy_;
-    std::vector<Timed> timed_;
+    TimerQueue timers_;
+    size_t staleTimers_ = 0;  // cancelled calls still in timers_
     std::vector<std::unique_ptr<System>> systems_;
     std::map<int, SceneBuilder> scenes_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
     double fixedAccumulator_ = 0;
-    bool componentsDirty_ = false;
     uint64_t transformEpoch_ = 0;
 };
 

@@ -10,27 +10,36 @@ namespace eng {
 void World::destroy(SceneObject& object, float delay) {
     if (object.isTemplate() || object.destroyed_) return;
     if (delay > 0) {
-        timed_.push_back(Timed{time_.time + delay, {}, {}, object.handle()});
+        TimerQueue::Timer t;
+        t.target = object.handle();
+        t.targetIsObject = true;
+        timers_.push(time_.time + delay, std::move(t));
         return;
     }
     // Refs stay valid until the end of the frame; then the tree goes. Until then nothing in it
     // is updated any more.
-    auto mark = [](auto& self, SceneObject& o) -> void {
-        o.destroyed_ = true;
-        for (Node* c : o.node().children())
-            self(self, c->object());
-    };
-    mark(mark, object);
+    unlistTree(object);
     pendingDestroy_.push_back(object.handle());
+}
+
+void World::unlistTree(SceneObject& root) {
+    root.destroyed_ = true;
+    for (auto& c : root.components_)
+        active_.remove(*c);
+    for (Node* child : root.node().children())
+        unlistTree(child->object());
 }
 
 void World::destroy(Component& component, float delay) {
     if (!component.owner_ || component.owner_->isTemplate() || component.destroyed_) return;
     if (delay > 0) {
-        timed_.push_back(Timed{time_.time + delay, {}, {}, component.handle()});
+        TimerQueue::Timer t;
+        t.target = component.handle();
+        timers_.push(time_.time + delay, std::move(t));
         return;
     }
     component.destroyed_ = true;
+    active_.remove(component);
     pendingDestroy_.push_back(component.handle());
 }
 
@@ -44,7 +53,7 @@ void World::dontDestroyOnLoad(SceneObject& object) {
 }
 
 void World::finishComponent(Component& c) {
-    const bool wasDestroyed = c.destroyed_;
+    active_.remove(c);
     c.destroyed_ = false;  // let onDisable see a normal component
     if (c.enableCalled_) {
         c.enableCalled_ = false;
@@ -54,11 +63,9 @@ void World::finishComponent(Component& c) {
     cancelInvokes(c);
     if (c.awoken_) c.onDestroy();
     c.destroyed_ = true;
-    (void)wasDestroyed;
-    if (c.listIndex_ < components_.size() && components_[c.listIndex_] == &c) {
-        components_[c.listIndex_] = nullptr;
-        componentsDirty_ = true;
-    }
+    // Its callbacks may have enabled it again; the lists must not keep what is about to go.
+    active_.remove(c);
+    cancelInvokes(c);
 }
 
 void World::freeTree(SceneObject& object) {

@@ -1,4 +1,4 @@
-// Delayed calls, delayed destroys and scene loading.
+// Scene loading: the old scene goes whole before the new one is built.
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -7,45 +7,6 @@
 #include "engine/core/World.hpp"
 
 namespace eng {
-
-// ---------------------------------------------------------------- invokes
-
-void World::invoke(Component* owner, std::function<void()> fn, float delay) {
-    timed_.push_back(
-        Timed{time_.time + delay, owner ? owner->handle() : Handle{}, std::move(fn), {}});
-}
-
-void World::cancelInvokes(Component& owner) {
-    const Handle h = owner.handle();
-    std::erase_if(timed_, [h](const Timed& t) { return t.fn && t.owner == h; });
-}
-
-void World::runTimed() {
-    if (timed_.empty()) return;
-    std::vector<Timed> due;
-    for (auto it = timed_.begin(); it != timed_.end();) {
-        if (it->at <= time_.time) {
-            due.push_back(std::move(*it));
-            it = timed_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Timed& t : due) {
-        if (t.fn) {
-            if (!t.owner.isNull()) {
-                auto* c = static_cast<Component*>(Object::resolve(t.owner));
-                if (!c || c->isDestroyed()) continue;
-            }
-            t.fn();
-        } else if (Object* o = Object::resolve(t.target)) {
-            if (auto* so = dynamic_cast<SceneObject*>(o))
-                destroy(*so);
-            else if (auto* c = dynamic_cast<Component*>(o))
-                destroy(*c);
-        }
-    }
-}
 
 // ---------------------------------------------------------------- scenes
 
@@ -73,10 +34,8 @@ void World::unloadScene() {
         for (Handle h : handles)
             if (auto* o = static_cast<SceneObject*>(Object::resolve(h))) freeTree(*o);
     }
-    std::erase_if(timed_, [](const Timed& t) {
-        return t.fn ? (!t.owner.isNull() && !Object::resolve(t.owner)) : !Object::resolve(t.target);
-    });
-    compactComponents();
+    purgeStaleTimers();
+    active_.settle();
     for (auto& s : systems_)
         s->sceneUnloaded(*this);
 }
