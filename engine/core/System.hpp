@@ -11,9 +11,10 @@ public:
     virtual ~System() = default;
     virtual void beginFrame(World&) {}        // before anything else: input
     virtual void fixedStep(World&, float) {}  // the physics step
-    virtual void afterFixedStep(World&) {}    // trigger callbacks
+    virtual void afterFixedStep(World&) {}    // after each physics step and its routines
     virtual void render(World&) {}            // after lateUpdate
-    virtual void endFrame(World&) {}          // after end-of-frame routines
+    // After end-of-frame routines, before the deferred destroys: trigger events are told here.
+    virtual void endFrame(World&) {}
     virtual void sceneUnloaded(World&) {}     // the old scene's objects are gone
 };
 
