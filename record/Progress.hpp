@@ -6,6 +6,7 @@
 
 #include "core/Engine.hpp"
 #include "engine/core/Color.hpp"
+#include "engine/core/Core.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
 // The record of the creature the player is working with, and its stored form: every key of slot
@@ -90,6 +91,28 @@ struct Progress {
     // --- changes that save at once
     static void SetPoints(int diffrence);
     static void NextMission(int diffrence);
+
+    // --- body and record: the editors hand their bodies over, and bodies are rebuilt from it
+    // The local x scale of each of the 9 bones, saved at once.
+    static void SetBodyShape(const std::vector<eng::Node*>& skeleton);
+    // 0 meat, 1 plant; anything else is taken as meat. Saved at once.
+    static void SetFoodType(int foodType);
+    // The placed parts of the editor's container (main part at 2k, its mirror copy at 2k + 1):
+    // legs first from the lowest up, then the rest in container order. False, and nothing
+    // changes, when no leg is placed. A part whose main node is inactive is left out.
+    static bool SetImprovements(eng::Node& improvements);
+    static bool SetImprovement(eng::Node& improvement, eng::Node& improvement2, int i,
+                               const std::vector<eng::Node*>& hands);
+    static void ApplyBodyShape(const std::vector<eng::Node*>& skeleton);
+    static void ApplyBodyShape(const std::vector<eng::Node*>& skeleton,
+                               const std::array<float, Engine::bonesInSkieleton>& shape);
+    // The mouth of the record's food type under the head's first child; null without one.
+    static eng::Node* ApplyFoodType(eng::Node& head);
+    static eng::Node* ApplyFoodType(eng::Node& head, int foodType);
+    // Places a created part (and, when shown or in the editor, its mirror copy) under parent:
+    // as seen from the side in the creature editor, from above everywhere else.
+    static void ApplyImprovement(eng::Node& transform, eng::Node& parent,
+                                 const ImprovementInfo& info, float divider);
 
     // --- slots and files
     // Write skins whole (eng::png::save or eng::files::writeWhole), never in place: a removal
