@@ -124,7 +124,7 @@ void EngineStage::step(int index) {
     }
     if (touchUnrelatedNode) model_->node().setLocalPosition({0, 0, float(index & 1)});
     physics_->fixedStep(*world_, kDt);
-    physics_->afterFixedStep(*world_);
+    physics_->endFrame(*world_);  // one fixed step per frame
 }
 
 // ---------------------------------------------------------------- straight in Box2D

@@ -7,19 +7,23 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics2d/detail/Box2DState.hpp"
 
 namespace eng {
+
+Collider2D::Collider2D() : rt_(std::make_unique<Runtime>()) {}
 
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other),
       offset_(other.offset_),
       trigger_(other.trigger_),
       friction_(other.friction_),
-      bounciness_(other.bounciness_) {}
+      bounciness_(other.bounciness_),
+      rt_(std::make_unique<Runtime>()) {}
 
 Collider2D::~Collider2D() {
     // Normally gone already through onDisable; this covers a collider freed some other way.
-    if (rt_.physics && rt_.body) rt_.physics->removeCollider(*this, false);
+    if (rt_->physics && rt_->body) rt_->physics->removeCollider(*this);
 }
 
 void Collider2D::setOffset(glm::vec2 offset) {
@@ -44,7 +48,15 @@ void Collider2D::setBounciness(float bounciness) {
 }
 
 void Collider2D::geometryChanged() {
-    if (rt_.physics && rt_.body) rt_.physics->rebuildCollider(*this);
+    if (rt_->physics && rt_->body) rt_->physics->rebuildCollider(*this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return rt_->rigidbody;
+}
+
+bool Collider2D::isSimulated() const {
+    return rt_->fixtureCount > 0;
 }
 
 int Collider2D::layer() const {
@@ -73,8 +85,8 @@ bool Collider2D::overlapPoint(glm::vec2 p) const {
 
 std::vector<Collider2D*> Collider2D::contacts(int maxCount, uint32_t mask,
                                               bool includeTriggers) const {
-    if (!rt_.physics) return {};
-    return rt_.physics->contacts(*this, maxCount, mask, includeTriggers);
+    if (!rt_->physics) return {};
+    return rt_->physics->contacts(*this, maxCount, mask, includeTriggers);
 }
 
 MassPiece Collider2D::mass(const glm::mat3& nodeToFrame) const {
@@ -97,17 +109,17 @@ MassPiece Collider2D::mass(const glm::mat3& nodeToFrame) const {
 }
 
 void Collider2D::onEnable() {
-    if (!rt_.physics) rt_.physics = world().system<Physics2D>();
-    if (rt_.physics) rt_.physics->addCollider(*this);
+    if (!rt_->physics) rt_->physics = world().system<Physics2D>();
+    if (rt_->physics) rt_->physics->addCollider(*this);
 }
 
 void Collider2D::onDisable() {
-    if (rt_.physics) rt_.physics->removeCollider(*this, true);
+    if (rt_->physics) rt_->physics->removeCollider(*this);
 }
 
 void Collider2D::onLayerChanged() {
-    rt_.layer = object().layer();
-    if (rt_.physics && rt_.body) rt_.physics->refilter(*this);
+    layer_ = object().layer();
+    if (rt_->physics && rt_->body) rt_->physics->refilter(*this);
 }
 
 }  // namespace eng

@@ -2,13 +2,11 @@
 #include <cstdint>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/physics2d/Shapes2D.hpp"
-
-class b2Body;
-class b2Fixture;
 
 namespace eng {
 
@@ -23,7 +21,7 @@ class Collider2D : public Component {
 public:
     static constexpr int kMaxShapes = 3;
 
-    Collider2D() = default;
+    Collider2D();
     Collider2D(const Collider2D& other);  // settings only: a copy has no body of its own yet
     ~Collider2D() override;
 
@@ -38,12 +36,12 @@ public:
 
     int layer() const;
     // The body this collider is part of, or null for a static collider.
-    Rigidbody2D* attachedRigidbody() const { return rt_.rigidbody; }
+    Rigidbody2D* attachedRigidbody() const;
     // World box around the collider as its node stands now.
     Bounds2D bounds() const;
     bool overlapPoint(glm::vec2 worldPoint) const;
     // True while the collider is in the physics world (enabled, active, with a Physics2D).
-    bool isSimulated() const { return rt_.fixtureCount > 0; }
+    bool isSimulated() const;
     // Colliders touching this one now (up to maxCount), see Physics2D::contacts.
     std::vector<Collider2D*> contacts(int maxCount, uint32_t layerMask = 0xFFFFFFFFu,
                                       bool includeTriggers = true) const;
@@ -71,19 +69,12 @@ private:
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;
 
-    // Run-time state, never copied.
-    struct Runtime {
-        Physics2D* physics = nullptr;
-        b2Body* body = nullptr;  // the body the fixtures are on
-        bool ownsBody = false;   // a static body made for this collider alone
-        Rigidbody2D* rigidbody = nullptr;
-        b2Fixture* fixtures[kMaxShapes] = {};
-        Shape2D built[kMaxShapes];
-        int fixtureCount = 0;
-        uint64_t builtVersion = 0;
-        size_t listIndex = 0;
-        int layer = 0;
-    } rt_;
+    // Run-time state, never copied. What every step reads is kept here; the rest, with the
+    // Box2D side, in detail/Box2DState.hpp.
+    uint64_t builtVersion_ = 0;  // the node version the fixtures were built for
+    int layer_ = 0;              // the layer the contact filter sees
+    struct Runtime;
+    std::unique_ptr<Runtime> rt_;
 };
 
 }  // namespace eng

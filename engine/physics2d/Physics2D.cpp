@@ -9,8 +9,8 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/Collider2D.hpp"
-#include "engine/physics2d/ContactTracker.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "engine/physics2d/detail/Box2DState.hpp"
 
 namespace eng {
 namespace {
@@ -61,22 +61,20 @@ void swapRemove(std::vector<T*>& list, T* item, size_t index, SetIndex setIndex)
 }  // namespace
 
 Physics2D::Physics2D(World& world, glm::vec2 gravity)
-    : eng_(world),
-      world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
-      tracker_(std::make_unique<ContactTracker>(table_)) {
-    world_->SetContactFilter(tracker_.get());
-    world_->SetContactListener(tracker_.get());
-    world_->SetAllowSleeping(allowSleeping_);
+    : eng_(world), box2d_(std::make_unique<Box2D>(table_, b2Vec2(gravity.x, gravity.y))) {
+    box2d_->world.SetContactFilter(&box2d_->tracker);
+    box2d_->world.SetContactListener(&box2d_->tracker);
+    box2d_->world.SetAllowSleeping(allowSleeping_);
 }
 
 Physics2D::~Physics2D() {
     // Components that outlive the system must not reach back into it.
     for (Collider2D* c : colliders_)
-        c->rt_ = {};
+        *c->rt_ = {};
     for (Rigidbody2D* rb : bodies_)
-        rb->rt_ = {};
-    world_->SetContactListener(nullptr);
-    world_.reset();
+        *rb->rt_ = {};
+    box2d_->world.SetContactListener(nullptr);
+    box2d_.reset();
 }
 
 // ---------------------------------------------------------------- settings
@@ -92,21 +90,21 @@ void Physics2D::setLayerCollision(int a, int b, bool collide) {
     if (table_.collides(a, b) == collide) return;
     table_.set(a, b, collide);
     for (Collider2D* c : colliders_)
-        if (c->rt_.layer == (a & 31) || c->rt_.layer == (b & 31)) refilter(*c);
+        if (c->layer_ == (a & 31) || c->layer_ == (b & 31)) refilter(*c);
 }
 
 glm::vec2 Physics2D::gravity() const {
-    const b2Vec2 g = world_->GetGravity();
+    const b2Vec2 g = box2d_->world.GetGravity();
     return {g.x, g.y};
 }
 
 void Physics2D::setGravity(glm::vec2 g) {
-    world_->SetGravity(b2Vec2(g.x, g.y));
+    box2d_->world.SetGravity(b2Vec2(g.x, g.y));
 }
 
 void Physics2D::setAllowSleeping(bool allow) {
     allowSleeping_ = allow;
-    world_->SetAllowSleeping(allow);
+    box2d_->world.SetAllowSleeping(allow);
 }
 
 // ---------------------------------------------------------------- colliders
@@ -122,14 +120,14 @@ Rigidbody2D* Physics2D::rigidbodyFor(const Collider2D& c) const {
 }
 
 void Physics2D::attachFixtures(Collider2D& c) {
-    assert(!world_->IsLocked());
-    auto& rt = c.rt_;
+    assert(!box2d_->world.IsLocked());
+    auto& rt = *c.rt_;
     Rigidbody2D* rb = rigidbodyFor(c);
-    if (rb && !rb->rt_.body) addBody(*rb);
+    if (rb && !rb->rt_->body) addBody(*rb);
     b2Body* body = nullptr;
     Pose2D pose;
     if (rb) {
-        body = rb->rt_.body;
+        body = rb->rt_->body;
         pose = poseOf(body);
     } else {
         pose = eng::poseOf(c.node());
@@ -137,7 +135,7 @@ void Physics2D::attachFixtures(Collider2D& c) {
         def.type = b2_staticBody;
         def.position.Set(pose.position.x, pose.position.y);
         def.angle = pose.angle;
-        body = world_->CreateBody(&def);
+        body = box2d_->world.CreateBody(&def);
     }
     Shape2D shapes[Collider2D::kMaxShapes];
     const int n = c.shapes(nodeToFrame(c.node(), pose), shapes);
@@ -161,26 +159,26 @@ void Physics2D::attachFixtures(Collider2D& c) {
     rt.body = body;
     rt.ownsBody = rb == nullptr;
     rt.rigidbody = rb;
-    rt.builtVersion = c.node().version();
+    c.builtVersion_ = c.node().version();
     if (rb) {
-        rb->rt_.colliders.push_back(&c);
+        rb->rt_->colliders.push_back(&c);
         rb->updateMass();
     }
     wakeTouching(body);
 }
 
 void Physics2D::detachFixtures(Collider2D& c) {
-    assert(!world_->IsLocked());
-    auto& rt = c.rt_;
+    assert(!box2d_->world.IsLocked());
+    auto& rt = *c.rt_;
     if (!rt.body) return;
     if (rt.ownsBody) {
-        world_->DestroyBody(rt.body);
+        box2d_->world.DestroyBody(rt.body);
     } else {
         for (int i = 0; i < rt.fixtureCount; ++i)
             rt.body->DestroyFixture(rt.fixtures[i]);
     }
     if (Rigidbody2D* rb = rt.rigidbody) {
-        std::erase(rb->rt_.colliders, &c);
+        std::erase(rb->rt_->colliders, &c);
         if (rb != removing_) rb->updateMass();
     }
     for (auto& f : rt.fixtures)
@@ -192,48 +190,46 @@ void Physics2D::detachFixtures(Collider2D& c) {
 }
 
 void Physics2D::addCollider(Collider2D& c) {
-    if (c.rt_.body) return;
-    c.rt_.physics = this;
-    c.rt_.layer = c.object().layer();
+    if (c.rt_->body) return;
+    c.rt_->physics = this;
+    c.layer_ = c.object().layer();
     attachFixtures(c);
-    c.rt_.listIndex = colliders_.size();
+    c.rt_->listIndex = colliders_.size();
     colliders_.push_back(&c);
 }
 
-void Physics2D::removeCollider(Collider2D& c, bool deliver) {
-    if (!c.rt_.body) return;
+void Physics2D::removeCollider(Collider2D& c) {
+    if (!c.rt_->body) return;
+    // The exits Box2D reports here wait in the queue like every other event.
     detachFixtures(c);
-    tracker_->settleHeld(c);
-    swapRemove(colliders_, &c, c.rt_.listIndex,
-               [](Collider2D& o, size_t i) { o.rt_.listIndex = i; });
-    // The exits Box2D just reported are handed out now, while this collider still exists.
-    if (deliver) deliverEvents();
+    box2d_->tracker.settleHeld(c);
+    swapRemove(colliders_, &c, c.rt_->listIndex,
+               [](Collider2D& o, size_t i) { o.rt_->listIndex = i; });
 }
 
 void Physics2D::rebuildCollider(Collider2D& c) {
-    if (!c.rt_.body) return;
-    if (c.rt_.fixtures[0]->IsSensor() != c.trigger_) {
+    if (!c.rt_->body) return;
+    if (c.rt_->fixtures[0]->IsSensor() != c.trigger_) {
         detachFixtures(c);
         attachFixtures(c);
-        deliverEvents();
         return;
     }
-    for (int i = 0; i < c.rt_.fixtureCount; ++i) {
-        c.rt_.fixtures[i]->SetFriction(c.friction_);
-        c.rt_.fixtures[i]->SetRestitution(c.bounciness_);
+    for (int i = 0; i < c.rt_->fixtureCount; ++i) {
+        c.rt_->fixtures[i]->SetFriction(c.friction_);
+        c.rt_->fixtures[i]->SetRestitution(c.bounciness_);
     }
     reshape(c, true);
 }
 
 void Physics2D::refilter(Collider2D& c) {
-    c.rt_.layer = c.object().layer();
-    for (int i = 0; i < c.rt_.fixtureCount; ++i)
-        c.rt_.fixtures[i]->Refilter();
+    c.layer_ = c.object().layer();
+    for (int i = 0; i < c.rt_->fixtureCount; ++i)
+        c.rt_->fixtures[i]->Refilter();
 }
 
 void Physics2D::reshape(Collider2D& c, bool force) {
-    auto& rt = c.rt_;
-    rt.builtVersion = c.node().version();
+    auto& rt = *c.rt_;
+    c.builtVersion_ = c.node().version();
     Pose2D pose;
     if (rt.ownsBody) {
         pose = eng::poseOf(c.node());
@@ -253,9 +249,9 @@ void Physics2D::reshape(Collider2D& c, bool force) {
     }
     if (!sameKinds) {
         // A capsule turning into a circle: new fixtures, but the pair did not separate.
-        tracker_->hold();
+        box2d_->tracker.hold();
         detachFixtures(c);
-        tracker_->release();
+        box2d_->tracker.release();
         attachFixtures(c);
         return;
     }
@@ -274,9 +270,9 @@ void Physics2D::reshape(Collider2D& c, bool force) {
 // ---------------------------------------------------------------- bodies
 
 void Physics2D::addBody(Rigidbody2D& rb) {
-    if (rb.rt_.body) return;
-    assert(!world_->IsLocked());
-    rb.rt_.physics = this;
+    if (rb.rt_->body) return;
+    assert(!box2d_->world.IsLocked());
+    rb.rt_->physics = this;
     const Pose2D pose = eng::poseOf(rb.node());
     b2BodyDef def;
     def.type = rb.type_ == BodyType2D::Dynamic     ? b2_dynamicBody
@@ -290,64 +286,73 @@ void Physics2D::addBody(Rigidbody2D& rb) {
     def.angularDamping = rb.angularDrag_;
     def.gravityScale = rb.gravityScale_;
     def.fixedRotation = rb.freezeRotation_;
+    def.bullet = rb.bullet_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-    rb.rt_.body = world_->CreateBody(&def);
-    rb.rt_.syncedVersion = rb.node().version();
-    rb.rt_.listIndex = bodies_.size();
+    rb.rt_->body = box2d_->world.CreateBody(&def);
+    rb.rt_->syncedVersion = rb.node().version();
+    rb.rt_->listIndex = bodies_.size();
     bodies_.push_back(&rb);
+    if (rb.bullet_) bullets_.push_back(&rb);
     rb.updateMass();
     // Colliders below that were static (or on a body further up) now belong to this one.
     for (Collider2D* c : rb.object().getComponentsInChildren<Collider2D>()) {
-        if (!c->rt_.body || c->rt_.rigidbody == &rb || rigidbodyFor(*c) != &rb) continue;
-        tracker_->hold();
+        if (!c->rt_->body || c->rt_->rigidbody == &rb || rigidbodyFor(*c) != &rb) continue;
+        box2d_->tracker.hold();
         detachFixtures(*c);
-        tracker_->release();
+        box2d_->tracker.release();
         attachFixtures(*c);
     }
 }
 
 void Physics2D::removeBody(Rigidbody2D& rb) {
-    if (!rb.rt_.body) return;
+    if (!rb.rt_->body) return;
     Rigidbody2D* const outer = removing_;
     removing_ = &rb;
-    const std::vector<Collider2D*> colliders = rb.rt_.colliders;
+    const std::vector<Collider2D*> colliders = rb.rt_->colliders;
     for (Collider2D* c : colliders) {
         const bool stays =
             c->isActiveAndEnabled() && !c->isDestroyed() && !c->object().isDestroyed();
         if (stays) {
-            tracker_->hold();
+            box2d_->tracker.hold();
             detachFixtures(*c);
-            tracker_->release();
+            box2d_->tracker.release();
             attachFixtures(*c);
         } else {
-            removeCollider(*c, false);
+            removeCollider(*c);
         }
     }
-    world_->DestroyBody(rb.rt_.body);
-    rb.rt_.body = nullptr;
-    rb.rt_.colliders.clear();
-    swapRemove(bodies_, &rb, rb.rt_.listIndex,
-               [](Rigidbody2D& o, size_t i) { o.rt_.listIndex = i; });
+    box2d_->world.DestroyBody(rb.rt_->body);
+    rb.rt_->body = nullptr;
+    rb.rt_->colliders.clear();
+    swapRemove(bodies_, &rb, rb.rt_->listIndex,
+               [](Rigidbody2D& o, size_t i) { o.rt_->listIndex = i; });
+    std::erase(bullets_, &rb);
     removing_ = outer;
-    deliverEvents();
 }
 
 void Physics2D::changeBodyType(Rigidbody2D& rb) {
-    b2Body* body = rb.rt_.body;
+    b2Body* body = rb.rt_->body;
     if (!body) return;
     const b2BodyType type = rb.type_ == BodyType2D::Dynamic     ? b2_dynamicBody
                             : rb.type_ == BodyType2D::Kinematic ? b2_kinematicBody
                                                                 : b2_staticBody;
     if (body->GetType() == type) return;
     // Box2D drops every contact of the body here and finds them again in the next step.
-    tracker_->hold();
+    box2d_->tracker.hold();
     body->SetType(type);
-    tracker_->release();
+    box2d_->tracker.release();
     // Makes Box2D look for the dropped contacts at the start of the next step, not its end, so
     // they are back before the held pairs are settled.
     body->SetTransform(body->GetPosition(), body->GetAngle());
     rb.updateMass();
     body->SetAwake(true);
+}
+
+void Physics2D::changeBullet(Rigidbody2D& rb) {
+    if (!rb.rt_->body) return;
+    rb.rt_->body->SetBullet(rb.bullet_);
+    std::erase(bullets_, &rb);
+    if (rb.bullet_) bullets_.push_back(&rb);
 }
 
 // ---------------------------------------------------------------- stepping
@@ -356,10 +361,10 @@ void Physics2D::syncTransforms() {
     if (eng_.transformEpoch() == syncedEpoch_) return;
     for (Rigidbody2D* rb : bodies_) {
         const Node& n = rb->node();
-        if (n.version() == rb->rt_.syncedVersion) continue;
-        rb->rt_.syncedVersion = n.version();
+        if (n.version() == rb->rt_->syncedVersion) continue;
+        rb->rt_->syncedVersion = n.version();
         const Pose2D pose = eng::poseOf(n);
-        b2Body* body = rb->rt_.body;
+        b2Body* body = rb->rt_->body;
         if (samePose(body->GetTransform(), pose)) continue;
         body->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
         wakeTouching(body);
@@ -367,14 +372,14 @@ void Physics2D::syncTransforms() {
     // Reshaping can re-attach fixtures and so reorder the list; walk a copy.
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
-        if (c->node().version() != c->rt_.builtVersion) reshape(*c, false);
+        if (c->node().version() != c->builtVersion_) reshape(*c, false);
     }
     syncedEpoch_ = eng_.transformEpoch();
 }
 
 void Physics2D::writeBack() {
     for (Rigidbody2D* rb : bodies_) {
-        b2Body* body = rb->rt_.body;
+        b2Body* body = rb->rt_->body;
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
         Node& n = rb->node();
         const Pose2D now = eng::poseOf(n);
@@ -385,55 +390,70 @@ void Physics2D::writeBack() {
         const float turn = std::remainder(xf.q.GetAngle() - now.angle, 2.0f * float(M_PI));
         if (std::abs(turn) > kPoseEpsilon)
             n.setRotation(glm::angleAxis(turn, glm::vec3(0, 0, 1)) * n.rotation());
-        rb->rt_.syncedVersion = n.version();
+        rb->rt_->syncedVersion = n.version();
     }
 }
 
 void Physics2D::fixedStep(World&, float dt) {
     syncTransforms();
-    world_->Step(dt, velocityIterations, positionIterations);
-    tracker_->settleHeld();
+    for (Rigidbody2D* rb : bullets_) {
+        const b2Vec2 p = rb->rt_->body->GetPosition();
+        rb->rt_->sweepFrom = {p.x, p.y};
+    }
+    box2d_->world.Step(dt, velocityIterations, positionIterations);
+    box2d_->tracker.settleHeld();
+    sweepBullets();
     writeBack();
     // Only this system moved nodes since the sync: the next one has nothing to catch up on.
     syncedEpoch_ = eng_.transformEpoch();
 }
 
-void Physics2D::afterFixedStep(World&) {
+void Physics2D::endFrame(World&) {
     deliverEvents();
 }
 
 void Physics2D::deliverEvents() {
-    if (delivering_) return;  // the running loop below picks the new ones up
+    if (delivering_) return;  // a handler's own changes join the running loop below
     delivering_ = true;
-    auto& events = tracker_->events();
-    auto send = [](Collider2D& self, Collider2D& other, bool enter) {
-        SceneObject& o = self.object();
-        if (o.isDestroyed() || !o.activeInHierarchy()) return;
-        std::vector<Handle> receivers;
-        for (auto& c : o.components())
-            receivers.push_back(c->handle());
-        for (Handle h : receivers) {
-            auto* c = static_cast<Component*>(Object::resolve(h));
-            if (!c || c->isDestroyed()) continue;
-            if (enter)
-                c->onTriggerEnter2D(other);
-            else
-                c->onTriggerExit2D(other);
+    auto& events = box2d_->tracker.events();
+    size_t i = 0;
+    for (;;) {
+        // Before anything is freed: pairs whose collider was destroyed this frame exit now,
+        // including those a handler below destroys.
+        box2d_->tracker.endDestroyed();
+        if (i == events.size()) break;
+        for (; i < events.size(); ++i) {
+            const ContactTracker::Event e = events[i];  // handlers may add to the queue
+            auto* a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
+            auto* b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
+            if (!a || !b) continue;  // freed before this point: dropped
+            send(*a, *b, e.enter);
+            // A handler may have freed either collider (destroyImmediate).
+            a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
+            b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
+            if (a && b) send(*b, *a, e.enter);
         }
-    };
-    for (size_t i = 0; i < events.size(); ++i) {
-        const ContactTracker::Event e = events[i];
-        auto* a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
-        auto* b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
-        if (!a || !b) continue;
-        send(*a, *b, e.enter);
-        // The handler may have destroyed b's object; resolve again.
-        a = dynamic_cast<Collider2D*>(Object::resolve(e.a));
-        b = dynamic_cast<Collider2D*>(Object::resolve(e.b));
-        if (a && b) send(*b, *a, e.enter);
     }
     events.clear();
     delivering_ = false;
+}
+
+void Physics2D::send(Collider2D& self, Collider2D& other, bool enter) {
+    SceneObject& o = self.object();
+    if (o.isDestroyed() || !o.activeInHierarchy()) return;
+    // Handlers may add or remove components: collect first, check each again before its call.
+    receivers_.clear();
+    for (auto& c : o.components())
+        if (c->hooks() & kHookTriggers) receivers_.push_back(c->handle());
+    const size_t count = receivers_.size();
+    for (size_t k = 0; k < count; ++k) {
+        auto* c = static_cast<Component*>(Object::resolve(receivers_[k]));
+        if (!c || c->isDestroyed()) continue;
+        if (enter)
+            c->onTriggerEnter2D(other);
+        else
+            c->onTriggerExit2D(other);
+    }
 }
 
 }  // namespace eng

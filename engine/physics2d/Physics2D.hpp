@@ -6,12 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.hpp"
 #include "engine/core/System.hpp"
 #include "engine/physics2d/CollisionTable.hpp"
 #include "engine/physics2d/RaycastHit2D.hpp"
-
-class b2World;
-class b2Body;
 
 namespace eng {
 
@@ -23,9 +21,25 @@ class ContactTracker;
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
 // The 2D physics world of one eng::World, on Box2D. Add it as a system; colliders and bodies
-// find it themselves. Each fixed step: moved nodes are teleported, Box2D steps, moving bodies
-// write back to their nodes, and trigger enter/exit reach the components of both colliders'
-// objects from a queue. Box2D is only ever changed between steps, never inside one.
+// find it themselves. Each fixed step: moved nodes are teleported, Box2D steps, bullet bodies
+// sweep the path they moved along for trigger pairs they passed through (see BulletSweep.cpp),
+// and moving bodies write back to their nodes. Box2D is only ever changed between steps.
+//
+// Trigger events. Every enter and exit goes into one queue, whatever caused it: a fixed step, a
+// collider switched off, its object deactivated or destroyed, a layer change. The queue is
+// delivered once a frame, in endFrame: after lateUpdate, rendering and the end-of-frame
+// routines, before the deferred destroys. That point comes every frame, so it holds when
+// timeScale is 0 (no fixed step runs) as well as when several steps run in one frame, and it
+// comes while every collider destroyed during the frame still exists.
+// - Each event goes to the components of both colliders' objects whose type overrides a
+//   trigger hook (kHookTriggers), each told the other collider; not to an object that is
+//   inactive or destroyed, nor to a component destroyed earlier in the frame.
+// - A pair with a collider (or its object) destroyed during the frame exits at this point, so
+//   the other side hears it with a collider it can still read.
+// - An event is dropped when either collider is already freed by then: destroyImmediate, a
+//   scene load, or a destroy asked for while the deferred destroys run. Nobody hears it.
+// - What handlers cause while the queue is delivered (a collider switched off, an object
+//   destroyed) is delivered in the same pass.
 //
 // Queries see the nodes as they stand (moved colliders are brought up to date first) and take a
 // layer mask; trigger colliders count only while queriesHitTriggers is on (the default).
@@ -73,11 +87,9 @@ public:
     // Brings bodies and shapes up to date with nodes moved since the last step or query.
     void syncTransforms();
 
-    b2World& box2d() { return *world_; }
-
     // --- frame hooks
     void fixedStep(World& world, float dt) override;
-    void afterFixedStep(World& world) override;
+    void endFrame(World& world) override;  // delivers the trigger events, see above
 
 private:
     friend class Collider2D;
@@ -90,31 +102,37 @@ private:
 
     // Called by the components.
     void addCollider(Collider2D& c);
-    void removeCollider(Collider2D& c, bool deliverExits);
+    void removeCollider(Collider2D& c);
     void rebuildCollider(Collider2D& c);  // geometry or trigger flag changed
     void refilter(Collider2D& c);
     void addBody(Rigidbody2D& rb);
     void removeBody(Rigidbody2D& rb);
     void changeBodyType(Rigidbody2D& rb);
+    void changeBullet(Rigidbody2D& rb);
 
     void attachFixtures(Collider2D& c);
     void detachFixtures(Collider2D& c);
     void reshape(Collider2D& c, bool force);
     void writeBack();
+    void sweepBullets();
     void deliverEvents();
+    void send(Collider2D& self, Collider2D& other, bool enter);
     Rigidbody2D* rigidbodyFor(const Collider2D& c) const;
 
+    struct Box2D;  // the Box2D world and its listener, in detail/Box2DState.hpp
+
     World& eng_;
-    std::unique_ptr<b2World> world_;
-    std::unique_ptr<ContactTracker> tracker_;
-    CollisionTable table_;
+    CollisionTable table_;  // before box2d_: its listener reads the table
+    std::unique_ptr<Box2D> box2d_;
     bool queriesHitTriggers_ = true;  // as in the engines the game was made for
     bool allowSleeping_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> bullets_;  // also in bodies_
     uint64_t syncedEpoch_ = ~0ull;
     Rigidbody2D* removing_ = nullptr;  // a body being taken out: its colliders look elsewhere
     bool delivering_ = false;
+    std::vector<Handle> receivers_;  // scratch of send()
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics2d/detail/Box2DState.hpp"
 
 namespace eng {
 namespace {
@@ -100,7 +101,7 @@ void Physics2D::overlap(Overlap kind, glm::vec2 center, glm::vec2 size, float an
     cb.mask = mask;
     cb.triggers = queriesHitTriggers_;
     cb.out = &out;
-    world_->QueryAABB(&cb, aabb);
+    box2d_->world.QueryAABB(&cb, aabb);
 }
 
 Collider2D* Physics2D::overlapPoint(glm::vec2 point, uint32_t mask) {
@@ -166,7 +167,7 @@ RaycastHit2D Physics2D::raycast(glm::vec2 origin, glm::vec2 direction, float dis
     cb.triggers = queriesHitTriggers_;
     const b2Vec2 p1(origin.x, origin.y);
     const b2Vec2 p2(origin.x + dir.x * length, origin.y + dir.y * length);
-    world_->RayCast(&cb, p1, p2);
+    box2d_->world.RayCast(&cb, p1, p2);
     if (!cb.best) return hit;
     hit.collider = colliderOf(cb.best);
     hit.point = {cb.point.x, cb.point.y};
@@ -179,7 +180,7 @@ RaycastHit2D Physics2D::raycast(glm::vec2 origin, glm::vec2 direction, float dis
 std::vector<Collider2D*> Physics2D::contacts(const Collider2D& collider, int maxCount,
                                              uint32_t mask, bool includeTriggers) {
     std::vector<Collider2D*> out;
-    const b2Body* body = collider.rt_.body;
+    const b2Body* body = collider.rt_->body;
     if (!body || maxCount <= 0) return out;
     for (const b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
         const b2Contact* contact = e->contact;

@@ -9,6 +9,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics2d/detail/Box2DState.hpp"
 
 namespace eng {
 namespace {
@@ -18,6 +19,8 @@ b2Vec2 v(glm::vec2 p) {
 }
 }  // namespace
 
+Rigidbody2D::Rigidbody2D() : rt_(std::make_unique<Runtime>()) {}
+
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
     : ComponentOf(o),
       type_(o.type_),
@@ -26,30 +29,36 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       angularDrag_(o.angularDrag_),
       gravityScale_(o.gravityScale_),
       freezeRotation_(o.freezeRotation_),
+      bullet_(o.bullet_),
       velocity_(o.velocity_),
-      angularVelocity_(o.angularVelocity_) {}
+      angularVelocity_(o.angularVelocity_),
+      rt_(std::make_unique<Runtime>()) {}
+
+bool Rigidbody2D::isSimulated() const {
+    return rt_->body != nullptr;
+}
 
 Rigidbody2D::~Rigidbody2D() {
-    if (rt_.physics && rt_.body) rt_.physics->removeBody(*this);
+    if (rt_->physics && rt_->body) rt_->physics->removeBody(*this);
 }
 
 void Rigidbody2D::onEnable() {
-    if (!rt_.physics) rt_.physics = world().system<Physics2D>();
-    if (rt_.physics) rt_.physics->addBody(*this);
+    if (!rt_->physics) rt_->physics = world().system<Physics2D>();
+    if (rt_->physics) rt_->physics->addBody(*this);
 }
 
 void Rigidbody2D::onDisable() {
-    if (rt_.body) {
+    if (rt_->body) {
         velocity_ = velocity();
         angularVelocity_ = angularVelocity();
     }
-    if (rt_.physics) rt_.physics->removeBody(*this);
+    if (rt_->physics) rt_->physics->removeBody(*this);
 }
 
 void Rigidbody2D::setBodyType(BodyType2D type) {
     if (type_ == type) return;
     type_ = type;
-    if (rt_.body) rt_.physics->changeBodyType(*this);
+    if (rt_->body) rt_->physics->changeBodyType(*this);
 }
 
 void Rigidbody2D::setIsKinematic(bool kinematic) {
@@ -78,55 +87,61 @@ void Rigidbody2D::setGravityScale(float scale) {
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
-    if (!rt_.body) return;
-    rt_.body->SetFixedRotation(freeze);  // resets Box2D's mass data: ours goes back on below
+    if (!rt_->body) return;
+    rt_->body->SetFixedRotation(freeze);  // resets Box2D's mass data: ours goes back on below
     updateMass();
 }
 
+void Rigidbody2D::setBullet(bool bullet) {
+    if (bullet_ == bullet) return;
+    bullet_ = bullet;
+    if (rt_->body) rt_->physics->changeBullet(*this);
+}
+
 void Rigidbody2D::applySettings() {
-    if (!rt_.body) return;
-    rt_.body->SetLinearDamping(drag_);
-    rt_.body->SetAngularDamping(angularDrag_);
-    rt_.body->SetGravityScale(gravityScale_);
+    if (!rt_->body) return;
+    rt_->body->SetLinearDamping(drag_);
+    rt_->body->SetAngularDamping(angularDrag_);
+    rt_->body->SetGravityScale(gravityScale_);
 }
 
 glm::vec2 Rigidbody2D::velocity() const {
-    if (!rt_.body) return velocity_;
-    const b2Vec2 vel = rt_.body->GetLinearVelocity();
+    if (!rt_->body) return velocity_;
+    const b2Vec2 vel = rt_->body->GetLinearVelocity();
     return {vel.x, vel.y};
 }
 
 void Rigidbody2D::setVelocity(glm::vec2 velocity) {
     velocity_ = velocity;
-    if (rt_.body) rt_.body->SetLinearVelocity(v(velocity));
+    if (rt_->body) rt_->body->SetLinearVelocity(v(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return rt_.body ? rt_.body->GetAngularVelocity() * kDeg : angularVelocity_;
+    return rt_->body ? rt_->body->GetAngularVelocity() * kDeg : angularVelocity_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (rt_.body) rt_.body->SetAngularVelocity(degreesPerSecond / kDeg);
+    if (rt_->body) rt_->body->SetAngularVelocity(degreesPerSecond / kDeg);
 }
 
 glm::vec2 Rigidbody2D::position() const {
-    if (!rt_.body) return glm::vec2(node().position());
-    const b2Vec2 p = rt_.body->GetPosition();
+    if (!rt_->body) return glm::vec2(node().position());
+    const b2Vec2 p = rt_->body->GetPosition();
     return {p.x, p.y};
 }
 
 void Rigidbody2D::setPosition(glm::vec2 position) {
     Node& n = node();
     n.setPosition({position.x, position.y, n.position().z});
-    if (!rt_.body) return;
-    rt_.body->SetTransform(v(position), rt_.body->GetAngle());
-    rt_.body->SetAwake(true);
-    rt_.syncedVersion = n.version();
+    if (!rt_->body) return;
+    rt_->body->SetTransform(v(position), rt_->body->GetAngle());
+    rt_->body->SetAwake(true);
+    rt_->syncedVersion = n.version();
 }
 
 float Rigidbody2D::rotation() const {
-    if (rt_.body) return rt_.body->GetAngle() * kDeg;
+    if (rt_->body) return rt_->body->GetAngle() * kDeg;
     return poseOf(node()).angle * kDeg;
 }
 
@@ -134,63 +149,63 @@ void Rigidbody2D::setRotation(float degrees) {
     Node& n = node();
     const float turn = degrees / kDeg - poseOf(n).angle;
     n.setRotation(glm::angleAxis(turn, glm::vec3(0, 0, 1)) * n.rotation());
-    if (!rt_.body) return;
-    rt_.body->SetTransform(rt_.body->GetPosition(), degrees / kDeg);
-    rt_.body->SetAwake(true);
-    rt_.syncedVersion = n.version();
+    if (!rt_->body) return;
+    rt_->body->SetTransform(rt_->body->GetPosition(), degrees / kDeg);
+    rt_->body->SetAwake(true);
+    rt_->syncedVersion = n.version();
 }
 
 void Rigidbody2D::addForce(glm::vec2 force, ForceMode2D mode) {
-    if (!rt_.body || type_ != BodyType2D::Dynamic) return;
+    if (!rt_->body || type_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Force)
-        rt_.body->ApplyForceToCenter(v(force), true);
+        rt_->body->ApplyForceToCenter(v(force), true);
     else
-        rt_.body->ApplyLinearImpulseToCenter(v(force), true);
+        rt_->body->ApplyLinearImpulseToCenter(v(force), true);
 }
 
 void Rigidbody2D::addForceAtPosition(glm::vec2 force, glm::vec2 point, ForceMode2D mode) {
-    if (!rt_.body || type_ != BodyType2D::Dynamic) return;
+    if (!rt_->body || type_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Force)
-        rt_.body->ApplyForce(v(force), v(point), true);
+        rt_->body->ApplyForce(v(force), v(point), true);
     else
-        rt_.body->ApplyLinearImpulse(v(force), v(point), true);
+        rt_->body->ApplyLinearImpulse(v(force), v(point), true);
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
-    if (!rt_.body || type_ != BodyType2D::Dynamic) return;
+    if (!rt_->body || type_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Force)
-        rt_.body->ApplyTorque(torque, true);
+        rt_->body->ApplyTorque(torque, true);
     else
-        rt_.body->ApplyAngularImpulse(torque, true);
+        rt_->body->ApplyAngularImpulse(torque, true);
 }
 
 glm::vec2 Rigidbody2D::centerOfMass() const {
-    if (!rt_.body) return {0, 0};
-    const b2Vec2 c = rt_.body->GetLocalCenter();
+    if (!rt_->body) return {0, 0};
+    const b2Vec2 c = rt_->body->GetLocalCenter();
     return {c.x, c.y};
 }
 
 glm::vec2 Rigidbody2D::worldCenterOfMass() const {
-    if (!rt_.body) return glm::vec2(node().position());
-    const b2Vec2 c = rt_.body->GetWorldCenter();
+    if (!rt_->body) return glm::vec2(node().position());
+    const b2Vec2 c = rt_->body->GetWorldCenter();
     return {c.x, c.y};
 }
 
 float Rigidbody2D::inertia() const {
-    return rt_.body ? rt_.body->GetInertia() -
-                          mass_ * b2Dot(rt_.body->GetLocalCenter(), rt_.body->GetLocalCenter())
-                    : 0.0f;
+    return rt_->body ? rt_->body->GetInertia() -
+                           mass_ * b2Dot(rt_->body->GetLocalCenter(), rt_->body->GetLocalCenter())
+                     : 0.0f;
 }
 
 void Rigidbody2D::updateMass() {
-    b2Body* body = rt_.body;
+    b2Body* body = rt_->body;
     if (!body || body->GetType() != b2_dynamicBody) return;
     // The mass is the body's own; the solid colliders only say where it sits and how it spreads.
     const Pose2D pose{{body->GetPosition().x, body->GetPosition().y}, body->GetAngle()};
     float area = 0;
     glm::vec2 centroid(0.0f);
     std::vector<MassPiece> pieces;
-    for (Collider2D* c : rt_.colliders) {
+    for (Collider2D* c : rt_->colliders) {
         if (c->isTrigger()) continue;
         const MassPiece m = c->mass(nodeToFrame(c->node(), pose));
         if (m.area <= 0) continue;

@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.hpp"
-
-class b2Body;
 
 namespace eng {
 
@@ -21,7 +20,7 @@ enum class ForceMode2D { Force, Impulse };
 // The mass is fixed (1 by default); centre of mass and inertia come from the solid colliders.
 class Rigidbody2D : public ComponentOf<Rigidbody2D> {
 public:
-    Rigidbody2D() = default;
+    Rigidbody2D();
     Rigidbody2D(const Rigidbody2D& other);  // settings only
     ~Rigidbody2D() override;
 
@@ -40,6 +39,11 @@ public:
     void setGravityScale(float scale);
     bool freezeRotation() const { return freezeRotation_; }
     void setFreezeRotation(bool freeze);
+    // A bullet is a fast, small body: Box2D keeps it from tunnelling through solid bodies, and
+    // each step its colliders sweep the path they moved along, so a trigger pair it passed
+    // through between two steps still gets its enter and its exit.
+    bool isBullet() const { return bullet_; }
+    void setBullet(bool bullet);
 
     glm::vec2 velocity() const;
     void setVelocity(glm::vec2 velocity);
@@ -60,8 +64,7 @@ public:
     glm::vec2 worldCenterOfMass() const;  // in the world
     float inertia() const;
 
-    bool isSimulated() const { return rt_.body != nullptr; }
-    b2Body* body() const { return rt_.body; }
+    bool isSimulated() const;
 
     void onEnable() override;
     void onDisable() override;
@@ -79,16 +82,13 @@ private:
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1.0f;
     bool freezeRotation_ = false;
+    bool bullet_ = false;
     glm::vec2 velocity_{0.0f};  // kept while there is no body
     float angularVelocity_ = 0;
 
-    struct Runtime {
-        Physics2D* physics = nullptr;
-        b2Body* body = nullptr;
-        std::vector<Collider2D*> colliders;
-        uint64_t syncedVersion = 0;
-        size_t listIndex = 0;
-    } rt_;
+    // Run-time state, never copied; in detail/Box2DState.hpp.
+    struct Runtime;
+    std::unique_ptr<Runtime> rt_;
 };
 
 }  // namespace eng

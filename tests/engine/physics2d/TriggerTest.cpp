@@ -148,10 +148,71 @@ TEST_F(PhysicsTest, SceneLoadEndsContactsWithTheObjectsItRemoves) {
     frames(2);
     ASSERT_EQ(takeLog().size(), 2u);
     world().loadScene(1);
-    frames(1);
-    EXPECT_EQ(takeLog(), (Log{"exit ball<zone"}));
+    frames(2);
+    // The zone is freed by the load, before the next delivery: that exit is dropped.
+    EXPECT_EQ(takeLog(), Log{});
     // The survivor goes on meeting what the new scene brings.
     zone("zone2", {0, 0});
     frames(2);
     EXPECT_EQ(takeLog(), (Log{"enter zone2<ball", "enter ball<zone2"}));
+}
+
+// Switches its own collider off in the update of the frame it is armed for, and writes its
+// trigger callbacks and that frame's phases into the shared log.
+class SwitchOff : public ComponentOf<SwitchOff> {
+public:
+    explicit SwitchOff(Log* log = nullptr) : log_(log) {}
+    bool armed = false;
+    void update() override {
+        if (!armed) return;
+        armed = false;
+        switched_ = true;
+        object().getComponent<Collider2D>()->setEnabled(false);
+        log_->push_back("update");
+    }
+    void lateUpdate() override {
+        if (std::exchange(switched_, false)) log_->push_back("late");
+    }
+    void onTriggerEnter2D(Collider2D& other) override {
+        log_->push_back("enter self<" + other.object().name());
+    }
+    void onTriggerExit2D(Collider2D& other) override {
+        log_->push_back("exit self<" + other.object().name());
+    }
+
+private:
+    Log* log_;
+    bool switched_ = false;
+};
+
+// Events wait for the end of the frame, after lateUpdate, whether no fixed step, one or several
+// ran in it; a component destroyed before that point hears nothing.
+TEST_F(PhysicsTest, ExitOfAColliderSwitchedOffInUpdateComesOnceAtTheEndOfTheFrame) {
+    struct Case {
+        float frame, timeScale;
+    };
+    for (Case k : {Case{1 / 30.0f, 1}, Case{1 / 30.0f, 0}, Case{0.1f, 1}}) {
+        SCOPED_TRACE(testing::Message() << k.frame << " s, scale " << k.timeScale);
+        BoxCollider2D& z = zone("zone", {0, 0});
+        Log ghost;
+        auto& doomed = z.object().addComponent<TriggerLog>(&ghost);
+        SceneObject& ball = world().create("ball");
+        ball.addComponent<Rigidbody2D>().setGravityScale(0);
+        ball.addComponent<CircleCollider2D>();
+        auto& self = ball.addComponent<SwitchOff>(&log);
+        frames(2);
+        ASSERT_EQ(takeLog(), (Log{"enter zone<ball", "enter self<zone"}));
+        world().time().timeScale = k.timeScale;
+        world().destroy(doomed);
+        self.armed = true;
+        world().step(k.frame);
+        EXPECT_EQ(takeLog(), (Log{"update", "late", "exit zone<ball", "exit self<zone"}));
+        frames(3);
+        EXPECT_EQ(takeLog(), Log{});
+        EXPECT_EQ(ghost, (Log{"enter zone<ball"}));
+        world().time().timeScale = 1;
+        world().destroy(z.object());
+        world().destroy(ball);
+        frames(1);
+    }
 }

@@ -1,9 +1,11 @@
-#include "engine/physics2d/ContactTracker.hpp"
+#include "engine/physics2d/detail/ContactTracker.hpp"
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/CollisionTable.hpp"
+#include "engine/physics2d/detail/Box2DState.hpp"
 
 namespace eng {
 
@@ -20,7 +22,7 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Collider2D* a = colliderOf(fa);
     const Collider2D* b = colliderOf(fb);
     if (!a || !b) return false;
-    return table_.collides(a->rt_.layer, b->rt_.layer);
+    return table_.collides(a->layer_, b->layer_);
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -89,6 +91,26 @@ void ContactTracker::settleHeld(const Collider2D& collider) {
             const uint64_t k = it->first;
             it = held_.erase(it);
             end(k, p.a, p.b, p.count);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool ContactTracker::touching(const Collider2D& a, const Collider2D& b) const {
+    return touching_.count(key(a.handle(), b.handle())) != 0;
+}
+
+void ContactTracker::endDestroyed() {
+    auto dying = [](Handle h) {
+        auto* c = static_cast<Collider2D*>(Object::resolve(h));
+        return !c || c->isDestroyed() || c->object().isDestroyed();
+    };
+    for (auto it = touching_.begin(); it != touching_.end();) {
+        const Pair p = it->second;
+        if (dying(p.a) || dying(p.b)) {
+            it = touching_.erase(it);
+            events_.push_back({p.a, p.b, false});
         } else {
             ++it;
         }

@@ -39,6 +39,11 @@ public:
     void settleHeld();
     // A collider leaves for good: its pairs kept back end now.
     void settleHeld(const Collider2D& collider);
+    // Pairs with a collider (or its object) marked for destruction end now, while both colliders
+    // still exist; Box2D's own end for them, when the collider is freed, then finds no pair.
+    void endDestroyed();
+    // True while the two colliders are a touching trigger pair.
+    bool touching(const Collider2D& a, const Collider2D& b) const;
 
     std::vector<Event>& events() { return events_; }
 

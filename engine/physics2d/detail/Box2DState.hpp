@@ -1,0 +1,43 @@
+#pragma once
+// The Box2D side of the 2D physics: only the physics library's sources include this, so game
+// code that uses colliders and bodies never sees Box2D.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/physics2d/Collider2D.hpp"
+#include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
+#include "engine/physics2d/detail/ContactTracker.hpp"
+
+namespace eng {
+
+struct Physics2D::Box2D {
+    Box2D(const CollisionTable& table, b2Vec2 gravity) : tracker(table), world(gravity) {}
+    ContactTracker tracker;  // before the world, which is gone first
+    b2World world;
+};
+
+struct Collider2D::Runtime {
+    Physics2D* physics = nullptr;
+    b2Body* body = nullptr;  // the body the fixtures are on
+    bool ownsBody = false;   // a static body made for this collider alone
+    Rigidbody2D* rigidbody = nullptr;
+    b2Fixture* fixtures[kMaxShapes] = {};
+    Shape2D built[kMaxShapes];
+    int fixtureCount = 0;
+    size_t listIndex = 0;
+};
+
+struct Rigidbody2D::Runtime {
+    Physics2D* physics = nullptr;
+    b2Body* body = nullptr;
+    std::vector<Collider2D*> colliders;
+    uint64_t syncedVersion = 0;
+    size_t listIndex = 0;
+    glm::vec2 sweepFrom{0.0f};  // a bullet's position before the step
+};
+
+}  // namespace eng
