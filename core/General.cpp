@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Info.hpp"
+// Only the creature's static template slot is used: an inline static needs no link to play code.
+#include "play/creature/Creature.hpp"
 
 void General::awake() {
     world().destroy(object());
@@ -14,6 +16,7 @@ void General::Publish() {
     // The mark goes first, so a General waking during publishing cannot publish twice.
     published = true;
     Info::meat = meat;
+    Creature::poisonEffect = poisonEffect;
     Info::Body::mouth = mouth;
     Info::Body::allParts.clear();
     for (const auto* list : {&legs, &hands, &bodyParts}) {

@@ -6,6 +6,9 @@
 #include "engine/core/Core.hpp"
 
 class Creature;
+namespace eng {
+class Collider2D;
+}
 
 // Run-time state that outlives the components of one scene.
 struct Info {
@@ -27,6 +30,9 @@ struct Info {
     static float EnemyBoostForStage(int stage);
     // The enemies' ability level of a stage: one level per land of 8 stages, at most 5.
     static int EnemyAbilityLevelForStage(int stage);
+
+    // The creature whose edible body the collider belongs to, or null for anything else.
+    static Creature* GetCreatureFromMeat(const eng::Collider2D& collider);
 
     struct Body {
         // Every body-part template by name, and the two mouth templates by food type.

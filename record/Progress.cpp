@@ -101,6 +101,10 @@ void Progress::LoadBodyShape() {
 
 void Progress::LoadFoodType() {
     foodType = store().getInt(key("ft"));
+    if (foodType != 0 && foodType != 1) {
+        spdlog::warn("record: food type {} of slot {} read as meat", foodType, id);
+        foodType = 0;
+    }
 }
 void Progress::LoadPoints() {
     points = store().getInt(key("pt"));

@@ -8,6 +8,7 @@
 
 #include "core/Engine.hpp"
 #include "engine/core/Color.hpp"
+#include "engine/core/Core.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/storage/Png.hpp"
 
@@ -124,6 +125,28 @@ struct Progress {
     // and with how many creatures, and where the damaged files were set aside. Empty when the
     // store was sound.
     static std::string StoreNotice();
+
+    // --- body and record: the editors hand their bodies over, and bodies are rebuilt from it
+    // The local x scale of each of the 9 bones, saved at once.
+    static void SetBodyShape(const std::vector<eng::Node*>& skeleton);
+    // 0 meat, 1 plant; anything else is taken as meat. Saved at once.
+    static void SetFoodType(int foodType);
+    // The placed parts of the editor's container (main part at 2k, its mirror copy at 2k + 1):
+    // legs first from the lowest up, then the rest in container order. False, and nothing
+    // changes, when no leg is placed. A part whose main node is inactive is left out.
+    static bool SetImprovements(eng::Node& improvements);
+    static bool SetImprovement(eng::Node& improvement, eng::Node& improvement2, int i,
+                               const std::vector<eng::Node*>& hands);
+    static void ApplyBodyShape(const std::vector<eng::Node*>& skeleton);
+    static void ApplyBodyShape(const std::vector<eng::Node*>& skeleton,
+                               const std::array<float, Engine::bonesInSkieleton>& shape);
+    // The mouth of the record's food type under the head's first child; null without one.
+    static eng::Node* ApplyFoodType(eng::Node& head);
+    static eng::Node* ApplyFoodType(eng::Node& head, int foodType);
+    // Places a created part (and, when shown or in the editor, its mirror copy) under parent:
+    // as seen from the side in the creature editor, from above everywhere else.
+    static void ApplyImprovement(eng::Node& transform, eng::Node& parent,
+                                 const ImprovementInfo& info, float divider);
 
     // --- slots and files
     // Write skins whole (SaveWithSkin, or eng::png::save or eng::files::writeWhole), never in

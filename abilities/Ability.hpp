@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Routine.hpp"
+
+class Creature;
+class Enemy;
+
+// Something a creature does on demand besides walking and eating. The creature owns its ability
+// objects; an ability keeps its creature for its whole life.
+//
+// Starting and stopping goes through Creature::ActiveAbility: an exclusive ability (priority 1)
+// becomes the creature's current ability while it runs, a free one (priority 0) runs alongside
+// anything.
+class Ability {
+public:
+    Creature* creature = nullptr;
+    bool inUse = false;
+    uint8_t priority = 0;
+    int requiredSurplus = 10;
+    float startCost = 0;
+    int level = 0;
+
+    Ability(Creature& creature, int level);
+    virtual ~Ability() = default;
+    Ability(const Ability&) = delete;
+    Ability& operator=(const Ability&) = delete;
+
+    virtual void AssignEnemyAbility(Enemy& enemy);
+    virtual void Begin();
+    virtual bool Cancel();
+    virtual bool Check();
+    virtual void End();
+    virtual bool IsInUse();
+    virtual eng::Routine UseAsEnemy();
+
+    // Pays cost when at least cost + surplus is left; otherwise changes nothing.
+    bool CheckStamina(float cost, int surplus);
+    bool CheckStamina(float cost);
+    // How many of the upgrade numbers in args the ability's level has bought.
+    int GetAmount(std::span<const int> args) const;
+};
+
+// An ability that takes over the creature's movement while it runs.
+class MovementAbility : public Ability {
+public:
+    float movementCost = 0;
+
+    MovementAbility(Creature& creature, int level);
+
+    void Begin() override;
+    bool Check() override;
+    void End() override;
+
+    virtual bool IsMovementAvailable();
+    virtual void Movement();
+    virtual void PrepareToEnd();
+    virtual bool IsControllingLegs();
+
+    // A cost per second, paid once a frame at 30 frames a second.
+    void SetMovementCost(float value);
+};

@@ -1,0 +1,158 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/Animation.hpp"
+#include "engine/core/Core.hpp"
+#include "engine/physics2d/CapsuleCollider2D.hpp"
+#include "engine/physics2d/Collider2D.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
+#include "play/food/Food.hpp"
+
+class Ability;
+class MovementAbility;
+class Carrion;
+
+// A living creature of the Game scene, the player's or a computer-driven one: its numbers, its
+// physics body and the visible body that follows it, growth, eating, death, movement and the
+// gate through which abilities start and stop. The timed conditions, the body animation and the
+// physics switches are in CreatureEffects.cpp and CreatureAnimation.cpp.
+//
+// Every change of health also changes the growth within the size level by 1 % of it; at full
+// growth the creature reaches the next size level, which decides who may eat whom.
+class Creature : public eng::ComponentOf<Creature> {
+public:
+    float maxHealth = 0;
+    float speed = 10;
+    float health = 0;
+    bool meatEater = false;
+    float size = 0;
+    bool rotationBlock = false;
+    float speedController = 1;
+    int startSize = 0;
+    float stamina = 100;
+    bool swim = false;
+    bool untouchable = false;
+    bool webWalker = false;
+    eng::Ref<eng::CapsuleCollider2D> capsuleCollider;
+    eng::Ref<Carrion> carrion;
+    eng::Ref<eng::SceneObject> body;
+    eng::Ref<eng::Node> model;
+    eng::Ref<eng::Rigidbody2D> rigidbody;
+    eng::Ref<eng::Node> root;
+    eng::Ref<eng::Node> transform;
+    eng::Ref<eng::Node> head;
+    eng::Ref<eng::Animation> headAnimation;
+    std::vector<eng::Ref<eng::Animation>> legsAnimation;
+    eng::Ref<eng::Animation> mouthAnimation;
+    std::vector<std::unique_ptr<Ability>> abilities;
+    Ability* ability = nullptr;
+    MovementAbility* movementAbility = nullptr;
+    bool isAbilityLocked = false;
+    std::vector<eng::Ref<eng::Collider2D>> allColliders;
+    glm::vec2 currentDirection{0, 0};
+    int defaultLayer = 0;
+    int pertitentSize = 0;
+    float poisonResistence = 1;
+    int poisoningSeverity = -1;
+    glm::vec2 lastAbilityPosition{0, 0};
+    bool staminaCharging = false;
+    bool isPlayingLegsAnimation = false;
+    bool swimming = false;
+    float posZ = 0;
+    eng::Ref<eng::Node> healthBarParent;
+    bool death = false;
+    static inline eng::Ref<eng::SceneObject> poisonEffect;
+    float animateHeight = -0.8f;
+    unsigned animateHeightId = 0;
+
+    Creature();
+    Creature(const Creature& other);  // template settings; abilities and run-time state are not copied
+    ~Creature() override;
+
+    // --- overridable, in this order
+    virtual void PlaySound();
+    virtual void Eat(Food food, float size);
+    virtual void Death();
+    virtual void SetHealth(float value);
+    virtual void SetStamina(float value);
+    virtual void EnableSwimming(int level);
+    virtual bool IsEnemy();
+
+    // --- numbers
+    void SetSize(float value);
+    int GetSize() const { return pertitentSize; }
+    void CreateRemains();
+
+    // --- movement and placement
+    void Move(glm::vec2 direction);
+    void Rotate(glm::vec2 direction);
+    glm::vec3 GetPosition() const;
+    void SetPosition(glm::vec3 position);
+    void SetRotation(float z);
+    glm::vec2 GetNormalizedDirection() const;
+    float GetHalfOfBodySize() const;
+    glm::vec3 GetPositionOfTheEndOfTheBody(float bonus) const;
+
+    // --- abilities
+    void ActiveAbility(int id);
+    void ActiveAbility(Ability& ability);
+    void EndAbility(Ability& ability);
+    void LockAbilities();
+    void UnlockAbilities();
+
+    // --- conditions
+    void Poison(int duration);
+    void Stun(float length);
+    bool IsSwimming();
+    void TryDrown();
+    void Drown();
+
+    // --- body animation
+    void LiftBody(float height, Ability* ability);
+    void StartLegsAnimation();
+    void StartLegsAnimation(std::string_view name);
+    void StopLegsAnimation();
+    void ChangeLegsAnimationSpeed(float speed);
+    void AssignLegsAnimation();
+    static void OverwriteAnimation(eng::Animation* animation);
+    void HideBody();
+    void ShowBody();
+    void SetVisibilityOfBody(bool visible);
+
+    // --- physics switches
+    void BlockMovement();
+    void UnblockMovement();
+    void BlockRigidbody();
+    void UnblockRigidbody();
+    void DisableRigidbody();
+    void EnableRigidbody();
+    void SetRigidbodyState(bool enable, int layer);
+    void EnableAllColliders(bool enable);
+    void RestoreDefaultLayer();
+
+    // The layer of a body that is out of physics: it meets nothing.
+    static constexpr int outOfPhysicsLayer = 16;
+
+    void start() override;
+    void onDestroy() override;
+    void visitRefs(eng::RefVisitor& v) override;
+
+private:
+    // Speed, turning and the ability lock from what still holds the creature: a running stun
+    // (or web) blocks it, water gives the swim speed and locks exclusive abilities, else it
+    // walks freely. A stun that ends while the creature swims so leaves it swimming.
+    void SettleMotion();
+
+    float swimSpeed_ = 1;
+    int holds_ = 0;  // stuns running now
+
+    eng::Routine StaminaCharge();
+    eng::Routine Poisoning(int d);
+    eng::Routine Stunning(float length);
+    eng::Routine Swimming(float swimSpeed);
+    eng::Routine Lifting(float height, Ability* ability);
+};

@@ -1,0 +1,109 @@
+// The timed conditions of a creature: poisoning, stun, swimming and drowning.
+#include <cmath>
+
+#include "abilities/Ability.hpp"
+#include "core/Engine.hpp"
+#include "core/Layer.hpp"
+#include "engine/anim/ParticleSystem.hpp"
+#include "engine/physics2d/Physics2D.hpp"
+#include "play/creature/Creature.hpp"
+#include "play/food/Carrion.hpp"
+
+void Creature::Poison(int duration) {
+    if (poisonResistence == 0) return;
+    const int d = static_cast<int>(static_cast<float>(duration) * poisonResistence);
+    if (poisoningSeverity < 0)
+        startRoutine(Poisoning(d));
+    else
+        poisoningSeverity = std::max(poisoningSeverity - d, 0);
+}
+
+eng::Routine Creature::Poisoning(int d) {
+    const int n = static_cast<int>(poisonResistence * 6);
+    poisoningSeverity = n - d;
+    if (carrion) carrion->food.poison = true;
+    eng::Ref<eng::SceneObject> effect;
+    if (poisonEffect && model) effect = &eng::instantiate(*poisonEffect, model.get());
+    const eng::WaitAwait second = eng::wait(1.0);
+    while (poisoningSeverity < n) {
+        co_await second;
+        SetHealth(-10);
+        poisoningSeverity += 1;
+    }
+    if (carrion) carrion->food.poison = false;
+    poisoningSeverity = -1;
+    if (effect) {
+        if (auto* particles = effect->getComponentInChildren<eng::ParticleSystem>()) particles->stop();
+        eng::destroy(*effect, 2.0f);
+    }
+}
+
+void Creature::Stun(float length) {
+    startRoutine(Stunning(length));
+}
+
+eng::Routine Creature::Stunning(float length) {
+    ++holds_;
+    isAbilityLocked = true;
+    if (ability) ActiveAbility(*ability);
+    rotationBlock = true;
+    speedController = 0;
+    co_await eng::wait(length);
+    if (--holds_ == 0) rotationBlock = false;
+    SettleMotion();
+}
+
+void Creature::SettleMotion() {
+    if (holds_ > 0) {
+        isAbilityLocked = true;
+        rotationBlock = true;
+        speedController = 0;
+        return;
+    }
+    speedController = swimming ? swimSpeed_ : 1.0f;
+    isAbilityLocked = swimming;
+}
+
+void Creature::EnableSwimming(int level) {
+    swim = true;
+    if (body) body->setLayer(Layer::SceneObject::duck);
+    defaultLayer = Layer::SceneObject::duck;
+    startRoutine(Swimming(static_cast<float>(level) * 0.3f + 0.7f));
+}
+
+eng::Routine Creature::Swimming(float swimSpeed) {
+    swimSpeed_ = swimSpeed;
+    for (;;) {
+        co_await Engine::swimmingTester;
+        if (animateHeight != Engine::beginningHeight && !swimming) continue;
+        const bool w = IsSwimming();
+        if (w == swimming) continue;
+        swimming = w;
+        if (swimming) {
+            isAbilityLocked = true;
+            if (ability) ActiveAbility(*ability);
+            LiftBody(0.3f, nullptr);
+            StartLegsAnimation("swim");
+        } else {
+            LiftBody(Engine::beginningHeight, nullptr);
+            StartLegsAnimation();
+        }
+        SettleMotion();
+    }
+}
+
+bool Creature::IsSwimming() {
+    auto* physics = world().system<eng::Physics2D>();
+    if (!physics || !body) return false;
+    const glm::vec3 p = body->node().position();
+    return physics->overlapCircle({p.x, p.y}, 0.4f, Layer::water) != nullptr;
+}
+
+void Creature::TryDrown() {
+    if (!swim && IsSwimming()) Drown();
+}
+
+void Creature::Drown() {
+    SetHealth(-30);
+    SetPosition({lastAbilityPosition.x, lastAbilityPosition.y, 0.0f});
+}
