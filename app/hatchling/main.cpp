@@ -7,6 +7,7 @@
 #include "content/preview/MapPreviewScene.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
+#include "content/ui/NoticeWindow.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/storage/Files.hpp"
@@ -75,6 +76,13 @@ int main(int argc, char** argv) {
     app.audio().setMusicVolume(settings.volume.music);
     app.audio().setEffectVolume(settings.volume.effects);
 
+    // A store found damaged at start-up is told over whatever scene shows first.
+    const auto tellStoreNotice = [&] {
+        if (!services.storeNotice().empty())
+            content::NoticeWindow::Show(app.world(), "Your saved creatures",
+                                        services.storeNotice());
+    };
+
     if (!previewMap.empty()) {
         auto bytes = eng::files::readWhole(previewMap);
         if (!bytes) {
@@ -91,11 +99,13 @@ int main(int argc, char** argv) {
                          error->Describe().c_str());
             return 1;
         }
+        tellStoreNotice();
         return app.run();
     }
 
     // Until the game's scenes exist, the demo scene shows the engine at work.
     content::registerDemoScene(app.world());
     app.world().loadSceneNow(content::demoSceneIndex);
+    tellStoreNotice();
     return app.run();
 }
