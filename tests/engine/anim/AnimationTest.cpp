@@ -215,6 +215,8 @@ TEST(AnimationBinding, ChannelsFollowPartsThatMoveIntoOrOutOfTheirPath) {
         if (oldSurvives) old.node().setLocalPosition({0, 0, 0});
         r.frames(3);
         EXPECT_GT(now.node().localPosition().x, 0.0f);
-        if (oldSurvives) EXPECT_EQ(old.node().localPosition().x, 0.0f);
+        if (oldSurvives) {
+            EXPECT_EQ(old.node().localPosition().x, 0.0f);
+        }
     }
 }
