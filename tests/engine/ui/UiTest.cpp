@@ -15,6 +15,7 @@
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "tests/support/NeedGl.hpp"
 
 using namespace eng;
 using namespace eng::ui;
@@ -219,7 +220,7 @@ TEST_F(UiFixture, TextDrawsGlyphsInsideItsRectangle) {
     o.addComponent<Text>("Hello", 50.0f, Color{1, 1, 1, 1}, TextAnchor::MiddleCenter);
     RenderFrame frame;
     ui.drawOverlay(world, frame);
-    if (!ui.font()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    NEED_GL(ui.font(), "DejaVu Sans is not installed");
     ASSERT_EQ(frame.quadVertices.size(), 5u * 6);
     for (const QuadVertex& v : frame.quadVertices) {
         EXPECT_GT(v.position.x, 640 - 200);
