@@ -205,11 +205,11 @@ TEST_F(UiFixture, DragEventsStartPastTheThresholdAndScrollbarFollows) {
 TEST_F(UiFixture, WorldToCanvasPositionUsesTheViewport) {
     SceneObject& camObj = world.create("Camera");
     Camera& cam = camObj.addComponent<Camera>();
-    const glm::vec3 p{2, -1, 10};
-    const glm::vec3 vp = cam.worldToViewportPoint(p);
-    const glm::vec3 c = worldToCanvasPosition(cam, p);
-    EXPECT_NEAR(c.x, (vp.x - 0.5f) * 1920, 1e-3f);
-    EXPECT_NEAR(c.y, (vp.y - 0.5f) * 1080, 1e-3f);
+    // 10 in front of the 60 degree camera the view's half height is 10 tan 30° = 5.774 and its
+    // half width 10.264 at 16:9; the canvas halves are 960 and 540.
+    const glm::vec3 c = worldToCanvasPosition(cam, {2, -1, 10});
+    EXPECT_NEAR(c.x, 187.06f, 1e-2f);
+    EXPECT_NEAR(c.y, -93.53f, 1e-2f);
     EXPECT_EQ(c.z, 0);
     EXPECT_NEAR(worldToCanvasPosition(cam, {0, 0, 5}).x, 0, 1e-4f);
 }
