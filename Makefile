@@ -20,21 +20,23 @@ build: configure
 play: build
 	$(BUILD)/bin/hatchling $(ARGS)
 
-test: build
-	cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
-		ctest --output-on-failure -j $(JOBS) --timeout 600
+# The tests are built once, under AddressSanitizer and UndefinedBehaviorSanitizer, in their own
+# folder (every test runs there); `make play` and `make bench` keep the optimised build.
+$(ASAN_BUILD)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHATCHLING_SANITIZE=ON $(CMAKE_ARGS)
+
+test: setup $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
+		ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 900
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	@bash scripts/run-benches.sh $(BUILD)
 
-# The test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-asan-test: setup
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHATCHLING_SANITIZE=ON $(CMAKE_ARGS)
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
-		ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS) --timeout 900
+# The former name of the sanitizer run, which `make test` now is.
+asan-test: test
 
 mapgen: build
 	$(BUILD)/bin/hatchling-mapgen $(ARGS)

@@ -8,6 +8,7 @@ function(hatchling_library name dir)
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
         target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
+        hatchling_speed_up(${name} LIB)
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -25,6 +26,7 @@ function(hatchling_tests name dir)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
+    hatchling_speed_up(${name} TEST)
     target_compile_definitions(${name} PRIVATE
         HATCHLING_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         HATCHLING_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
@@ -43,6 +45,7 @@ function(hatchling_bench name dir)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
     target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
+    hatchling_speed_up(${name} BENCH)
     target_compile_definitions(${name} PRIVATE
         HATCHLING_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         HATCHLING_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")

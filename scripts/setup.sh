@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache git
+  build-essential cmake ninja-build pkg-config ccache mold git
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libbox2d-dev libglm-dev libsqlite3-dev sqlite3 libspng-dev
   libspdlog-dev libcli11-dev libtomlplusplus-dev libstb-dev fonts-dejavu-core

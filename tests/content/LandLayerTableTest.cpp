@@ -64,16 +64,15 @@ TEST(LandLayerTableTest, PairsMeetAsThePlayNeeds) {
         EXPECT_EQ(t.collides(c.a, c.b), c.meet) << c.a << "," << c.b;
 }
 
-// The numbers are the game's own.
-TEST(LandLayerTableTest, LayerNumbersMatchTheGame) {
-    EXPECT_EQ(water, Layer::SceneObject::water);
-    EXPECT_EQ(plant, Layer::SceneObject::plant);
-    EXPECT_EQ(plantMouth, Layer::SceneObject::plantMouth);
-    EXPECT_EQ(meat, Layer::SceneObject::meat);
-    EXPECT_EQ(meatMouth, Layer::SceneObject::meatMouth);
-    EXPECT_EQ(duck, Layer::SceneObject::duck);
-    EXPECT_EQ(Layer::terrain, (1 << defaultLayer) | (1 << water) | (1 << terrainOnly));
-}
+// The numbers are the game's own: both tables give each layer its number, and the terrain mask
+// (layers 0, 4 and 15) is made of the table's default, water and terrain-only layers.
+static_assert(water == 4 && Layer::SceneObject::water == 4);
+static_assert(plant == 8 && Layer::SceneObject::plant == 8);
+static_assert(plantMouth == 9 && Layer::SceneObject::plantMouth == 9);
+static_assert(meat == 10 && Layer::SceneObject::meat == 10);
+static_assert(meatMouth == 11 && Layer::SceneObject::meatMouth == 11);
+static_assert(duck == 14 && Layer::SceneObject::duck == 14);
+static_assert(defaultLayer == 0 && terrainOnly == 15 && Layer::terrain == 32785);
 
 TEST(LandLayerTableTest, AppliesToThePhysicsWorld) {
     eng::HeadlessRunner runner;

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/storage/Png.hpp"
+#include "tests/support/NeedGl.hpp"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(LandPictureTest, EachLandRendersItsPiecesTheRightWayRound) {
     config.frames = 1 << 20;  // unpaced: every frame() call steps and draws
     config.dataDir = outDir() + "/data";
     eng::App app(config);
-    if (!app.ok()) GTEST_SKIP() << "no offscreen GL here: " << app.error();
+    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     eng::World& world = app.world();
 
     eng::MaterialPtr mapMaterial = content::makeMapMaterial();

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/storage/Png.hpp"
 #include "map/Map.hpp"
+#include "tests/support/NeedGl.hpp"
 
 namespace {
 
@@ -41,7 +42,7 @@ eng::AppConfig OffscreenConfig(const std::string& shot) {
 TEST(MapPreview, DesertStageRendersAsSandAndWater) {
     eng::AppConfig config = OffscreenConfig("desert.png");
     eng::App app(config);
-    if (!app.ok()) GTEST_SKIP() << "no offscreen GL here: " << app.error();
+    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     std::optional<MapTextError> error;
     content::registerMapPreviewScene(
         app.world(), ReadFile(HATCHLING_TEST_DATA "/map_desert_128.txt"), 3, &error);
@@ -66,7 +67,7 @@ TEST(MapPreview, DesertStageRendersAsSandAndWater) {
 
 TEST(MapPreview, BrokenTextIsReportedAndBuildsNothing) {
     eng::App app(OffscreenConfig(""));
-    if (!app.ok()) GTEST_SKIP() << "no offscreen GL here: " << app.error();
+    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     std::optional<MapTextError> error;
     content::registerMapPreviewScene(app.world(), "1\t0\n3\t2\n0\n0\nx\n", 3, &error);
     app.world().loadSceneNow(content::mapPreviewSceneIndex);

@@ -21,13 +21,14 @@ TEST(Info, EnemyStrengthByStage) {
     }
 }
 
-TEST(Layer, MasksHoldTheirLayers) {
-    EXPECT_EQ(Layer::terrain, (1 << 0) | (1 << 4) | (1 << 15));
-    EXPECT_EQ(Layer::ground, (1 << 0) | (1 << 15));
-    EXPECT_EQ(Layer::water, 1 << Layer::SceneObject::water);
-    EXPECT_EQ(Layer::plant, 1 << Layer::SceneObject::plant);
-    EXPECT_EQ(Layer::meat, 1 << Layer::SceneObject::meat);
-}
+// The masks hold their layers: terrain is layers 0, 4 and 15, ground 0 and 15, and each single
+// mask is the bit of its scene object layer.
+static_assert(Layer::terrain == 32785);
+static_assert(Layer::ground == 32769);
+static_assert(Layer::water == 16 && Layer::SceneObject::water == 4);
+static_assert(Layer::plant == 256 && Layer::SceneObject::plant == 8);
+static_assert(Layer::meat == 1024 && Layer::SceneObject::meat == 10);
+static_assert(Engine::beginningHeight == -0.8f);
 
 TEST(Scene, LoadTakesOnlyTheFourScenes) {
     eng::HeadlessRunner runner;
@@ -82,5 +83,4 @@ TEST(General, PublishesOnceAndAlwaysRemovesItself) {
     runner.frames(1);
     EXPECT_EQ(Info::Body::allParts.size(), 2u) << "a later General changes nothing";
     EXPECT_EQ(world.find("General"), nullptr);
-    EXPECT_FLOAT_EQ(Engine::beginningHeight, -0.8f);
 }

@@ -83,13 +83,11 @@ TEST(Main, WorldToCanvasPositionUsesTheMainCameraViewport) {
     const glm::vec3 centre = Main::WorldToCanvasPosition({10, 20, 0});
     EXPECT_NEAR(centre.x, 0, 1e-3);
     EXPECT_NEAR(centre.y, 0, 1e-3);
-    // A point to the east and north lands right of and above the centre, by the viewport formula.
-    const glm::vec3 p{14, 22, 0};
-    const glm::vec3 v = camera.worldToViewportPoint(p);
-    const glm::vec3 c = Main::WorldToCanvasPosition(p);
-    EXPECT_GT(c.x, 0);
-    EXPECT_GT(c.y, 0);
-    EXPECT_NEAR(c.x, (v.x - 0.5f) * 1920, 1e-3);
-    EXPECT_NEAR(c.y, (v.y - 0.5f) * 1080, 1e-3);
+    // A point 4 east and 2 north, 30 in front of a 60 degree camera: the view's half height there
+    // is 30 tan 30° = 17.32 (half width 30.79 at 16:9), so the point lies at 4 / 30.79 of the
+    // canvas' half width (960) and 2 / 17.32 of its half height (540).
+    const glm::vec3 c = Main::WorldToCanvasPosition({14, 22, 0});
+    EXPECT_NEAR(c.x, 124.71f, 1e-2);
+    EXPECT_NEAR(c.y, 62.35f, 1e-2);
     EXPECT_EQ(c.z, 0);
 }

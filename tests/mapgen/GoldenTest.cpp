@@ -53,8 +53,8 @@ TEST(Preview, IsAPngOfFourPixelsPerCell) {
     auto be32 = [&](size_t at) {
         return (*png)[at] << 24 | (*png)[at + 1] << 16 | (*png)[at + 2] << 8 | (*png)[at + 3];
     };
-    EXPECT_EQ(be32(16), 64 * previewScale);
-    EXPECT_EQ(be32(20), 32 * previewScale);
+    EXPECT_EQ(be32(16), 256);  // 64 cells of four pixels
+    EXPECT_EQ(be32(20), 128);
 
     // North is up: the start cell's white pixel sits in the row counted from the top.
     const std::vector<uint8_t> rgb = renderPreview(*map, 2);

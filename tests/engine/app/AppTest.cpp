@@ -19,6 +19,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "tests/engine/platform/OutsideFiles.hpp"
+#include "tests/support/NeedGl.hpp"
 
 using namespace eng;
 using namespace eng::ui;
@@ -48,7 +49,7 @@ TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
     config.screenshotPath = out;
     config.dataDir = tempPath("data");
     App app(config);
-    if (!app.ok()) GTEST_SKIP() << "no offscreen GL here: " << app.error();
+    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     content::registerDemoScene(app.world());
     app.world().loadSceneNow(content::demoSceneIndex);
     ASSERT_EQ(app.run(), 0);
@@ -99,10 +100,10 @@ TEST(ScreenshotSmoke, DemoSceneRendersOnGles3) {
     config.preferGles = true;
     config.dataDir = tempPath("data");
     App app(config);
-    if (!app.ok()) GTEST_SKIP() << "no offscreen GL here: " << app.error();
+    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     auto* gl = dynamic_cast<GlBackend*>(&app.renderer().backend());
     ASSERT_NE(gl, nullptr);
-    if (!gl->isGles()) GTEST_SKIP() << "the driver gave no GLES context";
+    NEED_GL(gl->isGles(), "the driver gave no GLES context");
     content::registerDemoScene(app.world());
     app.world().loadSceneNow(content::demoSceneIndex);
     ASSERT_EQ(app.run(), 0);

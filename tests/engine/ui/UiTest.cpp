@@ -15,6 +15,7 @@
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "tests/support/NeedGl.hpp"
 
 using namespace eng;
 using namespace eng::ui;
@@ -234,11 +235,11 @@ TEST_F(UiFixture, DragEventsStartPastTheThresholdAndScrollbarFollows) {
 TEST_F(UiFixture, WorldToCanvasPositionUsesTheViewport) {
     SceneObject& camObj = world.create("Camera");
     Camera& cam = camObj.addComponent<Camera>();
-    const glm::vec3 p{2, -1, 10};
-    const glm::vec3 vp = cam.worldToViewportPoint(p);
-    const glm::vec3 c = worldToCanvasPosition(cam, p);
-    EXPECT_NEAR(c.x, (vp.x - 0.5f) * 1920, 1e-3f);
-    EXPECT_NEAR(c.y, (vp.y - 0.5f) * 1080, 1e-3f);
+    // 10 in front of the 60 degree camera the view's half height is 10 tan 30° = 5.774 and its
+    // half width 10.264 at 16:9; the canvas halves are 960 and 540.
+    const glm::vec3 c = worldToCanvasPosition(cam, {2, -1, 10});
+    EXPECT_NEAR(c.x, 187.06f, 1e-2f);
+    EXPECT_NEAR(c.y, -93.53f, 1e-2f);
     EXPECT_EQ(c.z, 0);
     EXPECT_NEAR(worldToCanvasPosition(cam, {0, 0, 5}).x, 0, 1e-4f);
 }
@@ -249,7 +250,7 @@ TEST_F(UiFixture, TextDrawsGlyphsInsideItsRectangle) {
     o.addComponent<Text>("Hello", 50.0f, Color{1, 1, 1, 1}, TextAnchor::MiddleCenter);
     RenderFrame frame;
     ui.drawOverlay(world, frame);
-    if (!ui.font()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    NEED_GL(ui.font(), "DejaVu Sans is not installed");
     ASSERT_EQ(frame.quadVertices.size(), 5u * 6);
     for (const QuadVertex& v : frame.quadVertices) {
         EXPECT_GT(v.position.x, 640 - 200);
