@@ -4,7 +4,9 @@
 #include <string>
 
 #include "content/demo/DemoScene.hpp"
+#include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
+#include "content/report/Report.hpp"
 #include "content/startup/GameServices.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
@@ -38,6 +40,14 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--land", previewLand, "Land slot (0-4) for --preview-map")
         ->check(CLI::Range(0, 4));
+    bool previewCreature = false;
+    int slot = 0;
+    std::string report;
+    cli.add_flag("--preview-creature", previewCreature,
+                 "Look at a creature walking: slot N's (--slot) or a built-in sample");
+    auto* slotOpt = cli.add_option("--slot", slot, "Record slot for --preview-creature")
+                        ->check(CLI::Range(0, 999));
+    cli.add_option("--report", report, "At exit, write a JSON summary of the run to this file");
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
@@ -88,11 +98,18 @@ int main(int argc, char** argv) {
                          error->Describe().c_str());
             return 1;
         }
-        return app.run();
+        return content::runWithReport(app, report);
+    }
+
+    if (previewCreature) {
+        content::registerCreaturePreviewScene(app.world(),
+                                              {*slotOpt ? std::optional(slot) : std::nullopt});
+        app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+        return content::runWithReport(app, report);
     }
 
     // Until the game's scenes exist, the demo scene shows the engine at work.
     content::registerDemoScene(app.world());
     app.world().loadSceneNow(content::demoSceneIndex);
-    return app.run();
+    return content::runWithReport(app, report);
 }
