@@ -1,5 +1,6 @@
-// The two mouths, drawn in the head's frame (snout toward −y, up is −z): a meat eater's jaws,
-// red inside with sharp white teeth, and a plant eater's round, soft beak.
+// The two mouths, drawn in the head's frame (snout toward −y, up is −z; LowPolyMesh points are
+// (x, y, height)): a meat eater's muzzle with two hooked white mandibles that snap shut across
+// the front, and a plant eater's round, soft beak whose lips part.
 #include <cmath>
 
 #include "content/creature/BodyParts.hpp"
@@ -14,52 +15,70 @@ using eng::WrapMode;
 
 namespace {
 
-// One jaw: up = +1 for the upper jaw, −1 for the lower one. LowPolyMesh points here are
-// (x, y, height) of the head's frame.
-LowPolyMesh jaw(float up, bool meat) {
+// One mandible for side s (−1 left, +1 right), from its root out, forward and in to a point.
+LowPolyMesh mandible(float s) {
+    const Color32 bone{250, 244, 225, 255}, tip{205, 60, 55, 255};
     LowPolyMesh m;
-    if (meat) {
-        const Color32 gum{175, 45, 55, 255}, tooth{250, 248, 235, 255};
-        const glm::vec3 inside(0, 0.0f, 0);
-        m.quad({-0.17f, 0.02f, 0}, {0.17f, 0.02f, 0}, {0.09f, -0.22f, 0.02f * up},
-               {-0.09f, -0.22f, 0.02f * up}, gum, {0, -0.1f, 0.1f * up});
-        m.quad({-0.17f, 0.02f, 0.07f * up}, {0.17f, 0.02f, 0.07f * up}, {0.09f, -0.22f, 0.06f * up},
-               {-0.09f, -0.22f, 0.06f * up}, shade(gum, 0.8f), inside);
-        // Teeth along the rim, pointing at the other jaw.
-        for (int k = 0; k < 5; ++k) {
-            const float x = -0.14f + 0.07f * static_cast<float>(k);
-            const float y = -0.2f + 0.03f * std::abs(static_cast<float>(k - 2));
-            m.tube({x, y + 0.04f, 0.01f * up}, {x, y + 0.05f, -0.09f * up}, 0.022f, 0, 4, tooth,
-                   tooth);
-        }
-    } else {
-        const Color32 beak{150, 210, 120, 255}, lip{110, 180, 95, 255};
-        m.blob({0, -0.1f, 0.04f * up}, {0.17f, 0.15f, 0.05f}, up > 0 ? beak : lip, 0.05f, 3);
-        m.blob({0, -0.22f, 0.02f * up}, {0.1f, 0.05f, 0.035f}, shade(beak, 1.15f));
-    }
+    const glm::vec3 a(0, 0, 0), b(0.16f * s, -0.22f, 0.0f), c(-0.1f * s, -0.46f, -0.01f);
+    m.blob(a, glm::vec3(0.07f), bone);
+    m.tube(a, b, 0.06f, 0.05f, 5, bone, bone);
+    m.tube(b, c, 0.05f, 0.0f, 5, bone, tip);
+    // A tooth on the inner edge.
+    m.tube(b * 0.8f, glm::vec3(0.02f * s, -0.26f, 0), 0.03f, 0, 4, bone, bone);
     return m;
 }
 
-eng::Ref<eng::SceneObject> mouth(eng::World& world, const char* name, bool meat,
-                                 const eng::MaterialPtr& material) {
-    eng::SceneObject& t = world.createTemplate(name);
-    world.registerTemplate(std::string("Mouth/") + (meat ? "Meat" : "Plant"), t);
-    eng::SceneObject& upper = addJoint(t, "Upper", {0, 0.02f, -0.02f});
-    addMesh(upper, "Jaw", jaw(1, meat), material);
-    eng::SceneObject& lower = addJoint(t, "Lower", {0, 0.02f, 0.04f});
-    addMesh(lower, "Jaw", jaw(-1, meat), material);
-    // Open wide, snap shut, settle: a meat eater snaps harder.
-    const float open = meat ? 32.0f : 20.0f, len = meat ? 0.3f : 0.4f;
+eng::Ref<eng::SceneObject> meatMouth(eng::World& world, const eng::MaterialPtr& material) {
+    eng::SceneObject& t = world.createTemplate("Meat Mouth");
+    world.registerTemplate("Mouth/Meat", t);
+    LowPolyMesh muzzle;
+    muzzle.blob({0, -0.05f, -0.02f}, {0.16f, 0.12f, 0.06f}, {165, 55, 50, 255}, 0.08f, 5);
+    muzzle.blob({0, -0.14f, -0.02f}, {0.09f, 0.05f, 0.04f}, {120, 30, 40, 255});
+    addMesh(t, "Muzzle", muzzle, material);
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        eng::SceneObject& j = addJoint(t, side < 0 ? "Left" : "Right", {0.12f * s, -0.1f, 0.0f});
+        addMesh(j, "Mandible", mandible(s), material);
+    }
+    // Wide open, then snapped shut across the front, then back to rest.
     auto& anim = t.addComponent<eng::Animation>();
     anim.addClip(turnClip(
-        "bite", WrapMode::Once, len,
-        {{"Upper",
-          {{0, {0, 0, 0}}, {len * 0.4f, {open, 0, 0}}, {len * 0.7f, {-4, 0, 0}}, {len, {0, 0, 0}}}},
-         {"Lower",
-          {{0, {0, 0, 0}},
-           {len * 0.4f, {-open, 0, 0}},
-           {len * 0.7f, {4, 0, 0}},
-           {len, {0, 0, 0}}}}}));
+        "bite", WrapMode::Once, 0.3f,
+        {{"Left", {{0, {0, 0, 0}}, {0.1f, {0, 0, 30}}, {0.18f, {0, 0, -25}}, {0.3f, {0, 0, 0}}}},
+         {"Right",
+          {{0, {0, 0, 0}}, {0.1f, {0, 0, -30}}, {0.18f, {0, 0, 25}}, {0.3f, {0, 0, 0}}}}}));
+    anim.setPlayAutomatically(false);
+    return &t;
+}
+
+eng::Ref<eng::SceneObject> plantMouth(eng::World& world, const eng::MaterialPtr& material) {
+    const Color32 beak{150, 215, 120, 255}, lip{105, 180, 95, 255};
+    eng::SceneObject& t = world.createTemplate("Plant Mouth");
+    world.registerTemplate("Mouth/Plant", t);
+    eng::SceneObject& upper = addJoint(t, "Upper", {0, 0.02f, -0.02f});
+    LowPolyMesh u;
+    u.blob({0, -0.12f, 0.05f}, {0.17f, 0.16f, 0.06f}, beak, 0.04f, 3);
+    u.blob({0, -0.25f, 0.04f}, {0.08f, 0.05f, 0.04f}, shade(beak, 1.15f));
+    addMesh(upper, "Lip", u, material);
+    eng::SceneObject& lower = addJoint(t, "Lower", {0, 0.02f, 0.04f});
+    LowPolyMesh l;
+    l.blob({0, -0.1f, -0.03f}, {0.15f, 0.13f, 0.05f}, lip, 0.04f, 4);
+    addMesh(lower, "Lip", l, material);
+    // The lips part and close softly, twice, as on a mouthful of leaves.
+    auto& anim = t.addComponent<eng::Animation>();
+    anim.addClip(turnClip("bite", WrapMode::Once, 0.5f,
+                          {{"Upper",
+                            {{0, {0, 0, 0}},
+                             {0.12f, {22, 0, 0}},
+                             {0.25f, {0, 0, 0}},
+                             {0.37f, {15, 0, 0}},
+                             {0.5f, {0, 0, 0}}}},
+                           {"Lower",
+                            {{0, {0, 0, 0}},
+                             {0.12f, {-18, 0, 0}},
+                             {0.25f, {0, 0, 0}},
+                             {0.37f, {-12, 0, 0}},
+                             {0.5f, {0, 0, 0}}}}}));
     anim.setPlayAutomatically(false);
     return &t;
 }
@@ -68,8 +87,7 @@ eng::Ref<eng::SceneObject> mouth(eng::World& world, const char* name, bool meat,
 
 std::vector<eng::Ref<eng::SceneObject>> buildMouths(eng::World& world,
                                                     const eng::MaterialPtr& material) {
-    return {mouth(world, "Meat Mouth", true, material),
-            mouth(world, "Plant Mouth", false, material)};
+    return {meatMouth(world, material), plantMouth(world, material)};
 }
 
 }  // namespace content

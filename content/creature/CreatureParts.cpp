@@ -128,7 +128,7 @@ eng::Ref<eng::SceneObject> wing(eng::World& world, const eng::MaterialPtr& mater
     const glm::vec3 below = P(-0.6f, -0.5f, -0.2f);
     for (int k = 0; k < 4; ++k) {
         const glm::vec3 a = ribs[k], b = ribs[k + 1];
-        const glm::vec3 notch = (a + b) * 0.42f;
+        const glm::vec3 notch = (a + b) * 0.5f * 1.12f;  // the edge bulges a little between ribs
         m.triangle(P(root.x, root.y, root.z), P(a.x, a.y, a.z), P(notch.x, notch.y, notch.z),
                    k % 2 ? shade(membrane, 0.92f) : membrane, below);
         m.triangle(P(root.x, root.y, root.z), P(notch.x, notch.y, notch.z), P(b.x, b.y, b.z),
@@ -143,7 +143,7 @@ eng::Ref<eng::SceneObject> wing(eng::World& world, const eng::MaterialPtr& mater
     // arc in flight.
     anim.addClip(
         turnClip("stand", WrapMode::Loop, 3.0f,
-                 {{"Joint", {{0, {0, -62, 0}}, {1.5f, {0, -58, -4}}, {3.0f, {0, -62, 0}}}}}));
+                 {{"Joint", {{0, {0, -48, 0}}, {1.5f, {0, -44, -4}}, {3.0f, {0, -48, 0}}}}}));
     anim.addClip(
         turnClip("fly", WrapMode::Loop, 0.4f,
                  {{"Joint", {{0, {0, 0, -35}}, {0.2f, {0, 5, 35}}, {0.4f, {0, 0, -35}}}}}));
@@ -157,7 +157,7 @@ eng::Ref<eng::SceneObject> sonar(eng::World& world, const eng::MaterialPtr& mate
     eng::SceneObject& root = addJoint(t, "Stalk", {0, 1.0f, 0});
     LowPolyMesh m;
     const glm::vec3 pts[4] = {
-        {0, 0, 0}, {-0.12f, 0.25f, 0.25f}, {-0.3f, 0.32f, 0.55f}, {-0.45f, 0.3f, 0.78f}};
+        {0, 0, 0}, {-0.18f, 0.25f, 0.2f}, {-0.42f, 0.32f, 0.42f}, {-0.64f, 0.3f, 0.58f}};
     for (int k = 0; k < 3; ++k)
         m.tube(P(pts[k].x, pts[k].y, pts[k].z), P(pts[k + 1].x, pts[k + 1].y, pts[k + 1].z),
                0.04f - 0.008f * k, 0.032f - 0.008f * k, 5, stalk, stalk);
