@@ -48,7 +48,7 @@ eng::SceneObject& buildHand(eng::World& world, const eng::MaterialPtr& material)
         arm.tube(P(wrist.x + 0.08f * k, wrist.y, wrist.z + 0.12f),
                  P(wrist.x + 0.12f * k, wrist.y - 0.02f, wrist.z + 0.26f), 0.035f, 0.025f, 4, palm,
                  palm);
-    addMesh(shoulder, "Arm", arm, material);
+    drawOn(shoulder, arm, material);
     eng::SceneObject& grip = addJoint(shoulder, "Grip", {wrist.x, wrist.y + 0.04f, wrist.z + 0.1f});
     t.addComponent<Hand>().parent = &grip.node();
     addHolderClips(t, "Shoulder", 35);
@@ -62,12 +62,12 @@ eng::SceneObject& buildTail(eng::World& world, const eng::MaterialPtr& material)
     LowPolyMesh first;
     first.tube(P(0, 0, 0), P(0, 0.05f, -0.55f), 0.14f, 0.1f, 6, c, c);
     first.blob(P(0, 0.05f, -0.55f), glm::vec3(0.1f), c);
-    addMesh(base, "Mesh", first, material);
+    drawOn(base, first, material);
     eng::SceneObject& middle = addJoint(base, "Middle", {0, 0.05f, -0.55f});
     LowPolyMesh second;
     second.tube(P(0, 0, 0), P(0, 0.12f, -0.55f), 0.1f, 0.07f, 6, c, c);
     second.blob(P(0, 0.14f, -0.62f), {0.15f, 0.12f, 0.15f}, club, 0.15f, 7);
-    addMesh(middle, "Mesh", second, material);
+    drawOn(middle, second, material);
     eng::SceneObject& tip = addJoint(middle, "Tip", {0, 0.2f, -0.66f});
     t.addComponent<Hand>().parent = &tip.node();
     addHolderClips(t, "Base", 25);

@@ -35,14 +35,14 @@ void drawLeg(eng::SceneObject& t, const LegStyle& s, const eng::MaterialPtr& mat
     LowPolyMesh upper;
     upper.blob(P(0, 0, 0), {s.thigh * 1.25f, s.thigh * 1.25f, s.thigh * 1.25f}, s.color);
     upper.tube(P(0, 0, 0), P(s.knee.x, s.knee.y, s.knee.z), s.thigh, s.shin, 6, s.color, s.color);
-    addMesh(hip, "Thigh", upper, material);
+    drawOn(hip, upper, material);
     eng::SceneObject& knee = addJoint(hip, "Knee", s.knee);
     LowPolyMesh lower;
     lower.blob(P(0, 0, 0), glm::vec3(s.shin * 1.15f), shade(s.color, 0.85f));
     lower.tube(P(0, 0, 0), P(s.foot.x, s.foot.y, s.foot.z), s.shin, s.shin * 0.7f, 6,
                shade(s.color, 0.9f), s.dark);
     s.drawFoot(lower, s.foot);
-    addMesh(knee, "Shin", lower, material);
+    drawOn(knee, lower, material);
 }
 
 void addLegClips(eng::SceneObject& t, const LegStyle& s) {

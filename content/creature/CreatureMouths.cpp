@@ -34,11 +34,11 @@ eng::Ref<eng::SceneObject> meatMouth(eng::World& world, const eng::MaterialPtr& 
     LowPolyMesh muzzle;
     muzzle.blob({0, -0.05f, -0.02f}, {0.16f, 0.12f, 0.06f}, {165, 55, 50, 255}, 0.08f, 5);
     muzzle.blob({0, -0.14f, -0.02f}, {0.09f, 0.05f, 0.04f}, {120, 30, 40, 255});
-    addMesh(t, "Muzzle", muzzle, material);
+    drawOn(t, muzzle, material);
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
         eng::SceneObject& j = addJoint(t, side < 0 ? "Left" : "Right", {0.12f * s, -0.1f, 0.0f});
-        addMesh(j, "Mandible", mandible(s), material);
+        drawOn(j, mandible(s), material);
     }
     // Wide open, then snapped shut across the front, then back to rest.
     auto& anim = t.addComponent<eng::Animation>();
@@ -59,11 +59,11 @@ eng::Ref<eng::SceneObject> plantMouth(eng::World& world, const eng::MaterialPtr&
     LowPolyMesh u;
     u.blob({0, -0.12f, 0.05f}, {0.17f, 0.16f, 0.06f}, beak, 0.04f, 3);
     u.blob({0, -0.25f, 0.04f}, {0.08f, 0.05f, 0.04f}, shade(beak, 1.15f));
-    addMesh(upper, "Lip", u, material);
+    drawOn(upper, u, material);
     eng::SceneObject& lower = addJoint(t, "Lower", {0, 0.02f, 0.04f});
     LowPolyMesh l;
     l.blob({0, -0.1f, -0.03f}, {0.15f, 0.13f, 0.05f}, lip, 0.04f, 4);
-    addMesh(lower, "Lip", l, material);
+    drawOn(lower, l, material);
     // The lips part and close softly, twice, as on a mouthful of leaves.
     auto& anim = t.addComponent<eng::Animation>();
     anim.addClip(turnClip("bite", WrapMode::Once, 0.5f,

@@ -31,7 +31,7 @@ eng::Ref<eng::SceneObject> claw(eng::World& world, const eng::MaterialPtr& mater
         m.tube(P(b.x * 0.8f, b.y, b.z + 0.05f), P(0.03f * s, b.y, b.z + 0.05f), 0.025f, 0, 4, tip,
                tip);
     }
-    addMesh(t, "Pincer", m, material);
+    drawOn(t, m, material);
     return &t;
 }
 
@@ -50,7 +50,7 @@ eng::Ref<eng::SceneObject> shooting(eng::World& world, const eng::MaterialPtr& m
         m.tube(P(from.x, from.y, from.z), P(mid.x, mid.y, mid.z), 0.05f, 0.035f, 5, bone, bone);
         m.tube(P(mid.x, mid.y, mid.z), P(to.x, to.y, to.z), 0.035f, 0.0f, 5, point, point);
     }
-    addMesh(t, "Spikes", m, material);
+    drawOn(t, m, material);
     return &t;
 }
 
@@ -64,7 +64,7 @@ eng::Ref<eng::SceneObject> roundEye(eng::World& world, const eng::MaterialPtr& m
     m.blob(P(0, eyeHeight + r * 0.45f, r * 0.55f), {r * 0.6f, r * 0.5f, r * 0.6f}, iris);
     m.blob(P(0, eyeHeight + r * 0.6f, r * 0.75f), glm::vec3(r * 0.32f), pupil);
     m.gem(P(-r * 0.25f, eyeHeight + r * 0.95f, r * 0.6f), r * 0.12f, white);
-    addMesh(t, "Eyeball", m, material);
+    drawOn(t, m, material);
     return &t;
 }
 
@@ -79,7 +79,7 @@ eng::Ref<eng::SceneObject> flyEye(eng::World& world, const eng::MaterialPtr& mat
               {235, 120, 70, 255});
     }
     m.gem(P(0, eyeHeight + 0.15f, 0), 0.045f, {255, 170, 100, 255});
-    addMesh(t, "Dome", m, material);
+    drawOn(t, m, material);
     return &t;
 }
 
@@ -89,7 +89,7 @@ eng::Ref<eng::SceneObject> snakeEye(eng::World& world, const eng::MaterialPtr& m
     m.blob(P(0, eyeHeight, 0), {0.11f, 0.1f, 0.16f}, {235, 205, 40, 255});
     m.box(P(0, eyeHeight + 0.09f, 0.02f), {0.025f, 0.03f, 0.22f}, {35, 30, 20, 255});
     m.blob(P(0, eyeHeight - 0.02f, -0.02f), {0.13f, 0.08f, 0.18f}, {120, 150, 60, 255});
-    addMesh(t, "Eyeball", m, material);
+    drawOn(t, m, material);
     return &t;
 }
 
@@ -109,7 +109,7 @@ eng::Ref<eng::SceneObject> spiderEye(eng::World& world, const eng::MaterialPtr& 
         m.gem(P(beads[i][0] - r * 0.3f, eyeHeight + beads[i][1] + r * 0.85f, beads[i][2]),
               r * 0.25f, {250, 210, 230, 255});
     }
-    addMesh(t, "Beads", m, material);
+    drawOn(t, m, material);
     return &t;
 }
 
@@ -137,7 +137,7 @@ eng::Ref<eng::SceneObject> wing(eng::World& world, const eng::MaterialPtr& mater
     for (const glm::vec3& r : ribs)
         m.tube(P(0, 0.02f, 0), P(r.x, r.y + 0.02f, r.z), 0.035f, 0.012f, 4, rib, rib);
     m.blob(P(0, 0, 0), glm::vec3(0.08f), rib);
-    addMesh(joint, "Membrane", m, material);
+    drawOn(joint, m, material);
     auto& anim = t.addComponent<eng::Animation>();
     // Folded back along the body at rest, so the legs show; spread and flapping through a wide
     // arc in flight.
@@ -163,7 +163,7 @@ eng::Ref<eng::SceneObject> sonar(eng::World& world, const eng::MaterialPtr& mate
                0.04f - 0.008f * k, 0.032f - 0.008f * k, 5, stalk, stalk);
     m.blob(P(pts[3].x, pts[3].y, pts[3].z), glm::vec3(0.09f), glow);
     m.gem(P(pts[3].x, pts[3].y + 0.08f, pts[3].z), 0.03f, {255, 255, 255, 255});
-    addMesh(root, "Feeler", m, material);
+    drawOn(root, m, material);
     auto& anim = t.addComponent<eng::Animation>();
     anim.addClip(turnClip("stand", WrapMode::Loop, 1.6f,
                           {{"Stalk", {{0, {0, -8, 0}}, {0.8f, {0, 8, -6}}, {1.6f, {0, -8, 0}}}}}));
@@ -184,7 +184,7 @@ eng::Ref<eng::SceneObject> cobweb(eng::World& world, const eng::MaterialPtr& mat
     // The nozzle at the back, with a thread trailing from it.
     m.tube(P(0, -0.02f, -0.38f), P(0, -0.05f, -0.58f), 0.08f, 0.03f, 6, band, band);
     m.tube(P(0, -0.05f, -0.58f), P(0.05f, -0.5f, -0.9f), 0.012f, 0.006f, 3, silk, silk);
-    addMesh(sac, "Spinneret", m, material);
+    drawOn(sac, m, material);
     auto& anim = t.addComponent<eng::Animation>();
     // A squeeze that shoots the web.
     auto squeeze = std::make_shared<eng::AnimationClip>("rangeAttack", WrapMode::Once, 0.4f);

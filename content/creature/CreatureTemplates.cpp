@@ -6,6 +6,7 @@
 #include "core/General.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
@@ -35,7 +36,7 @@ void buildCreature(eng::SceneObject& root, Creature& c, const eng::MaterialPtr& 
 
     eng::SceneObject& body = physics.createChild("Body");
     body.setLayer(layers::meat);
-    auto& edible = body.addComponent<eng::CapsuleCollider2D>();
+    auto& edible = body.addComponent<eng::BoxCollider2D>();
     edible.setSize(bodySize);
     edible.setIsTrigger(true);
     auto& carrion = body.addComponent<Carrion>();
@@ -79,7 +80,7 @@ eng::SceneObject& buildMeat(eng::World& world, const eng::MaterialPtr& material)
     m.blob({0.08f, -0.05f, 0.3f}, {0.1f, 0.08f, 0.06f}, {245, 200, 185, 255}, 0.1f, 8);
     m.tube({-0.22f, 0.12f, 0.22f}, {0.1f, 0.2f, 0.26f}, 0.04f, 0.035f, 5, {245, 240, 225, 255},
            {250, 248, 240, 255});
-    parts::addMesh(t, "Chunk", m, material);
+    parts::drawOn(t, m, material);
     return t;
 }
 

@@ -5,11 +5,8 @@
 
 namespace content::parts {
 
-eng::SceneObject& addMesh(eng::SceneObject& parent, const std::string& name, const LowPolyMesh& m,
-                          const eng::MaterialPtr& material) {
-    eng::SceneObject& o = parent.createChild(name);
-    o.addComponent<eng::MeshRenderer>(m.build(parent.name() + "/" + name), material);
-    return o;
+void drawOn(eng::SceneObject& o, const LowPolyMesh& m, const eng::MaterialPtr& material) {
+    o.addComponent<eng::MeshRenderer>(m.build(o.name()), material);
 }
 
 eng::SceneObject& addJoint(eng::SceneObject& parent, const std::string& name, glm::vec3 at) {

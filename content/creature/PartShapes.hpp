@@ -20,9 +20,10 @@ inline glm::vec3 P(float across, float up, float ahead) {
     return {across, up, -ahead};
 }
 
-// A child holding a flat-shaded mesh drawn with the shared part material.
-eng::SceneObject& addMesh(eng::SceneObject& parent, const std::string& name, const LowPolyMesh& m,
-                          const eng::MaterialPtr& material);
+// Draws a flat-shaded mesh on the object itself, with the shared part material. Meshes go on
+// the joints that move them rather than on children of their own: every node under a creature
+// is walked each time its body moves, so fewer nodes make every frame cheaper.
+void drawOn(eng::SceneObject& o, const LowPolyMesh& m, const eng::MaterialPtr& material);
 
 // A child node (a joint the clips turn) at a point of the parent's frame.
 eng::SceneObject& addJoint(eng::SceneObject& parent, const std::string& name, glm::vec3 at);
