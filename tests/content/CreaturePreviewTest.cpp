@@ -87,6 +87,13 @@ TEST_F(CreaturePreview, TheSampleWalksACircleWithItsLegsMoving) {
     app.frames(30);
     const float turned = std::abs(std::remainder(p->rigidbody->rotation() - heading40, 360.0f));
     EXPECT_GT(turned, 45.0f) << "it goes round";
+
+    // Past half a turn the visible body still faces where the physics body heads.
+    app.frames(60);
+    EXPECT_GT(p->rigidbody->rotation() - heading40, 180.0f);
+    const glm::vec3 seen = p->model->up(), heading = p->transform->up();
+    EXPECT_GT(glm::dot(glm::vec2(seen), glm::vec2(heading)), 0.85f)
+        << "the body follows its heading";
 }
 
 TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {
