@@ -12,8 +12,11 @@
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "engine/app/App.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/storage/KeyValueStore.hpp"
 #include "engine/storage/Png.hpp"
 #include "play/creature/Player.hpp"
+#include "record/Progress.hpp"
 
 namespace {
 
@@ -94,6 +97,56 @@ TEST_F(CreaturePreview, TheSampleWalksACircleWithItsLegsMoving) {
     const glm::vec3 seen = p->model->up(), heading = p->transform->up();
     EXPECT_GT(glm::dot(glm::vec2(seen), glm::vec2(heading)), 0.85f)
         << "the body follows its heading";
+}
+
+// A saved slot is shown as it was saved, skin file included; an empty slot shows the sample.
+TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
+    const fs::path folder = scratch();
+    Info::path = folder.string() + "/";
+    auto store = eng::KeyValueStore::openInMemory();
+    Progress::UseStore(store.get());
+    Progress::id = 1;
+    Progress::bodyShape.fill(1.0f);
+    Progress::foodType = 1;
+    Progress::improvementInfos = {{"Normal", 0.6f, 0.1f, 0, 0, true, 10, false},
+                                  {"Small Eye", 0.2f, 1.3f, 0, 0, true, 10, false}};
+    Progress::abilities.clear();
+    Progress::passiveAbility = {"", 0};
+    Progress::Save({eng::Color32{10, 20, 30, 255}, eng::Color32{40, 50, 60, 255}}, 0);
+    eng::Image skin{512, 512, std::vector<uint8_t>(512 * 512 * 4, 0)};
+    for (size_t i = 0; i < skin.rgba.size(); i += 4)
+        skin.rgba[i] = 200, skin.rgba[i + 1] = 100, skin.rgba[i + 3] = 255;
+    ASSERT_TRUE(eng::png::save(Progress::TexturePath(), skin).ok());
+
+    struct Case {
+        int slot;
+        std::vector<std::string> parts;
+    };
+    for (const Case& c : {Case{1, {"Normal", "Normal", "Small Eye", "Small Eye"}},
+                          Case{2, {"Jumping", "Jumping", "Running", "Running"}}}) {
+        SCOPED_TRACE(c.slot);
+        General::ResetForTests();
+        eng::App app(config(true));
+        ASSERT_TRUE(app.ok()) << app.error();
+        content::registerCreaturePreviewScene(app.world(), {c.slot});
+        app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+        app.frames(2);
+        Player* p = app.world().findObjectOfType<Player>();
+        ASSERT_TRUE(p);
+        std::vector<std::string> parts;
+        for (int i = 1; i <= 4 && i < p->model->childCount(); ++i)
+            parts.push_back(p->model->child(i)->object().name());
+        EXPECT_EQ(parts, c.parts);
+        EXPECT_EQ(p->meatEater, c.slot != 1);
+        const eng::TexturePtr worn = p->model->object()
+                                         .getComponentInChildren<eng::SkinnedMeshRenderer>()
+                                         ->sharedMaterial()
+                                         ->mainTexture;
+        ASSERT_TRUE(worn);
+        if (c.slot == 1) EXPECT_EQ(worn->getPixel(7, 7), (eng::Color32{200, 100, 0, 255}));
+    }
+    Progress::UseStore(nullptr);
+    Info::path.clear();
 }
 
 TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {
