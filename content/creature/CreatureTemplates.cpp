@@ -1,10 +1,12 @@
 #include "content/creature/CreatureTemplates.hpp"
 
 #include "content/creature/CreatureBody.hpp"
+#include "content/creature/CreatureSounds.hpp"
 #include "content/creature/PartShapes.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/General.hpp"
 #include "engine/anim/ParticleSystem.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
@@ -142,7 +144,11 @@ CreatureContent creatureContent(eng::World& world) {
     buildCreature(creature, creature.addComponent<Creature>(), c.skinMaterial);
     eng::SceneObject& player = world.createTemplate("Player");
     world.registerTemplate("Player", player);
-    buildCreature(player, player.addComponent<Player>(), c.skinMaterial);
+    auto& p = player.addComponent<Player>();
+    buildCreature(player, p, c.skinMaterial);
+    auto& bite = player.addComponent<eng::AudioSource>();
+    bite.clip = biteSound();
+    p.audioSource = &bite;
     c.creature = &creature;
     c.player = &player;
     c.meat = &buildMeat(world, partMaterial);

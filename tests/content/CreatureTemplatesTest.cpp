@@ -5,6 +5,7 @@
 #include "core/Hand.hpp"
 #include "core/Layer.hpp"
 #include "engine/anim/ParticleSystem.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
@@ -90,6 +91,9 @@ TEST_F(CreatureContentTest, TheCreatureTemplateIsLaidOutAsTheGameAddressesIt) {
     eng::SceneObject& o = eng::instantiate(*templates.player);
     auto* c = o.getComponent<Player>();
     ASSERT_TRUE(c);
+    ASSERT_TRUE(c->audioSource) << "a bite is heard";
+    EXPECT_TRUE(c->audioSource->clip);
+    EXPECT_EQ(&c->audioSource->object(), &o);
 
     // The physics node: a free-turning body without gravity whose shell meets only walls.
     ASSERT_TRUE(c->transform && c->rigidbody && c->capsuleCollider);
