@@ -28,7 +28,8 @@ inline constexpr float restingHeight = 0.8f;
 eng::MeshPtr creatureBodyMesh();
 
 // Builds the body under `root`: the skeleton with its skinned mesh on a "Cialo" material, the
-// 9 bones, the head with its mouth point, and the body's clips. Returns the head.
+// 9 bones, the head with its mouth point and its bite, and the body's clips ("stand", "grow",
+// "birth", on `root`'s Animation, scaling the skeleton).
 struct BuiltBody {
     eng::SceneObject* skeleton = nullptr;
     eng::SceneObject* head = nullptr;

@@ -19,7 +19,7 @@ namespace content {
 //   root: Creature (or Player)
 //     "Physics": the physics node, dynamic Rigidbody2D (no gravity, free to turn) and the
 //                capsule, on the creature-shell layer (only walls stop it)
-//       "Body": the edible trigger on layer 10 (meat) with a Carrion of this creature
+//       "Body": the edible trigger (one box) on layer 10 (meat) with a Carrion of this creature
 //         "Mouth": child 0, the mouth trigger on layer 11 (the loader sets 9 for plant eaters)
 //     "Model": the visible body, following the physics node
 //       "Root": child 0, lifted (resting local z −0.8), with the body's clips
