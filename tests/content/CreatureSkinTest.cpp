@@ -103,7 +103,9 @@ TEST_F(CreatureSkinTest, AMissingOrDamagedSkinIsPaintedFromTheRecord) {
                     << x << "," << y;
         const auto after = eng::files::readWhole(path);
         EXPECT_EQ(before.ok(), after.ok());
-        if (before && after) EXPECT_EQ(before.value(), after.value()) << "the file is left alone";
+        if (before && after) {
+            EXPECT_EQ(before.value(), after.value()) << "the file is left alone";
+        }
     }
 }
 
