@@ -4,7 +4,9 @@
 #include <string>
 
 #include "content/demo/DemoScene.hpp"
+#include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
+#include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "content/ui/NoticeWindow.hpp"
@@ -42,6 +44,16 @@ int main(int argc, char** argv) {
     cli.add_option("--land", previewLand, "Land slot (0-4) for --preview-map")
         ->check(CLI::Range(0, 4))
         ->needs(previewOpt);
+    bool previewCreature = false;
+    int slot = 0;
+    std::string report;
+    auto* creatureOpt =
+        cli.add_flag("--preview-creature", previewCreature,
+                     "Look at a creature walking: slot N's (--slot) or a built-in sample");
+    auto* slotOpt = cli.add_option("--slot", slot, "Record slot for --preview-creature")
+                        ->check(CLI::Range(0, 999))
+                        ->needs(creatureOpt);
+    cli.add_option("--report", report, "At exit, write a JSON summary of the run to this file");
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
@@ -100,12 +112,20 @@ int main(int argc, char** argv) {
             return 1;
         }
         tellStoreNotice();
-        return app.run();
+        return content::runWithReport(app, report);
+    }
+
+    if (previewCreature) {
+        content::registerCreaturePreviewScene(app.world(),
+                                              {*slotOpt ? std::optional(slot) : std::nullopt});
+        app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+        tellStoreNotice();
+        return content::runWithReport(app, report);
     }
 
     // Until the game's scenes exist, the demo scene shows the engine at work.
     content::registerDemoScene(app.world());
     app.world().loadSceneNow(content::demoSceneIndex);
     tellStoreNotice();
-    return app.run();
+    return content::runWithReport(app, report);
 }

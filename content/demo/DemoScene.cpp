@@ -47,7 +47,7 @@ public:
 class BarFiller : public ComponentOf<BarFiller> {
 public:
     void update() override {
-        if (auto* img = object().getComponent<Image>()) {
+        if (auto* img = object().getComponent<ui::Image>()) {
             const auto t = static_cast<float>(time().time);
             img->fillAmount =
                 demoBarMinimumFill + (1 - demoBarMinimumFill) * (0.5f + 0.5f * std::sin(t * 1.3f));
@@ -162,10 +162,10 @@ void buildHud(World& world, Animation& bend) {
     SceneObject& panel = uiNode(canvasObj, "Bar panel", barCentre, {demoBarRect.z, demoBarRect.w});
     panel.addComponent<CanvasGroup>(1.0f);
     SceneObject& frame = uiNode(panel, "Frame", {0, 0}, {demoBarRect.z + 12, demoBarRect.w + 12});
-    frame.addComponent<Image>(nullptr, Color{0.08f, 0.08f, 0.1f, 0.8f});
+    frame.addComponent<ui::Image>(nullptr, Color{0.08f, 0.08f, 0.1f, 0.8f});
     SceneObject& fill = uiNode(panel, "Fill", {0, 0}, {demoBarRect.z, demoBarRect.w});
-    auto& fillImage = fill.addComponent<Image>(nullptr, toColor(demoBarColor));
-    fillImage.type = Image::Type::Filled;
+    auto& fillImage = fill.addComponent<ui::Image>(nullptr, toColor(demoBarColor));
+    fillImage.type = ui::Image::Type::Filled;
     fillImage.fillAmount = demoBarMinimumFill;
     fill.addComponent<BarFiller>();
     SceneObject& label = uiNode(panel, "Label", {0, -50}, {demoBarRect.z, 50});
@@ -173,7 +173,7 @@ void buildHud(World& world, Animation& bend) {
 
     // The button: tinted while hovered or pressed; a click counts and beeps.
     SceneObject& button = uiNode(canvasObj, "Button", {0, -400}, {420, 110});
-    button.addComponent<Image>(nullptr, Color{0.25f, 0.55f, 1, 1});
+    button.addComponent<ui::Image>(nullptr, Color{0.25f, 0.55f, 1, 1});
     auto& b = button.addComponent<Button>();
     // Tints multiply, so the resting tint is below white to let the highlight brighten.
     b.normalColor = {0.8f, 0.8f, 0.8f, 1};
@@ -197,10 +197,10 @@ void buildHud(World& world, Animation& bend) {
 
     // A scroll bar setting how fast the tube bends.
     SceneObject& bar = uiNode(canvasObj, "Bend", {640, -420}, {440, 44});
-    bar.addComponent<Image>(nullptr, Color{0.1f, 0.1f, 0.12f, 0.7f});
+    bar.addComponent<ui::Image>(nullptr, Color{0.1f, 0.1f, 0.12f, 0.7f});
     auto& scroll = bar.addComponent<Scrollbar>();
     SceneObject& handle = uiNode(bar, "Handle", {0, 0}, {80, 44});
-    handle.addComponent<Image>(nullptr, Color{0.9f, 0.9f, 0.95f, 1}).raycastTarget = false;
+    handle.addComponent<ui::Image>(nullptr, Color{0.9f, 0.9f, 0.95f, 1}).raycastTarget = false;
     scroll.handleRect = handle.getComponent<RectTransform>();
     scroll.size = 0.2f;
     scroll.setValueWithoutNotify(0.5f);

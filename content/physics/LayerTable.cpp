@@ -11,7 +11,7 @@ const std::vector<LayerRow>& layerRows() {
     using namespace layers;
     static const std::vector<LayerRow> rows{
         // Walls hold bodies (walking or swimming) inside the map.
-        {defaultLayer, "default", {defaultLayer, meat, duck}},
+        {defaultLayer, "default", {defaultLayer, meat, duck, creatureShell}},
         // Water stops walking bodies; swimmers on `duck` pass.
         {water, "water", {meat}},
         // Plants are only touched by plant eaters' mouths and by what looks for food.
@@ -32,6 +32,8 @@ const std::vector<LayerRow>& layerRows() {
         {terrainOnly, "terrain", {meat, duck}},
         // A body out of physics meets nothing.
         {outOfPhysics, "outOfPhysics", {}},
+        // A creature's shell keeps it inside the walls and nothing else.
+        {creatureShell, "creatureShell", {defaultLayer}},
     };
     return rows;
 }

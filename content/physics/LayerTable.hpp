@@ -24,6 +24,9 @@ inline constexpr int missile = 13;       // spikes shot, webs, air bombs
 inline constexpr int duck = 14;          // a swimming (or taking-off) body: water does not stop it
 inline constexpr int terrainOnly = 15;   // mountains and tree trunks
 inline constexpr int outOfPhysics = 16;  // a body lifted out of the world (jump, flight, digging)
+// A creature's solid shell (its capsule on the physics node): only the walls stop it, so
+// creatures never shove one another; what they touch is told by the body's trigger on `meat`.
+inline constexpr int creatureShell = 17;
 }  // namespace layers
 
 // One row of the table: a layer and every layer it meets. The table is symmetric, so each pair

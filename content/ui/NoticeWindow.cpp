@@ -41,11 +41,12 @@ NoticeWindow& NoticeWindow::Show(World& world, std::string title, std::string me
     auto& group = root.addComponent<CanvasGroup>(0.0f);
 
     // The dimmed screen takes every touch, so nothing behind the window reacts.
-    uiNode(root, "Dim", {0, 0}, {4000, 3000}).addComponent<Image>(nullptr, Color{0, 0, 0, 0.55f});
+    uiNode(root, "Dim", {0, 0}, {4000, 3000})
+        .addComponent<ui::Image>(nullptr, Color{0, 0, 0, 0.55f});
     SceneObject& shadow = uiNode(root, "Shadow", {10, -14}, {1180, 500});
-    shadow.addComponent<Image>(nullptr, Color{0, 0, 0, 0.35f}).raycastTarget = false;
+    shadow.addComponent<ui::Image>(nullptr, Color{0, 0, 0, 0.35f}).raycastTarget = false;
     SceneObject& panel = uiNode(root, "Panel", {0, 0}, {1160, 480});
-    panel.addComponent<Image>(nullptr, Color{0.13f, 0.15f, 0.2f, 0.97f});
+    panel.addComponent<ui::Image>(nullptr, Color{0.13f, 0.15f, 0.2f, 0.97f});
     SceneObject& heading = uiNode(panel, "Title", {0, 170}, {1040, 90});
     heading.addComponent<Text>(std::move(title), 56.0f, Color{1, 1, 1, 1}).raycastTarget = false;
     SceneObject& body = uiNode(panel, "Message", {0, 10}, {1040, 200});
@@ -53,7 +54,7 @@ NoticeWindow& NoticeWindow::Show(World& world, std::string title, std::string me
                             TextAnchor::UpperCenter)
         .raycastTarget = false;
     SceneObject& ok = uiNode(panel, "OK", {0, -160}, {320, 110});
-    ok.addComponent<Image>(nullptr, accent);
+    ok.addComponent<ui::Image>(nullptr, accent);
     auto& button = ok.addComponent<Button>();
     SceneObject& caption = uiNode(ok, "Caption", {0, 0}, {320, 110});
     caption.addComponent<Text>("OK", 48.0f, Color{1, 1, 1, 1}).raycastTarget = false;

@@ -168,7 +168,12 @@ void Creature::Move(glm::vec2 direction) {
     if (rigidbody) rigidbody->setVelocity(currentDirection * speed * speedController);
     if (model && transform) {
         model->setPosition(glm::mix(model->position(), transform->position(), 0.25f));
-        model->setRotation(glm::normalize(glm::lerp(model->rotation(), transform->rotation(), 0.25f)));
+        // q and -q are the same turn: without taking the nearer one the body swings the long
+        // way round, and once the heading passes 180 degrees it faces away from its walk.
+        const glm::quat from = model->rotation();
+        glm::quat to = transform->rotation();
+        if (glm::dot(from, to) < 0) to = -to;
+        model->setRotation(glm::normalize(glm::lerp(from, to, 0.25f)));
     }
     if (healthBarParent && model) {
         const glm::vec3 p = model->position();

@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+class World;
+}
+
+namespace content {
+
+// A JSON object built field by field, in the order the fields were first set (setting a key
+// again replaces its value in place). Strings are escaped; numbers that are not finite are
+// written as null, so the file always parses.
+class JsonObject {
+public:
+    JsonObject& set(const std::string& key, double value);
+    JsonObject& set(const std::string& key, int value);
+    JsonObject& set(const std::string& key, bool value);
+    JsonObject& set(const std::string& key, const std::string& value);
+    JsonObject& set(const std::string& key, const char* value);
+    JsonObject& set(const std::string& key, const JsonObject& value);
+    JsonObject& set(const std::string& key, const std::vector<double>& values);
+    JsonObject& set(const std::string& key, const std::vector<std::string>& values);
+    JsonObject& setNull(const std::string& key);
+
+    bool has(const std::string& key) const;
+    // Two-space indented text ending in a newline.
+    std::string dump() const;
+
+private:
+    JsonObject& setRaw(const std::string& key, std::string json);
+    std::string text() const;
+    std::vector<std::pair<std::string, std::string>> fields_;  // key, JSON text
+};
+
+std::string jsonString(const std::string& text);
+
+// The summary a run writes at exit (--report FILE). Each section adds its fields; later issues
+// add theirs with add(). The standard sections are the scene and frame, and the player.
+class Report {
+public:
+    using Section = std::function<void(eng::World&, JsonObject&)>;
+
+    Report();  // with the standard sections
+    void add(Section section) { sections_.push_back(std::move(section)); }
+    JsonObject build(eng::World& world) const;
+    // Written whole; false with the reason in *error.
+    bool write(const std::string& path, eng::World& world, std::string* error = nullptr) const;
+
+private:
+    std::vector<Section> sections_;
+};
+
+// The standard sections: "scene" (index) and "frame"; "player" (null without one) with health,
+// maxHealth, stamina, size, pertitentSize, speed, position, abilities and parts.
+void reportScene(eng::World& world, JsonObject& out);
+void reportPlayer(eng::World& world, JsonObject& out);
+
+}  // namespace content
+
+namespace eng {
+class App;
+}
+
+namespace content {
+
+// Runs the app to its end, then writes the report to path (nothing when empty). A report that
+// cannot be written is said on stderr and turns a clean exit into 1.
+int runWithReport(eng::App& app, const std::string& path);
+
+}  // namespace content

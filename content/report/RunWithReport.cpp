@@ -1,0 +1,19 @@
+#include <cstdio>
+
+#include "content/report/Report.hpp"
+#include "engine/app/App.hpp"
+
+namespace content {
+
+int runWithReport(eng::App& app, const std::string& path) {
+    const int code = app.run();
+    if (path.empty()) return code;
+    std::string error;
+    if (!Report().write(path, app.world(), &error)) {
+        std::fprintf(stderr, "hatchling: --report %s: %s\n", path.c_str(), error.c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
+}
+
+}  // namespace content

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/preview/CreaturePreviewScene.hpp"
+#include "content/report/Report.hpp"
+#include "core/General.hpp"
+#include "core/Info.hpp"
+#include "engine/app/App.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/storage/KeyValueStore.hpp"
+#include "engine/storage/Png.hpp"
+#include "play/creature/Player.hpp"
+#include "record/Progress.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of each test's own: ctest runs them side by side.
+fs::path scratch() {
+    const fs::path dir = fs::temp_directory_path() / "hatchling-creature-preview-test" /
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(dir);
+    return dir;
+}
+
+eng::AppConfig config(bool headless) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::AppConfig c;
+    c.headless = headless;
+    c.width = 640;
+    c.height = 360;
+    c.dataDir = (scratch() / "data").string();
+    return c;
+}
+
+class CreaturePreview : public ::testing::Test {
+protected:
+    CreaturePreview() { General::ResetForTests(); }
+    ~CreaturePreview() override {
+        Info::Body::allParts.clear();
+        Info::Body::mouth.clear();
+        Info::meat = {};
+        Creature::poisonEffect = {};
+        General::ResetForTests();
+    }
+};
+
+glm::quat hip(Player& p, int leg) {
+    return p.legsAnimation[leg]->object().node().child(0)->localRotation();
+}
+
+float degreesBetween(const glm::quat& a, const glm::quat& b) {
+    return glm::degrees(glm::angle(glm::normalize(b * glm::inverse(a))));
+}
+
+TEST_F(CreaturePreview, TheSampleWalksACircleWithItsLegsMoving) {
+    eng::App app(config(true));
+    ASSERT_TRUE(app.ok()) << app.error();
+    content::registerCreaturePreviewScene(app.world(), {});
+    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+    app.frames(40);
+    Player* p = app.world().findObjectOfType<Player>();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->legsAnimation.size(), 6u);
+    EXPECT_TRUE(p->isPlayingLegsAnimation);
+    const glm::vec3 at40 = p->GetPosition();
+    const float heading40 = p->rigidbody->rotation();
+    std::vector<glm::quat> legs40;
+    for (int i = 0; i < 6; ++i)
+        legs40.push_back(hip(*p, i));
+
+    app.frames(5);
+    const glm::vec3 at45 = p->GetPosition();
+    EXPECT_GT(glm::length(at45 - at40), 1.0f) << "it walks";
+    int moved = 0;
+    for (int i = 0; i < 6; ++i)
+        moved += degreesBetween(legs40[i], hip(*p, i)) > 3.0f;
+    EXPECT_EQ(moved, 6) << "every leg is in another pose five frames later";
+    // Mirrored legs of a pair step half a cycle apart, so the pair is never in the same pose.
+    EXPECT_GT(degreesBetween(hip(*p, 0), hip(*p, 1)), 3.0f);
+
+    app.frames(30);
+    const float turned = std::abs(std::remainder(p->rigidbody->rotation() - heading40, 360.0f));
+    EXPECT_GT(turned, 45.0f) << "it goes round";
+
+    // Past half a turn the visible body still faces where the physics body heads.
+    app.frames(60);
+    EXPECT_GT(p->rigidbody->rotation() - heading40, 180.0f);
+    const glm::vec3 seen = p->model->up(), heading = p->transform->up();
+    EXPECT_GT(glm::dot(glm::vec2(seen), glm::vec2(heading)), 0.85f)
+        << "the body follows its heading";
+}
+
+// A saved slot is shown as it was saved, skin file included; an empty slot shows the sample.
+TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
+    const fs::path folder = scratch();
+    Info::path = folder.string() + "/";
+    auto store = eng::KeyValueStore::openInMemory();
+    Progress::UseStore(store.get());
+    Progress::id = 1;
+    Progress::bodyShape.fill(1.0f);
+    Progress::foodType = 1;
+    Progress::improvementInfos = {{"Normal", 0.6f, 0.1f, 0, 0, true, 10, false},
+                                  {"Small Eye", 0.2f, 1.3f, 0, 0, true, 10, false}};
+    Progress::abilities.clear();
+    Progress::passiveAbility = {"", 0};
+    Progress::Save({eng::Color32{10, 20, 30, 255}, eng::Color32{40, 50, 60, 255}}, 0);
+    eng::Image skin{512, 512, std::vector<uint8_t>(512 * 512 * 4, 0)};
+    for (size_t i = 0; i < skin.rgba.size(); i += 4)
+        skin.rgba[i] = 200, skin.rgba[i + 1] = 100, skin.rgba[i + 3] = 255;
+    ASSERT_TRUE(eng::png::save(Progress::TexturePath(), skin).ok());
+
+    struct Case {
+        int slot;
+        std::vector<std::string> parts;
+    };
+    for (const Case& c : {Case{1, {"Normal", "Normal", "Small Eye", "Small Eye"}},
+                          Case{2, {"Jumping", "Jumping", "Running", "Running"}}}) {
+        SCOPED_TRACE(c.slot);
+        General::ResetForTests();
+        eng::App app(config(true));
+        ASSERT_TRUE(app.ok()) << app.error();
+        content::registerCreaturePreviewScene(app.world(), {c.slot});
+        app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+        app.frames(2);
+        Player* p = app.world().findObjectOfType<Player>();
+        ASSERT_TRUE(p);
+        std::vector<std::string> parts;
+        for (int i = 1; i <= 4 && i < p->model->childCount(); ++i)
+            parts.push_back(p->model->child(i)->object().name());
+        EXPECT_EQ(parts, c.parts);
+        EXPECT_EQ(p->meatEater, c.slot != 1);
+        const eng::TexturePtr worn = p->model->object()
+                                         .getComponentInChildren<eng::SkinnedMeshRenderer>()
+                                         ->sharedMaterial()
+                                         ->mainTexture;
+        ASSERT_TRUE(worn);
+        if (c.slot == 1) EXPECT_EQ(worn->getPixel(7, 7), (eng::Color32{200, 100, 0, 255}));
+    }
+    Progress::UseStore(nullptr);
+    Info::path.clear();
+}
+
+TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {
+    eng::App app(config(true));
+    ASSERT_TRUE(app.ok()) << app.error();
+    content::registerCreaturePreviewScene(app.world(), {});
+    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+    app.frames(10);
+    content::Report report;
+    report.add(
+        [](eng::World&, content::JsonObject& out) { out.set("extra", "a \"quoted\"\nline"); });
+    const std::string json = report.build(app.world()).dump();
+    for (const char* key :
+         {"\"scene\": 91", "\"frame\": 10", "\"player\": {", "\"health\": 100", "\"maxHealth\"",
+          "\"stamina\"", "\"size\"", "\"pertitentSize\": 0", "\"speed\": 10", "\"position\": [",
+          "\"abilities\": []", "\"extra\": \"a \\\"quoted\\\"\\nline\""})
+        EXPECT_NE(json.find(key), std::string::npos) << key << " in\n" << json;
+    EXPECT_NE(json.find("\"parts\": [\"Jumping\", \"Jumping\", \"Running\""), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"Hand\", \"Claw\", \"Hand\", \"Claw\", \"Tail\", \"Shooting\""),
+              std::string::npos)
+        << "held parts follow their holders: " << json;
+}
+
+TEST(CreaturePreviewReport, WithoutAPlayerThePlayerIsNull) {
+    eng::World world;
+    const std::string json = content::Report().build(world).dump();
+    EXPECT_NE(json.find("\"player\": null"), std::string::npos) << json;
+}
+
+// The real executable, as a player would start it.
+TEST(CreaturePreviewCommand, WritesItsReportAtExit) {
+    const fs::path report = scratch() / "report.json";
+    fs::remove(report);
+    const std::string cmd = std::string(HATCHLING_BIN_DIR) +
+                            "/hatchling --headless --preview-creature --frames 20 --data-dir " +
+                            (scratch() / "data").string() + " --report " + report.string() +
+                            " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"frame\": 20"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"Sonar\""), std::string::npos) << text.str();
+}
+
+// Drawn offscreen: a creature in its colours over the sand, nothing blank or black.
+TEST_F(CreaturePreview, TheScreenshotShowsAColourfulCreature) {
+    eng::AppConfig c = config(false);
+    c.frames = 40;
+    c.screenshotPath = (scratch() / "creature.png").string();
+    fs::remove(c.screenshotPath);
+    eng::App app(c);
+    if (!app.ok()) {
+        if (std::getenv("CI")) FAIL() << "CI needs offscreen GL: " << app.error();
+        GTEST_SKIP() << "no offscreen GL here: " << app.error();
+    }
+    content::registerCreaturePreviewScene(app.world(), {});
+    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+    ASSERT_EQ(app.run(), 0);
+    auto img = eng::png::load(c.screenshotPath);
+    ASSERT_TRUE(img) << img.message();
+    int total = 0, sand = 0, orange = 0, cream = 0, black = 0;
+    for (size_t i = 0; i < img->rgba.size(); i += 4) {
+        const int r = img->rgba[i], g = img->rgba[i + 1], b = img->rgba[i + 2];
+        ++total;
+        if (r > 190 && g > 165 && b > 110 && b < 175 && r - b > 50) ++sand;
+        if (r > 180 && g > 80 && g < 160 && b < 90) ++orange;  // the skin's first colour
+        if (r > 200 && g > 190 && b > 130 && std::abs(r - g) < 40 && b < 200) ++cream;
+        if (std::max({r, g, b}) < 20) ++black;
+    }
+    EXPECT_GT(sand, total / 2) << "the ground fills the view";
+    EXPECT_GT(orange, total / 200) << "the striped body shows";
+    EXPECT_LT(sand, total - total / 50) << "something stands on the ground";
+    EXPECT_LT(black, total / 1000) << "no black holes";
+}
+
+}  // namespace
