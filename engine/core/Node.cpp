@@ -108,12 +108,10 @@ void Node::markDirty() {
     owner_->world().noteTransformChange();
     for (TransformListener* l : listeners_)
         l->transformChanged(*this);
-    if (dirty_) {
-        // Children may still be clean if they were read since; walk them anyway.
-        for (Node* c : children_)
-            c->markDirty();
-        return;
-    }
+    // Reading any node's world matrix cleans its ancestors first, so a node still dirty has
+    // had nothing below it read since it was last marked: its subtree is dirty and was told
+    // already, and a second change in a row stops here instead of walking it again.
+    if (dirty_) return;
     dirty_ = true;
     for (Node* c : children_)
         c->markDirty();
