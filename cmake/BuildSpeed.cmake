@@ -7,7 +7,7 @@ option(HATCHLING_PCH "Precompile the heavy library headers (standard library, gl
 option(HATCHLING_UNITY "Compile the sources of each folder in batches (unity build)" ON)
 set(HATCHLING_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
-# mold, then lld: both link the test executables several times faster than the default ld.
+# mold, then lld: both link faster than the default ld.
 if(NOT HATCHLING_LINKER)
     foreach(linker mold lld)
         check_linker_flag(CXX -fuse-ld=${linker} HATCHLING_HAS_LD_${linker})
