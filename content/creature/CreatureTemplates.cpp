@@ -38,9 +38,10 @@ void buildCreature(eng::SceneObject& root, Creature& c, const eng::MaterialPtr& 
 
     eng::SceneObject& body = physics.createChild("Body");
     body.setLayer(layers::meat);
+    // Solid, so that water stops a walking body (a swimmer's is on the layer water lets
+    // through), mountains and other bodies push it; mouths still feel it as food.
     auto& edible = body.addComponent<eng::BoxCollider2D>();
     edible.setSize(bodySize);
-    edible.setIsTrigger(true);
     auto& carrion = body.addComponent<Carrion>();
     eng::SceneObject& mouth = body.createChild("Mouth");
     mouth.setLayer(layers::meatMouth);

@@ -6,6 +6,7 @@
 #include "core/Layer.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
@@ -113,7 +114,7 @@ TEST_F(CreatureContentTest, TheCreatureTemplateIsLaidOutAsTheGameAddressesIt) {
     EXPECT_EQ(c->body->layer(), Layer::SceneObject::meat);
     ASSERT_TRUE(c->carrion);
     EXPECT_EQ(c->carrion->creature.get(), c);
-    EXPECT_TRUE(c->body->getComponent<eng::Collider2D>()->isTrigger());
+    EXPECT_FALSE(c->body->getComponent<eng::Collider2D>()->isTrigger());
     eng::Node* mouth = c->body->node().child(0);
     ASSERT_TRUE(mouth);
     EXPECT_EQ(mouth->object().layer(), Layer::SceneObject::meatMouth);
@@ -237,3 +238,31 @@ TEST_F(CreatureContentTest, ASecondCallFindsTheSameTemplates) {
 }
 
 }  // namespace
+
+// A walking creature is stopped at the water's edge; a swimmer walks in.
+TEST_F(CreatureContentTest, WaterStopsAWalkerAndLetsASwimmerIn) {
+    eng::SceneObject& water = world().create("Water");
+    water.setLayer(Layer::SceneObject::water);
+    water.node().setPosition({11, 0, 0});
+    water.addComponent<eng::BoxCollider2D>().setSize({12, 40});  // x from 5 to 17
+    for (bool swimmer : {false, true}) {
+        eng::SceneObject& o = eng::instantiate(*templates.creature);
+        Creature& c = *o.getComponent<Creature>();
+        runner.frames(1);
+        if (swimmer) c.EnableSwimming(0);
+        for (int i = 0; i < 45; ++i) {
+            c.Move({1, 0});
+            runner.frames(1);
+        }
+        const float x = c.rigidbody->position().x;
+        if (swimmer) {
+            EXPECT_GT(x, 6.0f) << "the swimmer is in the water";
+            EXPECT_TRUE(c.swimming);
+        } else {
+            EXPECT_LT(x, 5.0f) << "the walker stays on the shore";
+            EXPECT_FALSE(c.swimming);
+        }
+        world().destroy(o);
+        runner.frames(1);
+    }
+}
