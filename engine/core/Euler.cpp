@@ -7,9 +7,14 @@
 namespace eng {
 
 glm::quat eulerToQuat(const glm::vec3& d) {
-    const glm::vec3 r = glm::radians(d);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    // Ry * Rx * Rz multiplied out once, with the sines and cosines of the half angles: animation
+    // clips turn many nodes every frame through here.
+    const glm::vec3 h = glm::radians(d) * 0.5f;
+    const float sx = std::sin(h.x), cx = std::cos(h.x);
+    const float sy = std::sin(h.y), cy = std::cos(h.y);
+    const float sz = std::sin(h.z), cz = std::cos(h.z);
+    return glm::quat(cx * cy * cz + sx * sy * sz, sx * cy * cz + cx * sy * sz,
+                     cx * sy * cz - sx * cy * sz, cx * cy * sz - sx * sy * cz);
 }
 
 float wrapDegrees(float degrees) {
