@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/demo/DemoAssets.hpp"
+#include "content/ui/UiNode.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/audio/Audio.hpp"
@@ -54,13 +55,6 @@ public:
         }
     }
 };
-
-SceneObject& uiNode(SceneObject& parent, const char* name, glm::vec2 pos, glm::vec2 size) {
-    SceneObject& o = parent.createChild(name);
-    o.addComponent<RectTransform>(size);
-    o.node().setLocalPosition({pos, 0});
-    return o;
-}
 
 void buildGround(World& world) {
     auto material = makeMaterial("Ground", {1, 1, 1, 1}, demo::grassTexture());

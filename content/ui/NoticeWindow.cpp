@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "content/ui/UiNode.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace content {
@@ -18,13 +18,6 @@ using namespace eng::ui;
 
 constexpr float easeSeconds = 0.25f;
 const Color accent{0.25f, 0.62f, 0.98f, 1};
-
-SceneObject& uiNode(SceneObject& parent, const char* name, glm::vec2 pos, glm::vec2 size) {
-    SceneObject& o = parent.createChild(name);
-    o.addComponent<RectTransform>(size);
-    o.node().setLocalPosition({pos, 0});
-    return o;
-}
 
 float smooth(float t) {
     return t * t * (3 - 2 * t);
