@@ -63,17 +63,6 @@ void fill(eng::KeyValueStore& store, std::string_view text) {
     }
 }
 
-void resetRecord() {
-    Progress::id = 0;
-    Progress::points = 0;
-    Progress::mission = 0;
-    Progress::bodyShape = {};
-    Progress::foodType = 0;
-    Progress::abilities.clear();
-    Progress::improvementInfos.clear();
-    Progress::passiveAbility = Progress::Ability("", 0);
-}
-
 void loadSlot() {
     Progress::Load();
     (void)Progress::LoadColors();
@@ -108,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fill(*store, std::string_view(reinterpret_cast<const char*>(data), size));
         FUZZ_CHECK(transaction.commit().ok());
     }
-    resetRecord();
+    Progress::Clear();
     Progress::UseStore(store.get());
     loadSlot();
     while (Progress::HasNextSave()) {

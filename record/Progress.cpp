@@ -59,6 +59,17 @@ void Progress::ImprovementInfo::Save(int i) const {
 
 // --- whole record
 
+void Progress::Clear() {
+    id = 0;
+    points = 0;
+    mission = 0;
+    bodyShape = {};
+    foodType = 0;
+    abilities.clear();
+    improvementInfos.clear();
+    passiveAbility = Ability("", 0);
+}
+
 void Progress::Load() {
     LoadAbilities();
     LoadBodyShape();

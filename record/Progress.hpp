@@ -70,6 +70,9 @@ struct Progress {
 
     // --- whole record
     static void Load();
+    // The record in memory back to a new creature's: slot 0, nothing owned, no parts. The store
+    // is untouched.
+    static void Clear();
     static void Save(const Colors& colors, int textureId);
 
     // --- partial loads

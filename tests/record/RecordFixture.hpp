@@ -39,16 +39,7 @@ struct RecordFixture : ::testing::Test {
         store = std::move(opened).value();
         Progress::UseStore(store.get());
     }
-    static void resetRecord() {
-        Progress::id = 0;
-        Progress::points = 0;
-        Progress::mission = 0;
-        Progress::bodyShape = {};
-        Progress::foodType = 0;
-        Progress::abilities.clear();
-        Progress::improvementInfos.clear();
-        Progress::passiveAbility = Progress::Ability("", 0);
-    }
+    static void resetRecord() { Progress::Clear(); }
     std::string skin(int slot) const { return folder + "/" + std::to_string(slot) + ".png"; }
     std::string read(const std::string& path) const {
         auto bytes = eng::files::readWhole(path);
