@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/Engine.hpp"
 #include "core/Info.hpp"
@@ -132,6 +133,8 @@ void Initializer::SetCanvasResolution() {
     const eng::Camera* camera = eng::Camera::main();
     if (!Info::canvas || !camera) return;
     const float offset = (1.777778f - camera->aspect()) * 338.9621f;
+    // A 16:9 screen differs from the constant by rounding only: nothing moves there.
+    if (std::abs(offset) < 0.01f) return;
     for (eng::Node* child : Info::canvas->children()) {
         glm::vec3 p = child->localPosition();
         p.y += offset * p.y / 540.0f;

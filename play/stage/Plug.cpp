@@ -25,8 +25,6 @@ void Plug::onDestroy() {
 
 void Plug::EndRequest() {
     requestRunning_ = false;
-    if (checking_) stopRoutine(checking_);
-    checking_ = 0;
     if (eng::RewardedVideo* service = Service()) service->setHandlers({});
 }
 
@@ -57,8 +55,7 @@ void Plug::RewardVideo() {
     });
     requestRunning_ = true;
     service->loadAd({}, rewardId);
-    // A load that failed at once has already ended the request.
-    if (requestRunning_) checking_ = startRoutine(CheckingReward());
+    checking_ = startRoutine(CheckingReward());
 }
 
 eng::Routine Plug::CheckingReward() {
@@ -66,6 +63,7 @@ eng::Routine Plug::CheckingReward() {
     if (!service) co_return;
     co_await eng::waitWhile([service] { return !service->isLoaded(); });
     service->show();
+    // A video closed before it paid, or still showing, leaves the window to come back here.
     co_await eng::waitRealtime(rewardWaitSeconds);
     checking_ = 0;
     EnableGameOverWindow();
@@ -89,6 +87,9 @@ void Plug::HandleOnAdClosed() {
 
 void Plug::HandleOnAdFailedToLoad(const std::string& message) {
     spdlog::info("rewarded video: {}", message);
+    // The routine would wait for a video that never comes.
+    if (checking_) stopRoutine(checking_);
+    checking_ = 0;
     EndRequest();
     EnableGameOverWindow();
 }
