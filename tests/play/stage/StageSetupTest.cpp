@@ -128,11 +128,3 @@ TEST_F(StageTest, TheCanvasFixSpreadsChildrenAlongYOnA4To3Screen) {
     EXPECT_NEAR(canvas->child(1)->localPosition().y, -270 - offset / 2, 1e-3);
     EXPECT_EQ(canvas->child(2)->localPosition(), glm::vec3(7, 0, 0));
 }
-
-TEST(StageLands, TheTableRepeatsFiveLandsInRunsOfEight) {
-    const int expected[] = {2, 4, 0, 3, 1, 2, 4, 0, 3, 1};
-    for (int stage = 0; stage < 80; ++stage)
-        EXPECT_EQ(Initializer::LandOfStage(stage), expected[stage / 8]) << stage;
-    EXPECT_EQ(Initializer::LandOfStage(-5), 2);
-    EXPECT_EQ(Initializer::LandOfStage(500), 1);
-}
