@@ -7,6 +7,8 @@
 #include "engine/core/World.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Reachability.hpp"
+#include "play/stage/Connection.hpp"
+#include "play/stage/Plug.hpp"
 #include "record/Progress.hpp"
 
 namespace content {
@@ -38,12 +40,18 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
     // The store opened soundly (or was restored): keep it as the copy to restore next time.
     Progress::BackUp();
 
+    // The stage asks the same question as the video service, so --offline hides the revival
+    // offer as well as failing the video.
     const bool forcedOffline = offline || settings_.options.offline;
-    video_ = std::make_unique<eng::RewardedVideo>(
-        [forcedOffline] { return eng::Reachability(forcedOffline).reachable(); });
+    Connection::reachable = [forcedOffline] {
+        return eng::Reachability(forcedOffline).reachable();
+    };
+    video_ = std::make_unique<eng::RewardedVideo>([] { return Connection::Available(); });
+    Plug::settings = {gameSettings_.ads.applicationId, gameSettings_.ads.rewardedUnitId};
 }
 
 GameServices::~GameServices() {
+    Connection::reachable = {};
     Progress::UseStore(nullptr);
 }
 

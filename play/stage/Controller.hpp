@@ -1,13 +1,51 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <string>
+
 #include "engine/core/Core.hpp"
 
-// The stage flow: the DNA bar that decides the stage and the stage's end. For now it holds the
-// two calls the player's creature makes; winning and the end-of-stage window build on them.
+// The stage flow: the DNA bar that decides the stage, the pause key, the end-of-stage window
+// (won, lost, last stage), the revival a rewarded video pays for and the ways out of the stage.
+//
+// The stage ends once: the first win or defeat opens the window and every later one is
+// ignored until a revival hands the stage back to the player, so two bites in one step never
+// skip a stage and a death after a win never turns it into a defeat.
 class Controller : public eng::ComponentOf<Controller> {
 public:
-    float DNA = 0;
-    int defeats = 0;  // how often the player's health fell to 0 or below in this stage
+    enum class Outcome { Playing, Won, Lost };
 
-    void SetDNA(float value) { DNA += value; }
-    void Defeat() { ++defeats; }
+    float DNA = 0;
+    eng::Ref<eng::SceneObject> enemySound;  // template
+    eng::Ref<eng::SceneObject> menu;
+    eng::Ref<eng::SceneObject> gameOver;
+    eng::Ref<eng::SceneObject> pauseIcon;  // may be absent
+    eng::Ref<eng::SceneObject> loadingText;
+    bool gameComplited = false;
+    bool reviveUsed = false;
+
+    static constexpr float enemySoundLength = 0.384f;
+
+    void SetDNA(float value);
+    void Defeat();
+    void Win();
+    void GameOver(const std::string& communique);
+    void HideReviveOption();
+    void ResumeGame();
+    void RewardVideo();
+    void Restart();
+    void Quit();
+    void LoadEditorScene();
+    void Pause();
+    void OnSceneQuit();
+    void PlayEnemySound(glm::vec3 position);
+
+    Outcome outcome() const { return outcome_; }
+
+    void update() override;
+    void visitRefs(eng::RefVisitor& v) override;
+
+private:
+    static void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown);
+
+    Outcome outcome_ = Outcome::Playing;
 };

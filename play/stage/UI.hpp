@@ -1,15 +1,36 @@
 #pragma once
-#include "engine/core/Core.hpp"
+#include <glm/vec2.hpp>
 
-// The HUD bars. The creature tells it whenever its health, stamina or DNA changes; until the
-// HUD is drawn it only counts the calls, so tests can see them.
+#include "engine/core/Core.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+class Player;
+
+// The HUD bars: DNA, health and stamina, each a fill image. The player's creature tells it
+// whenever its health or stamina changes, and its eating whenever the DNA does.
 class UI : public eng::ComponentOf<UI> {
 public:
-    int dnaUpdates = 0;
-    int healthUpdates = 0;
-    int staminaUpdates = 0;
+    struct Bar {
+        eng::Ref<eng::ui::RectTransform> rectTransform;
+        eng::Ref<eng::ui::Image> image;  // its fill amount shows the value
+        glm::vec2 deltaSize{0};
 
-    void UpdateDnaBar() { ++dnaUpdates; }
-    void UpdateHealthBar() { ++healthUpdates; }
-    void UpdateStaminaBar() { ++staminaUpdates; }
+        // Records the rectangle's current size.
+        void Set();
+    };
+
+    Bar dnaBar;
+    Bar healthBar;
+    Bar staminaBar;
+    eng::Ref<Player> player;
+
+    void Begin();
+    // Fill = value / max, kept within 0..1; a bar with no sensible maximum shows empty.
+    void UpdateBar(Bar& bar, float value, float max);
+    void UpdateDnaBar();
+    void UpdateHealthBar();
+    void UpdateStaminaBar();
+
+    void visitRefs(eng::RefVisitor& v) override;
 };

@@ -1,7 +1,9 @@
 #include "core/Library.hpp"
 #include "play/creature/Player.hpp"
 #include "play/food/Meat.hpp"
+#include "play/stage/Connection.hpp"
 #include "play/stage/Controller.hpp"
+#include "record/Progress.hpp"
 #include "tests/play/CreatureFixture.hpp"
 
 TEST_F(CreatureTest, GrowthGivesScaleDepthAndLevel) {
@@ -92,21 +94,32 @@ TEST_F(CreatureTest, EatingAPlantAndABody) {
     EXPECT_FLOAT_EQ(q.health, 75);
     EXPECT_NEAR(q.size - size, 0.25f, 1e-6);
     EXPECT_NEAR(Library::controller->DNA - dna, 0.125f, 1e-6);
+    // The full bar won the stage: leave it as a scene change would.
+    Library::controller->OnSceneQuit();
     Library::controller = nullptr;
+    Progress::Clear();
 }
 
-TEST_F(CreatureTest, ThePlayersDeathCallsDefeatEveryTimeAndKeepsTheBody) {
+TEST_F(CreatureTest, ThePlayersDeathEndsTheStageAndKeepsTheBody) {
     Player& p = makeCreature<Player>();
-    eng::SceneObject& flow = world().create("Controller");
-    Library::controller = &flow.addComponent<Controller>();
+    Controller& flow = world().create("Controller").addComponent<Controller>();
+    Library::controller = &flow;
+    Library::player = &p;
+    Connection::reachable = [] { return true; };
     frames(1);
     p.SetHealth(-150);
-    p.SetHealth(-10);
-    frames(1);
-    EXPECT_EQ(Library::controller->defeats, 2);
+    EXPECT_EQ(flow.outcome(), Controller::Outcome::Lost);
     EXPECT_FALSE(p.death);
     EXPECT_TRUE(p.body);
+    // A revived player goes on with the same body, and its next fall ends the stage again.
+    flow.ResumeGame();
+    EXPECT_EQ(flow.outcome(), Controller::Outcome::Playing);
+    p.SetHealth(-1000);
+    EXPECT_EQ(flow.outcome(), Controller::Outcome::Lost);
+    flow.OnSceneQuit();
+    Connection::reachable = {};
     Library::controller = nullptr;
+    Library::player = nullptr;
 }
 
 TEST_F(CreatureTest, StaminaChargesFivePerSecondUpToNinetyFive) {
