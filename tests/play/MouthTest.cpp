@@ -120,3 +120,26 @@ TEST_F(CreatureTest, TheMouthBitesOnTouch) {
     EXPECT_NEAR(eater.size - size, 0.75f * 0.05f, 1e-5);
     EXPECT_TRUE(world().findObjectsOfType<Meat>().empty());
 }
+
+// Two mouths that reach one meat piece or one enemy's body in the same step: the first eats it,
+// the second gets nothing.
+TEST_F(CreatureTest, MeatAndABodyFeedOneMouthOnly) {
+    TestEnemy& a = makeCreature<TestEnemy>(2, {0, 0});
+    TestEnemy& b = makeCreature<TestEnemy>(2, {30, 0});
+    TestEnemy& prey = makeCreature<TestEnemy>(0, {60, 0});
+    Mouth& ma = giveMouth(a);
+    Mouth& mb = giveMouth(b);
+    frames(1);
+    a.meatEater = b.meatEater = true;
+    Meat& piece = world().create("Meat").addComponent<Meat>();
+    ma.TryToEat(piece);
+    mb.TryToEat(piece);
+    EXPECT_NEAR(a.size, 0.75f * 0.05f, 1e-5);
+    EXPECT_FLOAT_EQ(b.size, 0);
+
+    ma.TryToEat(*prey.carrion);
+    mb.TryToEat(*prey.carrion);
+    EXPECT_TRUE(prey.death);
+    EXPECT_NEAR(a.size, (0.75f + 3) * 0.05f, 1e-5);
+    EXPECT_FLOAT_EQ(b.size, 0);
+}
