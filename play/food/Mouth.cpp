@@ -13,25 +13,20 @@ void Mouth::TryToEat(IFood& food) {
     owner->Eat(result, size);
     Creature::OverwriteAnimation(owner->headAnimation.get());
     Creature::OverwriteAnimation(owner->mouthAnimation.get());
-    if (owner->IsEnemy() && dynamic_cast<Carrion*>(&food)) startRoutine(Pause());
+    if (owner->IsEnemy() && dynamic_cast<Carrion*>(&food)) Pause();
 }
 
 void Mouth::awake() {
     if (!creature) creature = object().getComponentInParent<Creature>();
 }
 
-void Mouth::onDisable() {
-    // The pause's routine dies with the object's deactivation; a stale pause would keep the
-    // mouth shut for good.
-    break_ = false;
-}
-
 void Mouth::onTriggerEnter2D(eng::Collider2D& other) {
     if (IFood* food = other.object().getComponent<IFood>()) TryToEat(*food);
 }
 
-eng::Routine Mouth::Pause() {
+void Mouth::Pause() {
     break_ = true;
-    co_await eng::wait(pauseAfterBitingABody);
-    break_ = false;
+    // A delayed call rather than a routine: it outlives a deactivation of the mouth (a dig or
+    // a jump), which would leave a routine's mouth shut for good.
+    invoke([this] { break_ = false; }, pauseAfterBitingABody);
 }

@@ -18,14 +18,13 @@ public:
 
     // Takes the owner from above when the template did not name it.
     void awake() override;
-    void onDisable() override;
     void onTriggerEnter2D(eng::Collider2D& other) override;
     void visitRefs(eng::RefVisitor& v) override { v(creature); }
 
     static constexpr float pauseAfterBitingABody = 1.0f;
 
 private:
-    eng::Routine Pause();
+    void Pause();
 
     bool break_ = false;
 };

@@ -143,3 +143,19 @@ TEST_F(CreatureTest, MeatAndABodyFeedOneMouthOnly) {
     EXPECT_NEAR(a.size, (0.75f + 3) * 0.05f, 1e-5);
     EXPECT_FLOAT_EQ(b.size, 0);
 }
+
+// The pause ends after its second even when the mouth was switched off meanwhile.
+TEST_F(CreatureTest, AMouthSwitchedOffDuringItsPauseOpensAgain) {
+    Player& player = makeCreature<Player>(2, {0, 0});
+    TestEnemy& enemy = makeCreature<TestEnemy>(5, {30, 0});
+    Mouth& mouth = giveMouth(enemy);
+    frames(1);
+    enemy.meatEater = true;
+    mouth.TryToEat(*player.carrion);
+    const float bitten = player.health;
+    mouth.object().setActive(false);
+    frames(40);
+    mouth.object().setActive(true);
+    mouth.TryToEat(*player.carrion);
+    EXPECT_FLOAT_EQ(player.health, bitten - 40);
+}
