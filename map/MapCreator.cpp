@@ -7,7 +7,8 @@
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "map/Map.hpp"
-#include "map/MushroomController.hpp"
+// Header only: the static template list, so map does not link against play.
+#include "play/food/MushroomController.hpp"
 
 namespace {
 

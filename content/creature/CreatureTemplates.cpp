@@ -18,6 +18,7 @@
 #include "play/creature/Player.hpp"
 #include "play/food/Carrion.hpp"
 #include "play/food/Meat.hpp"
+#include "play/food/Mouth.hpp"
 
 namespace content {
 
@@ -49,6 +50,9 @@ void buildCreature(eng::SceneObject& root, Creature& c, const eng::MaterialPtr& 
     auto& bite = mouth.addComponent<eng::CircleCollider2D>();
     bite.setRadius(mouthRadius);
     bite.setIsTrigger(true);
+    // The bite lives where the trigger is, on the physics side: the visible mouth on the head
+    // has no collider and only plays the bite.
+    mouth.addComponent<Mouth>().creature = &c;
 
     eng::SceneObject& model = root.createChild("Model");
     eng::SceneObject& lifted = model.createChild("Root");

@@ -21,6 +21,7 @@ namespace content {
 //                capsule, on the creature-shell layer (only walls stop it)
 //       "Body": the edible trigger (one box) on layer 10 (meat) with a Carrion of this creature
 //         "Mouth": child 0, the mouth trigger on layer 11 (the loader sets 9 for plant eaters)
+//                  with the Mouth that bites for the creature
 //     "Model": the visible body, following the physics node
 //       "Root": child 0, lifted (resting local z −0.8), with the body's clips
 //         "Skeleton": the skinned body on material "Cialo"; children 0–8 the bones from the

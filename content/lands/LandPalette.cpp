@@ -29,7 +29,6 @@ const std::array<LandPalette, 5> kPalettes{{
      .berry = {112, 46, 150, 255},
      .flower = {250, 220, 60, 255},
      .flowerMiddle = {240, 140, 40, 255},
-     .mushroomCap = {214, 44, 40, 255},
      .mushroomStem = {240, 232, 214, 255},
      .seed = 11},
     // Forest: deep green floor with needles, dark earth, brown-green water.
@@ -52,7 +51,6 @@ const std::array<LandPalette, 5> kPalettes{{
      .berry = {60, 70, 170, 255},
      .flower = {236, 236, 250, 255},
      .flowerMiddle = {250, 210, 70, 255},
-     .mushroomCap = {168, 96, 52, 255},
      .mushroomStem = {232, 220, 196, 255},
      .seed = 23},
     // Jungle: lush green, red earth, warm green-blue rivers.
@@ -75,7 +73,6 @@ const std::array<LandPalette, 5> kPalettes{{
      .berry = {240, 110, 30, 255},
      .flower = {230, 40, 90, 255},
      .flowerMiddle = {250, 220, 60, 255},
-     .mushroomCap = {240, 130, 30, 255},
      .mushroomStem = {246, 236, 210, 255},
      .seed = 37},
     // Desert: warm sand with ripples, pale cracked clay, turquoise oases fringed with green.
@@ -99,7 +96,6 @@ const std::array<LandPalette, 5> kPalettes{{
      .berry = {200, 40, 60, 255},
      .flower = {240, 90, 150, 255},
      .flowerMiddle = {250, 230, 120, 255},
-     .mushroomCap = {200, 150, 90, 255},
      .mushroomStem = {244, 230, 200, 255},
      .seed = 41},
     // Tundra: snow over moss, frozen earth, icy blue lakes.
@@ -122,7 +118,6 @@ const std::array<LandPalette, 5> kPalettes{{
      .berry = {210, 30, 60, 255},
      .flower = {180, 140, 230, 255},
      .flowerMiddle = {250, 240, 160, 255},
-     .mushroomCap = {120, 90, 200, 255},
      .mushroomStem = {236, 240, 248, 255},
      .seed = 53},
 }};

@@ -18,7 +18,7 @@ struct LandPalette {
     eng::Color32 wood;            // trunks and logs
     eng::Color32 fruit, berry;    // on fruit trees and bushes
     eng::Color32 flower, flowerMiddle;
-    eng::Color32 mushroomCap, mushroomStem;
+    eng::Color32 mushroomStem;
     unsigned seed = 1;  // varies noise and props between lands
 };
 

@@ -267,21 +267,33 @@ eng::MeshPtr iceCrystals() {
     return m.build("IceCrystals");
 }
 
-eng::MeshPtr mushroom(const LandPalette& p, bool spotted) {
+eng::MeshPtr mushroom(const LandPalette& p) {
     LowPolyMesh m;
-    const eng::Color32 cap = spotted ? p.mushroomCap : eng::Color32{156, 110, 70, 255};
-    const float h = spotted ? 0.5f : 0.38f;
+    const eng::Color32 cap{156, 110, 70, 255};
+    const float h = 0.38f;
     m.tube({0, 0, 0}, {0, 0, h}, 0.09f, 0.08f, 6, p.mushroomStem, p.mushroomStem);
-    m.frustum({.sides = 8,
-               .r0 = spotted ? 0.34f : 0.4f,
-               .h0 = h - 0.08f,
-               .r1 = spotted ? 0.22f : 0.3f,
-               .h1 = h + 0.14f},
+    m.frustum({.sides = 8, .r0 = 0.4f, .h0 = h - 0.08f, .r1 = 0.3f, .h1 = h + 0.14f},
               shade(cap, 0.9f), cap);
-    if (spotted)
-        for (int i = 0; i < 4; ++i)
-            m.gem({around(i / 4.0f + 0.1f, 0.16f), h + 0.15f}, 0.05f, p.mushroomStem);
-    return m.build(spotted ? "SpottedMushroom" : "Mushroom");
+    return m.build("Mushroom");
+}
+
+eng::MeshPtr toadstool(const LandPalette& p) {
+    // The same in every land, and unlike anything wholesome: a tall violet cone of a cap set
+    // with acid-green spikes, and a green ring around the stem.
+    LowPolyMesh m;
+    const eng::Color32 cap{150, 50, 200, 255}, acid{175, 255, 40, 255};
+    const float h = 0.5f;
+    m.tube({0, 0, 0}, {0, 0, h}, 0.07f, 0.06f, 6, p.mushroomStem, p.mushroomStem);
+    m.frustum({.sides = 6, .r0 = 0.2f, .h0 = 0.2f, .r1 = 0.07f, .h1 = 0.26f}, acid, acid);
+    m.frustum({.sides = 7, .r0 = 0.34f, .h0 = h - 0.06f, .r1 = 0, .h1 = h + 0.36f},
+              shade(cap, 0.85f), cap);
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec2 at = around(i / 5.0f + 0.1f, 0.2f);
+        const glm::vec3 root{at, h + 0.08f};
+        m.tube(root, root + glm::vec3(at * 0.9f, 0.16f), 0.05f, 0, 4, acid, acid);
+    }
+    m.tube({0, 0, h + 0.3f}, {0, 0, h + 0.5f}, 0.05f, 0, 4, acid, acid);
+    return m.build("Toadstool");
 }
 
 }  // namespace content::props

@@ -29,8 +29,11 @@ eng::MeshPtr cactus(const LandPalette& p);
 eng::MeshPtr dryShrub(const LandPalette& p);
 eng::MeshPtr iceCrystals();
 
-// A mushroom: spotted (a bright cap with pale spots) or plain (a flatter brown cap).
-eng::MeshPtr mushroom(const LandPalette& p, bool spotted);
+// A wholesome mushroom: a flat brown cap on a short stem.
+eng::MeshPtr mushroom(const LandPalette& p);
+// A poisonous one, told apart by shape as well as colour: a tall spiked violet cone with a
+// ring on its stem.
+eng::MeshPtr toadstool(const LandPalette& p);
 
 }  // namespace props
 

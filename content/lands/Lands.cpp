@@ -5,6 +5,7 @@
 
 #include "content/lands/GroundAtlas.hpp"
 #include "content/lands/GroundPieces.hpp"
+#include "content/lands/LandFood.hpp"
 #include "content/lands/LandList.hpp"
 #include "content/lands/LandPalette.hpp"
 #include "content/lands/LandProps.hpp"
@@ -140,16 +141,25 @@ public:
             land.grounds.push_back(ground(piece));
 
         land.mountain = mountain(props::mountain(palette, r.mountain));
-        land.food.push_back(plant(r.bush.name, r.bush.mesh(palette), 0.8f, 0));
-        land.food.push_back(plant(r.tree.name, r.tree.mesh(palette), 1.0f, 0.3f));
+        // What the fruit tree drops; not part of the land record, found by name.
+        eng::SceneObject& fruit = plant("Fruit", props::fruit(palette), 0.45f, 0);
+        landFood::makeFruit(fruit, false);
+        eng::SceneObject& bush = plant(r.bush.name, r.bush.mesh(palette), 0.8f, 0);
+        landFood::makeBush(bush);
+        land.food.push_back(&bush);
+        eng::SceneObject& tree = plant(r.tree.name, r.tree.mesh(palette), 1.0f, 0.3f);
+        landFood::makeFruitTree(tree, fruit);
+        land.food.push_back(&tree);
         for (const Prop& d : r.decoration)
             land.environment.push_back(decoration(d.name, d.mesh(palette)));
-        land.interactiveObjects.push_back(
-            plant("SpottedMushroom", props::mushroom(palette, true), 0.45f, 0));
-        land.interactiveObjects.push_back(
-            plant("Mushroom", props::mushroom(palette, false), 0.45f, 0));
-        // What the fruit tree drops; not part of the land record, found by name.
-        plant("Fruit", props::fruit(palette), 0.45f, 0);
+        // The grower takes the first seven times in ten: the common mushroom is the wholesome
+        // one, the rarer toadstool poisons.
+        eng::SceneObject& mushroom = plant("Mushroom", props::mushroom(palette), 0.45f, 0);
+        landFood::makeFruit(mushroom, false);
+        land.interactiveObjects.push_back(&mushroom);
+        eng::SceneObject& toadstool = plant("Toadstool", props::toadstool(palette), 0.45f, 0);
+        landFood::makeFruit(toadstool, true);
+        land.interactiveObjects.push_back(&toadstool);
         return land;
     }
 

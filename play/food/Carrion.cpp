@@ -21,7 +21,8 @@ bool Carrion::IsDangerous(Creature& other) {
 
 bool Carrion::IsEatable(Creature& other) {
     Creature* c = creature.get();
-    return c && c->GetSize() < other.GetSize() && !c->untouchable && other.meatEater;
+    // A body is food only while its creature lives: a second bite in the same step finds none.
+    return c && !c->death && c->GetSize() < other.GetSize() && !c->untouchable && other.meatEater;
 }
 
 glm::vec2 Carrion::GetPosition() {

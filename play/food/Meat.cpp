@@ -3,6 +3,7 @@
 #include "play/enemy/CreatureController.hpp"
 
 Food Meat::Eat() {
+    eaten_ = true;
     eng::destroy(object());
     return food;
 }
@@ -12,7 +13,8 @@ bool Meat::IsDangerous(Creature&) {
 }
 
 bool Meat::IsEatable(Creature&) {
-    return true;
+    // Gone at the end of the frame; a second mouth in the same step gets nothing.
+    return !eaten_;
 }
 
 glm::vec2 Meat::GetPosition() {

@@ -14,4 +14,7 @@ public:
     float GetSize() override;
 
     void onDestroy() override;
+
+private:
+    bool eaten_ = false;
 };

@@ -8,7 +8,7 @@
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "map/Map.hpp"
 #include "map/MapCreator.hpp"
-#include "map/MushroomController.hpp"
+#include "play/food/MushroomController.hpp"
 
 namespace {
 

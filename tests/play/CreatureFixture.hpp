@@ -17,6 +17,7 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "play/creature/Creature.hpp"
 #include "play/food/Carrion.hpp"
+#include "play/food/Mouth.hpp"
 
 // A creature that counts as an enemy, so it leaves remains when it dies.
 class TestEnemy : public eng::ComponentOf<TestEnemy, Creature> {
@@ -102,6 +103,11 @@ protected:
         c.head = &head.node();
         carrion.creature = &c;
         return c;
+    }
+
+    // Makes the creature's mouth trigger bite; the mouth finds its owner above itself.
+    Mouth& giveMouth(Creature& c) {
+        return c.body->node().child(0)->object().addComponent<Mouth>();
     }
 
     // A still lake: a box collider on the water layer.
