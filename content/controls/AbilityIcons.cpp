@@ -58,24 +58,24 @@ void jumping(Glyph& g) {
 }
 
 void wing(Glyph& g) {
-    // Feathers fanning out of a shoulder, the longest on top.
-    const float sx = -0.62f, sy = -0.55f;
-    const float angles[] = {78, 58, 38, 18};
-    const float lengths[] = {1.35f, 1.35f, 1.15f, 0.9f};
+    // Feathers curving back from the wing's front edge, pointed at their ends, the top one
+    // the longest.
+    const float lengths[] = {1.75f, 1.45f, 1.15f, 0.85f};
+    constexpr float bend = 1.6f;  // radius of the feathers' curve
     for (int i = 0; i < 4; ++i) {
-        const float a = glm::radians(angles[i]);
-        g.line(sx, sy, sx + lengths[i] * std::cos(a), sy + lengths[i] * std::sin(a), 0.24f);
+        const float x = -0.78f, y = 0.5f - 0.36f * i;
+        const float sweep = glm::degrees(lengths[i] / bend);
+        g.arc(x, y - bend, bend, 90, 90 - sweep, 0.28f, 0.05f);
     }
-    g.dot(sx, sy, 0.22f);
+    g.line(-0.78f, 0.5f, -0.78f, -0.58f, 0.28f);
 }
 
 void digging(Glyph& g) {
     // A shovel: grip, handle and a pointed blade.
-    g.line(-0.78f, 0.58f, -0.42f, 0.94f, 0.14f);
-    g.line(-0.6f, 0.76f, 0.18f, -0.02f, 0.14f);
-    g.dot(0.36f, -0.2f, 0.3f);
-    g.tri(0.12f, -0.36f, 0.52f, 0.04f, 0.78f, -0.62f);
-    g.line(0.06f, 0.1f, 0.5f, -0.34f, 0.22f, AbilityIcons::face);
+    g.line(-0.95f, 0.55f, -0.55f, 0.95f, 0.16f);
+    g.line(-0.75f, 0.75f, 0.1f, -0.1f, 0.16f);
+    g.dot(0.32f, -0.32f, 0.36f);
+    g.tri(0.04f, -0.5f, 0.5f, -0.04f, 0.86f, -0.86f);
 }
 
 void camouflage(Glyph& g) {

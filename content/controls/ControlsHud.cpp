@@ -19,8 +19,8 @@ namespace {
 
 // Canvas units. The buttons sit round a centre as a controller's A, X, Y and B do; the left
 // one stays right of the pad's area.
-constexpr glm::vec2 buttonsCentre{720, -300};
-constexpr float buttonSpacing = 145;
+constexpr glm::vec2 buttonsCentre{700, -280};
+constexpr float buttonSpacing = 140;
 constexpr float buttonSide = 176;  // the picture, shadow included; the face is about 143 across
 constexpr std::array<glm::vec2, 4> buttonOffsets{glm::vec2{0, -1}, glm::vec2{-1, 0},
                                                  glm::vec2{0, 1}, glm::vec2{1, 0}};
@@ -33,8 +33,9 @@ eng::SpritePtr padBaseSprite() {
     texture->wrapMode = eng::TextureWrapMode::Clamp;
     ShapePainter paint(*texture);
     const glm::vec2 c(s * 0.5f);
-    paint.softDisc(c, 118, 10, {0, 0, 0, 0.18f});
-    paint.disc(c, 112, {1, 1, 1, 0.12f});
+    // A dark halo outside the rim lifts it off a light ground; the inside stays see-through.
+    paint.ring(c, 116, 8, {0, 0, 0, 0.12f});
+    paint.disc(c, 112, {1, 1, 1, 0.14f});
     paint.ring(c, 110, 6, {1, 1, 1, 0.55f});
     paint.ring(c, 46, 3, {1, 1, 1, 0.25f});
     texture->apply();
