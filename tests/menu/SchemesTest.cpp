@@ -168,6 +168,35 @@ TEST_F(ControlsTest, AbilityButtonsDoNothingWhilePausedOverOrWithoutTheirSlot) {
     frames(1);
 }
 
+// --- the keyboard scheme, which leaves before the first frame but keeps its rules
+
+TEST_F(ControlsTest, KeyboardStepSteersByTheAxesAndTriggersBySlotUnlessPaused) {
+    build(1);
+    eng::SceneObject& o = world().create("Keys");
+    Keyboard& keyboard = o.addComponent<Keyboard>();
+    keyboard.player = player;
+    axis("Horizontal", -1);
+    axis("Vertical", 1);
+    key(eng::Key::Q, true);
+    key(eng::Key::Alpha2, true);
+    padButton("B", true);
+    input().advance();
+    keyboard.update();
+    EXPECT_EQ(counter->moves, 1);
+    EXPECT_NEAR(glm::distance(player->currentDirection, glm::vec2(-0.70710678f, 0.70710678f)), 0,
+                1e-5);
+    EXPECT_EQ(abilities[0]->begins, 1);
+    EXPECT_EQ(abilities[1]->begins, 1);
+    EXPECT_EQ(abilities[2]->begins, 0);
+    EXPECT_EQ(abilities[3]->begins, 1);
+    key(eng::Key::E, true);
+    input().advance();
+    Info::pause = true;
+    keyboard.update();
+    EXPECT_EQ(counter->moves, 1);
+    EXPECT_EQ(abilities[2]->begins, 0);
+}
+
 // --- tap-to-move
 
 TEST_F(ControlsTest, TapToMoveHeadsForTheFingerButStopsOnAButton) {

@@ -25,33 +25,31 @@ struct PadCase {
 class PadGeometry : public ControlsTest, public ::testing::WithParamInterface<PadCase> {};
 
 TEST_P(PadGeometry, KnobAndSteeringFollowTheFinger) {
-    {
-        const PadCase& c = GetParam();
-        build(0);
+    const PadCase& c = GetParam();
+    build(0);
+    frames(1);
+    down(0, origin);
+    frames(1);
+    ASSERT_TRUE(hud.touchScreen->istnieje);
+    EXPECT_TRUE(hud.padGroup->activeSelf());
+    EXPECT_NEAR(glm::distance(baseOf(hud), origin), 0, 1e-3);
+    EXPECT_NEAR(glm::distance(knobOf(hud), origin), 0, 1e-3);
+    EXPECT_EQ(player->currentDirection, glm::vec2(0));  // landing does not steer
+    for (glm::vec2 m : c.moves) {
+        move(0, origin + m);
         frames(1);
-        down(0, origin);
-        frames(1);
-        ASSERT_TRUE(hud.touchScreen->istnieje);
-        EXPECT_TRUE(hud.padGroup->activeSelf());
-        EXPECT_NEAR(glm::distance(baseOf(hud), origin), 0, 1e-3);
-        EXPECT_NEAR(glm::distance(knobOf(hud), origin), 0, 1e-3);
-        EXPECT_EQ(player->currentDirection, glm::vec2(0));  // landing does not steer
-        for (glm::vec2 m : c.moves) {
-            move(0, origin + m);
-            frames(1);
-        }
-        EXPECT_TRUE(hud.touchScreen->istnieje);
-        EXPECT_NEAR(glm::distance(knobOf(hud), origin + c.knob), 0, 1e-2);
-        EXPECT_NEAR(glm::distance(player->currentDirection, c.steer), 0, 1e-4);
-        // Held still, it keeps steering the same way.
-        frames(1);
-        EXPECT_NEAR(glm::distance(player->currentDirection, c.steer), 0, 1e-4);
-        up(0, origin);
-        frames(1);
-        EXPECT_FALSE(hud.touchScreen->istnieje);
-        EXPECT_FALSE(hud.padGroup->activeSelf());
-        EXPECT_EQ(player->currentDirection, glm::vec2(0));
     }
+    EXPECT_TRUE(hud.touchScreen->istnieje);
+    EXPECT_NEAR(glm::distance(knobOf(hud), origin + c.knob), 0, 1e-2);
+    EXPECT_NEAR(glm::distance(player->currentDirection, c.steer), 0, 1e-4);
+    // Held still, it keeps steering the same way.
+    frames(1);
+    EXPECT_NEAR(glm::distance(player->currentDirection, c.steer), 0, 1e-4);
+    up(0, origin);
+    frames(1);
+    EXPECT_FALSE(hud.touchScreen->istnieje);
+    EXPECT_FALSE(hud.padGroup->activeSelf());
+    EXPECT_EQ(player->currentDirection, glm::vec2(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,28 +103,26 @@ TEST_F(ControlsTest, FirstMovingOrStillFingerSteersWhicheverOpenedThePad) {
 class PadHalt : public ControlsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PadHalt, PauseAndGameOverCloseThePadAndStopAllSteering) {
-    {
-        bool* flag = GetParam() ? &Info::pause : &Info::gameOver;
-        build(0);
-        frames(1);
-        down(0, origin);
-        frames(1);
-        move(0, origin + glm::vec2(240, 0));
-        axis("Vertical", 1);
-        frames(1);
-        ASSERT_TRUE(hud.touchScreen->istnieje);
-        *flag = true;
-        frames(1);
-        EXPECT_FALSE(hud.touchScreen->istnieje);
-        EXPECT_FALSE(hud.padGroup->activeSelf());
-        // The keys are held too, and steer nothing either.
-        EXPECT_EQ(player->currentDirection, glm::vec2(0));
-        *flag = false;
-        frames(1);
-        // A finger held through the pause does not reopen the pad: only a landing does.
-        EXPECT_FALSE(hud.touchScreen->istnieje);
-        EXPECT_EQ(player->currentDirection, glm::vec2(0, 1));
-    }
+    bool* flag = GetParam() ? &Info::pause : &Info::gameOver;
+    build(0);
+    frames(1);
+    down(0, origin);
+    frames(1);
+    move(0, origin + glm::vec2(240, 0));
+    axis("Vertical", 1);
+    frames(1);
+    ASSERT_TRUE(hud.touchScreen->istnieje);
+    *flag = true;
+    frames(1);
+    EXPECT_FALSE(hud.touchScreen->istnieje);
+    EXPECT_FALSE(hud.padGroup->activeSelf());
+    // The keys are held too, and steer nothing either.
+    EXPECT_EQ(player->currentDirection, glm::vec2(0));
+    *flag = false;
+    frames(1);
+    // A finger held through the pause does not reopen the pad: only a landing does.
+    EXPECT_FALSE(hud.touchScreen->istnieje);
+    EXPECT_EQ(player->currentDirection, glm::vec2(0, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PadHalt, ::testing::Bool(),
