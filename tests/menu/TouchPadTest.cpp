@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "menu/TouchScreen.hpp"
+#include "menu/VirtualJoystick.hpp"
 #include "tests/menu/ControlsFixture.hpp"
 
 namespace {
@@ -129,5 +130,30 @@ INSTANTIATE_TEST_SUITE_P(Controls, PadHalt, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Pause" : "GameOver");
                          });
+
+// The second pad moves its own knob the same way and leaves the steering to the scheme.
+TEST_F(ControlsTest, SecondPadMovesItsKnobButSteersNothing) {
+    build(0);
+    eng::SceneObject& group = world().create("Second pad");
+    world().create("Base", &group.node());
+    eng::SceneObject& knob = world().create("Knob", &group.node());
+    group.setActive(false);
+    auto& joystick = world().create("Joystick").addComponent<VirtualJoystick>();
+    joystick.pad = &knob.node();
+    frames(1);
+    down(0, origin);
+    frames(1);
+    move(0, origin + glm::vec2(60, 0));
+    frames(1);
+    EXPECT_TRUE(joystick.istnieje);
+    EXPECT_TRUE(group.activeSelf());
+    EXPECT_NEAR(glm::distance(glm::vec2(knob.node().localPosition()), origin + glm::vec2(60, 0)), 0,
+                1e-2);
+    EXPECT_EQ(counter->moves, 3);  // the touch pad's one call a frame, none of its own
+    up(0, origin);
+    frames(1);
+    EXPECT_FALSE(joystick.istnieje);
+    EXPECT_FALSE(group.activeSelf());
+}
 
 }  // namespace
