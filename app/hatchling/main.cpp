@@ -4,6 +4,9 @@
 #include <string>
 
 #include "content/demo/DemoScene.hpp"
+#include "content/game/GameScene.hpp"
+#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/StarterCreature.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
 #include "content/report/Report.hpp"
@@ -13,6 +16,7 @@
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/storage/Files.hpp"
+#include "record/Progress.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Hatchling: hatch a creature, shape it, and grow it through 80 stages."};
@@ -54,6 +58,14 @@ int main(int argc, char** argv) {
                         ->check(CLI::Range(0, 999))
                         ->needs(creatureOpt);
     cli.add_option("--report", report, "At exit, write a JSON summary of the run to this file");
+    int stage = 0;
+    auto* stageOpt = cli.add_option("--stage", stage, "Play this stage (0-79) of the creature")
+                         ->check(CLI::Range(0, 79));
+    std::string mapFile;
+    cli.add_option("--map", mapFile, "Play this map text instead of the stage's own")
+        ->check(CLI::ExistingFile);
+    bool demo = false;
+    cli.add_flag("--demo", demo, "Show the engine's demo scene");
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
@@ -123,9 +135,31 @@ int main(int argc, char** argv) {
         return content::runWithReport(app, report);
     }
 
-    // Until the game's scenes exist, the demo scene shows the engine at work.
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    if (demo) {
+        content::registerDemoScene(app.world());
+        app.world().loadSceneNow(content::demoSceneIndex);
+        tellStoreNotice();
+        return content::runWithReport(app, report);
+    }
+
+    // Until the menu exists, the game starts at a stage of the creature in slot 0.
+    content::GameSceneOptions game;
+    game.video = &services.rewardedVideo();
+    if (!mapFile.empty()) {
+        auto bytes = eng::files::readWhole(mapFile);
+        if (!bytes) {
+            std::fprintf(stderr, "hatchling: %s: %s\n", mapFile.c_str(), bytes.message().c_str());
+            return 1;
+        }
+        game.mapText = std::string(bytes.value().begin(), bytes.value().end());
+        game.mapName = mapFile;
+    }
+    Progress::id = 0;
+    content::ensureStarterCreature();
+    if (*stageOpt) Progress::mission = stage;
+    content::registerPlaceholderScenes(app.world(), [&app] { app.quit(); });
+    content::registerGameScene(app.world(), std::move(game));
+    app.world().loadSceneNow(content::gameSceneIndex);
     tellStoreNotice();
     return content::runWithReport(app, report);
 }

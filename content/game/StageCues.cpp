@@ -1,0 +1,73 @@
+#include "content/game/StageCues.hpp"
+
+#include <algorithm>
+
+#include "content/game/GameSounds.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
+#include "play/stage/Controller.hpp"
+
+namespace content {
+
+namespace {
+
+constexpr float fadeSeconds = 0.3f;
+
+}  // namespace
+
+StageCues& StageCues::Build(eng::World& world, Controller& controller, const GameHud& hud) {
+    auto& cues = world.create("StageCues").addComponent<StageCues>();
+    cues.controller_ = &controller;
+    cues.hud_ = hud;
+    return cues;
+}
+
+void StageCues::Opened() {
+    const Controller* c = controller_.get();
+    eng::ui::Text* message =
+        hud_.gameOver ? hud_.gameOver->getComponentInChildren<eng::ui::Text>() : nullptr;
+    const std::string text = message ? message->text : std::string();
+    const bool lost = text == "Game Over";
+    if (eng::ui::Text* caption = hud_.restartCaption.get())
+        caption->text = c && c->gameComplited ? "Main menu" : lost ? "Try again" : "Next stage";
+    fade_ = 0;
+    // The window comes back after a video that failed or was closed early: no second cue.
+    const bool revived = c && c->reviveUsed;
+    if (cued_ && text == cuedText_ && revived == cuedRevived_) return;
+    cued_ = true;
+    cuedText_ = text;
+    cuedRevived_ = revived;
+    if (auto* audio = world().system<eng::Audio>())
+        audio->playOneShot(lost ? gameSounds().defeat : gameSounds().win, 0.8f);
+}
+
+void StageCues::update() {
+    eng::SceneObject* window = hud_.gameOver.get();
+    const bool shown = window && window->activeInHierarchy();
+    if (shown && !windowShown_) Opened();
+    windowShown_ = shown;
+    if (fade_ < 1) {
+        fade_ = std::min(1.0f, fade_ + world().time().unscaledDeltaTime / fadeSeconds);
+        const float eased = fade_ * fade_ * (3 - 2 * fade_);
+        if (window)
+            if (auto* g = window->getComponent<eng::ui::CanvasGroup>()) g->alpha = eased;
+    }
+}
+
+void StageCues::visitRefs(eng::RefVisitor& v) {
+    v(controller_);
+    v(hud_.canvas);
+    v(hud_.pauseIcon);
+    v(hud_.pauseMenu);
+    v(hud_.gameOver);
+    v(hud_.loadingText);
+    v(hud_.banner);
+    v(hud_.bannerText);
+    v(hud_.bannerAnimation);
+    v(hud_.restartButton);
+    v(hud_.restartCaption);
+}
+
+}  // namespace content
