@@ -186,14 +186,19 @@ const std::vector<std::string_view>& AbilityIcons::names() {
 }
 
 std::vector<eng::SpritePtr> AbilityIcons::buttonSprites() {
-    std::vector<eng::SpritePtr> out;
-    for (std::string_view name : names())
-        out.push_back(buttonSprite(name));
-    return out;
+    // Painted once per process: every stage start shares them (they are never changed).
+    static const std::vector<eng::SpritePtr> sprites = [] {
+        std::vector<eng::SpritePtr> out;
+        for (std::string_view name : names())
+            out.push_back(buttonSprite(name));
+        return out;
+    }();
+    return sprites;
 }
 
 eng::SpritePtr AbilityIcons::plainButtonSprite() {
-    return buttonSprite("");
+    static const eng::SpritePtr sprite = buttonSprite("");
+    return sprite;
 }
 
 }  // namespace content

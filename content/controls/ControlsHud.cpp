@@ -82,14 +82,17 @@ ControlsHud buildControls(eng::World&, eng::SceneObject& canvasRoot) {
 
     // The pad group spans the canvas: base and knob are placed in canvas units.
     eng::SceneObject& group = uiNode(canvasRoot, "Pad", {0, 0}, {0, 0});
-    picture(uiNode(group, "Base", {0, 0}, {padBaseSide, padBaseSide}), padBaseSprite());
+    // The pictures are painted once per process; every stage start shares them.
+    static const eng::SpritePtr baseSprite = padBaseSprite();
+    static const eng::SpritePtr knobSprite = padKnobSprite();
+    static const eng::SpritePtr hint = hintSprite();
+    picture(uiNode(group, "Base", {0, 0}, {padBaseSide, padBaseSide}), baseSprite);
     eng::SceneObject& knob = uiNode(group, "Knob", {0, 0}, {padKnobSide, padKnobSide});
-    picture(knob, padKnobSprite());
+    picture(knob, knobSprite);
     group.setActive(false);
 
     eng::SceneObject& buttons = uiNode(canvasRoot, "Abilities", buttonsCentre, {0, 0});
     const eng::SpritePtr plain = AbilityIcons::plainButtonSprite();
-    const eng::SpritePtr hint = hintSprite();
     const float faceRadius = AbilityIcons::faceRadius * buttonSide / AbilityIcons::side;
     const float faceLift =
         (AbilityIcons::faceCentreY - AbilityIcons::side * 0.5f) * buttonSide / AbilityIcons::side;
