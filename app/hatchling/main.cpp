@@ -5,6 +5,7 @@
 
 #include "content/demo/DemoScene.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
+#include "content/preview/EnemyPreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
 #include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
     auto* slotOpt = cli.add_option("--slot", slot, "Record slot for --preview-creature")
                         ->check(CLI::Range(0, 999))
                         ->needs(creatureOpt);
+    bool previewEnemies = false;
+    cli.add_flag("--preview-enemies", previewEnemies,
+                 "Look at every enemy of the roster, weakest first")
+        ->excludes(creatureOpt)
+        ->excludes(previewOpt);
     cli.add_option("--report", report, "At exit, write a JSON summary of the run to this file");
     CLI11_PARSE(cli, argc, argv);
 
@@ -119,6 +125,13 @@ int main(int argc, char** argv) {
         content::registerCreaturePreviewScene(app.world(),
                                               {*slotOpt ? std::optional(slot) : std::nullopt});
         app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+        tellStoreNotice();
+        return content::runWithReport(app, report);
+    }
+
+    if (previewEnemies) {
+        content::registerEnemyPreviewScene(app.world());
+        app.world().loadSceneNow(content::enemyPreviewSceneIndex);
         tellStoreNotice();
         return content::runWithReport(app, report);
     }
