@@ -13,9 +13,9 @@ using DraftWidths = std::array<float, Engine::bonesInSkieleton>;
 DraftWidths profileWidths(Profile p) {
     switch (p) {
         case Profile::Round:
-            return {0.85f, 0.95f, 1.05f, 1.12f, 1.15f, 1.12f, 1.05f, 0.95f, 0.9f};
+            return {1.5f, 1.75f, 1.85f, 1.85f, 1.8f, 1.65f, 1.45f, 1.2f, 1.05f};
         case Profile::Pear:
-            return {0.95f, 1.12f, 1.2f, 1.18f, 1.08f, 0.98f, 0.88f, 0.8f, 0.8f};
+            return {1.6f, 1.8f, 1.8f, 1.65f, 1.45f, 1.25f, 1.05f, 0.9f, 0.9f};
         case Profile::Long:
             return {0.6f, 0.72f, 0.85f, 0.92f, 0.95f, 0.95f, 0.92f, 0.88f, 0.9f};
         case Profile::Wedge:

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int previewColumns = 11;
 constexpr float previewStepX = 3.4f;
-constexpr float previewStepY = 3.6f;
-constexpr float previewGap = 1.6f;  // between the meat and the plant eaters
+constexpr float previewStepY = 3.9f;
+constexpr float previewGap = 1.2f;  // between the meat and the plant eaters
 constexpr int previewMeatRows = (meatEnemyCount + previewColumns - 1) / previewColumns;
 constexpr int previewPlantRows = (plantEnemyCount + previewColumns - 1) / previewColumns;
 constexpr float previewHeight =
@@ -83,7 +83,7 @@ void registerEnemyPreviewScene(eng::World& world) {
         // High enough for the whole grid at 16:9, looking straight down as the stage camera does.
         eng::SceneObject& cameraObject = w.create("Main Camera");
         cameraObject.setTag("MainCamera");
-        cameraObject.node().setPosition({0, -0.9f, -22.5f});
+        cameraObject.node().setPosition({0, -0.9f, -24.0f});
         auto& camera = cameraObject.addComponent<eng::Camera>();
         camera.backgroundColor = {0.55f, 0.75f, 0.95f, 1};
         camera.farClipPlane = 200;
