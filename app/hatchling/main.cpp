@@ -8,6 +8,7 @@
 #include "content/game/PlaceholderScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
+#include "content/preview/EnemyPreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
 #include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
     auto* slotOpt = cli.add_option("--slot", slot, "Record slot for --preview-creature")
                         ->check(CLI::Range(0, 999))
                         ->needs(creatureOpt);
+    bool previewEnemies = false;
+    cli.add_flag("--preview-enemies", previewEnemies,
+                 "Look at every enemy of the roster, weakest first")
+        ->excludes(creatureOpt)
+        ->excludes(previewOpt);
     cli.add_option("--report", report, "At exit, write a JSON summary of the run to this file");
     int stage = 0;
     auto* stageOpt = cli.add_option("--stage", stage, "Play this stage (0-79) of the creature")
@@ -131,6 +137,13 @@ int main(int argc, char** argv) {
         content::registerCreaturePreviewScene(app.world(),
                                               {*slotOpt ? std::optional(slot) : std::nullopt});
         app.world().loadSceneNow(content::creaturePreviewSceneIndex);
+        tellStoreNotice();
+        return content::runWithReport(app, report);
+    }
+
+    if (previewEnemies) {
+        content::registerEnemyPreviewScene(app.world());
+        app.world().loadSceneNow(content::enemyPreviewSceneIndex);
         tellStoreNotice();
         return content::runWithReport(app, report);
     }

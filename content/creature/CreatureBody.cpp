@@ -106,6 +106,11 @@ std::vector<eng::ClipPtr> bodyClips() {
 
 }  // namespace
 
+float bodyHalfWidthAt(float y) {
+    const float s = std::clamp((tailTip - y) / (tailTip - headTip), 0.0f, 1.0f);
+    return section(s).w;
+}
+
 eng::MeshPtr creatureBodyMesh() {
     std::vector<glm::vec3> vertices, normals;
     std::vector<glm::vec2> uv;

@@ -27,6 +27,10 @@ inline constexpr float restingHeight = 0.8f;
 // places them.
 eng::MeshPtr creatureBodyMesh();
 
+// The body's half width at y (model frame) before the bones widen it: content that puts parts on
+// the flank (the enemy roster) reads it so a leg meets the skin whatever the body shape.
+float bodyHalfWidthAt(float y);
+
 // Builds the body under `root`: the skeleton with its skinned mesh on a "Cialo" material, the
 // 9 bones, the head with its mouth point and its bite, and the body's clips ("stand", "grow",
 // "birth", on `root`'s Animation, scaling the skeleton).

@@ -9,6 +9,7 @@
 #include "content/controls/ControlsHud.hpp"
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/CreatureTemplates.hpp"
+#include "content/enemies/EnemyRoster.hpp"
 #include "content/game/GameHud.hpp"
 #include "content/game/GameSounds.hpp"
 #include "content/game/MapErrorScreen.hpp"
@@ -149,6 +150,9 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     init.mapCreator = &creator;
     init.player = player;
     init.ui = &ui;
+    const EnemyRoster roster = enemyRoster(w);
+    init.meatEnemies = roster.meat;
+    init.plantEnemies = roster.plant;
     init.textMaps = std::move(textMaps);
     init.stageInfoAnimation = hud.bannerAnimation;
     init.stageInfoText = hud.bannerText;

@@ -116,14 +116,14 @@ void World::refreshComponent(Component& c) {
     }
 }
 
-SceneObject& World::instantiate(const SceneObject& original, Node* parent, bool keepWorld) {
+SceneObject& World::copyTree(const SceneObject& original, bool asTemplate) {
     HandleMap map;
     map.reserve(16);
     std::vector<Component*> copies;
 
     // Copy the tree without waking anything, so every Ref can be remapped first.
-    auto copyTree = [&](auto& self, const SceneObject& src) -> SceneObject& {
-        SceneObject& dst = newObject(src.name(), false);
+    auto copy = [&](auto& self, const SceneObject& src) -> SceneObject& {
+        SceneObject& dst = newObject(src.name(), asTemplate);
         dst.tag_ = src.tag_;
         dst.layer_ = src.layer_;
         dst.activeSelf_ = src.activeSelf_;
@@ -134,11 +134,11 @@ SceneObject& World::instantiate(const SceneObject& original, Node* parent, bool 
         map.emplace_back(src.node_.handle().index, dst.node_.handle());
         for (auto& c : src.components_) {
             if (c->isDestroyed()) continue;
-            auto copy = c->clone();
-            copy->owner_ = &dst;
-            map.emplace_back(c->handle().index, copy->handle());
-            copies.push_back(copy.get());
-            dst.components_.push_back(std::move(copy));
+            auto clone = c->clone();
+            clone->owner_ = &dst;
+            map.emplace_back(c->handle().index, clone->handle());
+            copies.push_back(clone.get());
+            dst.components_.push_back(std::move(clone));
         }
         for (Node* child : src.node_.children()) {
             if (child->object().isDestroyed()) continue;
@@ -148,16 +148,28 @@ SceneObject& World::instantiate(const SceneObject& original, Node* parent, bool 
         }
         return dst;
     };
-    SceneObject& root = copyTree(copyTree, original);
+    SceneObject& root = copy(copy, original);
 
     std::sort(map.begin(), map.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     RemapVisitor remap(map);
     for (Component* c : copies)
         c->visitRefs(remap);
-    for (Component* c : copies)
-        componentAttached(*c);
+    // Template components join the frame only through their instances.
+    if (!asTemplate)
+        for (Component* c : copies)
+            componentAttached(*c);
+    return root;
+}
 
+SceneObject& World::copyAsTemplate(const SceneObject& original, std::string name) {
+    SceneObject& root = copyTree(original, true);
+    root.setName(std::move(name));
+    return root;
+}
+
+SceneObject& World::instantiate(const SceneObject& original, Node* parent, bool keepWorld) {
+    SceneObject& root = copyTree(original, false);
     if (parent && parent->object().isTemplate()) parent = nullptr;
     if (parent) {
         if (keepWorld) {

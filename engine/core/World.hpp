@@ -39,6 +39,10 @@ public:
     // to the copy. The copy is active unless the original's root is inactive.
     SceneObject& instantiate(const SceneObject& original, Node* parent = nullptr,
                              bool keepWorld = false);
+    // A deep copy of a template or a live object as a new template of that name, with its Refs
+    // remapped as instantiate does; like any template it is never woken. Content that derives
+    // many templates from one (the enemy roster from the creature) starts from it.
+    SceneObject& copyAsTemplate(const SceneObject& original, std::string name);
     void destroy(SceneObject& object, float delay = 0);
     void destroy(Component& component, float delay = 0);
     void destroyImmediate(SceneObject& object);
@@ -115,6 +119,7 @@ private:
     friend class Component;
 
     SceneObject& newObject(std::string name, bool isTemplate);
+    SceneObject& copyTree(const SceneObject& original, bool asTemplate);
     void adopt(SceneObject& object);
     void componentAttached(Component& c);
     void refreshComponent(Component& c);

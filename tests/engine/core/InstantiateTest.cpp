@@ -85,3 +85,42 @@ TEST(Instantiate, ManyCopiesAreIndependent) {
     EXPECT_EQ(world.objectCount(), 100u);
     EXPECT_EQ(tmpl.node().position(), glm::vec3(0));
 }
+
+// A template derived from another (the enemy roster from the creature) is a template of its own:
+// never woken, its Refs pointing into itself, and changing it leaves the original alone.
+TEST(Instantiate, CopyAsTemplateMakesAnIndependentSleepingTemplate) {
+    HeadlessRunner runner;
+    World& world = runner.world();
+    SceneObject& external = world.create("external");
+    SceneObject& tmpl = world.createTemplate("Base");
+    SceneObject& a = tmpl.createChild("a");
+    auto& pa = a.addComponent<Pointer>();
+    pa.sibling = &tmpl.createChild("b").node();
+    pa.outside = &external;
+
+    SceneObject& derived = world.copyAsTemplate(tmpl, "Derived");
+    EXPECT_TRUE(derived.isTemplate());
+    EXPECT_EQ(derived.name(), "Derived");
+    ASSERT_EQ(derived.node().childCount(), 2);
+    EXPECT_TRUE(derived.node().child(0)->object().isTemplate());
+    auto* dpa = derived.node().child(0)->object().getComponent<Pointer>();
+    ASSERT_NE(dpa, nullptr);
+    EXPECT_EQ(dpa->woke, 0);
+    EXPECT_FALSE(derived.activeInHierarchy());
+    EXPECT_EQ(dpa->sibling.get(), derived.node().child(1));
+    EXPECT_EQ(dpa->outside.get(), &external);
+
+    derived.node().child(1)->object().setName("changed");
+    derived.addComponent<Pointer>();
+    EXPECT_EQ(tmpl.node().child(1)->object().name(), "b");
+    EXPECT_EQ(tmpl.getComponent<Pointer>(), nullptr);
+
+    // Its instances wake and point into themselves.
+    world.step(1.0f / 30);
+    SceneObject& copy = world.instantiate(derived);
+    auto* cpa = copy.node().child(0)->object().getComponent<Pointer>();
+    EXPECT_EQ(cpa->woke, 1);
+    EXPECT_EQ(cpa->sibling.get(), copy.node().child(1));
+    EXPECT_NE(copy.getComponent<Pointer>(), nullptr);
+    EXPECT_EQ(dpa->woke, 0);
+}

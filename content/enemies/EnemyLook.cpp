@@ -1,0 +1,75 @@
+#include "content/enemies/EnemyLook.hpp"
+
+#include <spdlog/spdlog.h>
+#include <algorithm>
+
+#include "abilities/AbilityRegistry.hpp"
+#include "content/creature/CreatureSkin.hpp"
+#include "content/creature/SkinPatterns.hpp"
+#include "content/enemies/EnemyRoster.hpp"
+#include "core/Info.hpp"
+#include "editor/SkinPaint.hpp"
+#include "play/creature/Creature.hpp"
+#include "record/CreatureLoader.hpp"
+
+namespace content {
+
+namespace {
+
+eng::TexturePtr paintEnemySkin(const EnemyEntry& e) {
+    auto skin = std::make_shared<eng::Texture>(skinSide, skinSide);
+    skin->name = "Skin/" + e.name;
+    const int pattern = e.pattern >= 0 && e.pattern < skinPatternCount ? e.pattern : 0;
+    SkinPaint::RecolorTexture(*skinPatterns()[pattern], e.colors, *skin);
+    return skin;
+}
+
+}  // namespace
+
+const EnemyEntry* EnemyLook::entry() const {
+    const std::vector<EnemyEntry>& table = meatEater ? meatEnemyTable() : plantEnemyTable();
+    if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
+    return &table[index];
+}
+
+bool EnemyLook::Dress(Creature& creature) {
+    if (dressed) return true;
+    const EnemyEntry* e = entry();
+    if (!e) {
+        spdlog::warn("enemy '{}': no {} roster entry {}; left undressed", object().name(),
+                     meatEater ? "meat" : "plant", index);
+        return false;
+    }
+    dressed = true;
+    CreatureLoader::Record record = enemyRecord(*e, Info::enemyAbilityLevel);
+    // Until every ability class is registered, a missing one keeps its button empty; the loader
+    // would say so for every enemy, so it is said here once per name instead.
+    for (Progress::Ability& a : record.abilities) {
+        if (a.name.empty() || AbilityRegistry::Has(a.name)) continue;
+        if (cache && cache->missingAbilities.insert(a.name).second)
+            spdlog::info("enemies: no ability named '{}' yet; enemies go without it", a.name);
+        a.name.clear();
+    }
+    CreatureLoader::Fill(creature, record, true);
+    claws.assign(CreatureLoader::claws.begin(), CreatureLoader::claws.end());
+    spikes.assign(CreatureLoader::spikes.begin(), CreatureLoader::spikes.end());
+
+    eng::TexturePtr skin;
+    if (cache) {
+        auto& skins = meatEater ? cache->meatSkins : cache->plantSkins;
+        if (skins.size() <= static_cast<size_t>(index)) skins.resize(index + 1);
+        if (!skins[index]) skins[index] = paintEnemySkin(*e);
+        skin = skins[index];
+    } else {
+        skin = paintEnemySkin(*e);
+    }
+    applySkin(creature, skin);
+    return true;
+}
+
+void EnemyLook::awake() {
+    if (dressed) return;
+    if (auto* creature = object().getComponent<Creature>()) Dress(*creature);
+}
+
+}  // namespace content
