@@ -12,6 +12,7 @@
 #include "content/enemies/EnemyRoster.hpp"
 #include "content/game/GameHud.hpp"
 #include "content/game/GameSounds.hpp"
+#include "content/game/MapBackdrop.hpp"
 #include "content/game/MapErrorScreen.hpp"
 #include "content/game/SponsoredBreak.hpp"
 #include "content/game/StageCues.hpp"
@@ -159,6 +160,7 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     init.canvas = &hud.canvas->node();
     setup.setActive(true);
     w.create("MushroomController").addComponent<MushroomController>();
+    if (!init.mapError) buildMapBackdrop(w, MapCreator::landId, camera.getComponent<eng::Camera>());
 
     applySkin(*player, loadCreatureSkin().texture);
     StageCues::Build(w, controller, hud);

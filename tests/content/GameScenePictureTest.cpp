@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/game/GameScene.hpp"
+#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/StarterCreature.hpp"
+#include "core/Info.hpp"
+#include "core/Library.hpp"
+#include "engine/app/App.hpp"
+#include "engine/storage/Png.hpp"
+#include "engine/ui/Text.hpp"
+#include "play/stage/Controller.hpp"
+#include "record/Progress.hpp"
+#include "tests/support/NeedGl.hpp"
+
+namespace {
+
+std::string pictureDir() {
+    const auto dir = std::filesystem::path(HATCHLING_BIN_DIR).parent_path() / "pictures";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// How far a picture is from one flat colour: the mean distance of its pixels from the mean.
+double spread(const eng::Image& img) {
+    double mean[3] = {0, 0, 0};
+    const size_t n = img.rgba.size() / 4;
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c)
+            mean[c] += img.rgba[i * 4 + c];
+    for (double& m : mean)
+        m /= double(n);
+    double d = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c)
+            d += std::abs(img.rgba[i * 4 + c] - mean[c]);
+    return d / double(n);
+}
+
+std::string windowText(const Controller& c) {
+    const auto* t = c.gameOver ? c.gameOver->getComponentInChildren<eng::ui::Text>(true) : nullptr;
+    return t ? t->text : std::string();
+}
+
+// Stage 0 of a starter creature drawn at 1280×720 in play, paused, won and lost, written under
+// the build folder for a person to look at; each picture must show a varied scene, and each
+// window its own message.
+TEST(GameScenePicture, PlayPauseWinAndDefeatAreDrawn) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::AppConfig config;
+    config.width = 1280;
+    config.height = 720;
+    config.frames = 1 << 20;
+    config.dataDir = pictureDir() + "/game-data";
+    eng::App app(config);
+    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
+
+    std::filesystem::create_directories(config.dataDir);
+    Info::path = config.dataDir + "/";
+    Progress::Clear();
+    content::ensureStarterCreature();
+    content::registerPlaceholderScenes(app.world(), {});
+    content::registerGameScene(app.world(), {});
+
+    auto shoot = [&](const std::string& name) {
+        const std::string path = pictureDir() + "/game-" + name + ".png";
+        EXPECT_TRUE(app.saveScreenshot(path)) << name;
+        auto img = eng::png::load(path);
+        ASSERT_TRUE(img) << img.message();
+        EXPECT_GT(spread(img.value()), 12.0) << name << " looks blank";
+    };
+
+    app.world().loadSceneNow(content::gameSceneIndex);
+    app.frames(40);
+    ASSERT_TRUE(Library::controller);
+    shoot("play");
+
+    Library::controller->Pause();
+    app.frames(10);
+    EXPECT_TRUE(Info::pause);
+    shoot("paused");
+    Library::controller->Pause();
+
+    Library::controller->SetDNA(1.0f);
+    app.frames(12);
+    EXPECT_EQ(windowText(*Library::controller), "Stage Completed");
+    shoot("won");
+
+    Library::controller->Restart();
+    app.frames(2);
+    ASSERT_TRUE(Library::controller);
+    Library::controller->Defeat();
+    app.frames(12);
+    EXPECT_EQ(windowText(*Library::controller), "Game Over");
+    shoot("lost");
+    Library::controller->OnSceneQuit();
+    Progress::Clear();
+}
+
+}  // namespace
