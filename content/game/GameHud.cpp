@@ -147,15 +147,22 @@ GameHud buildGameHud(eng::World& world, Controller& controller, UI& ui) {
     dim(over);
     eng::SceneObject& overPanel = roundedPanel(over, "Panel", {0, -10}, {1060, 640});
     label(overPanel, "Message", {0, 200}, {1000, 120}, "", 88);
-    wired(textButton(overPanel, "Editor", {-330, -190}, {300, 120}, "Editor", quietButton),
+    hud.windowDetail = &label(overPanel, "Detail", {0, 105}, {1000, 60}, "", 38, palette::softText);
+    // A won stage's point, where a lost stage offers its revival.
+    eng::SceneObject& badge = uiNode(overPanel, "Point", {0, -30}, {150, 150});
+    badge.addComponent<eng::ui::Image>(discSprite(), dnaColor).raycastTarget = false;
+    label(badge, "Plus", {0, 4}, {150, 150}, "+1", 64);
+    badge.setActive(false);
+    hud.pointBadge = &badge;
+    wired(textButton(overPanel, "Editor", {-330, -215}, {300, 120}, "Editor", quietButton),
           call(&Controller::LoadEditorScene));
-    auto& restart = wired(textButton(overPanel, "Restart", {0, -190}, {300, 120}, "Next"),
+    auto& restart = wired(textButton(overPanel, "Restart", {0, -215}, {300, 120}, "Next"),
                           call(&Controller::Restart));
     hud.restartButton = &restart;
     hud.restartCaption = restart.object().getComponentInChildren<eng::ui::Text>();
-    wired(textButton(overPanel, "Menu", {330, -190}, {300, 120}, "Menu", quietButton),
+    wired(textButton(overPanel, "Menu", {330, -215}, {300, 120}, "Menu", quietButton),
           call(&Controller::Quit));
-    wired(textButton(over, "Revive", {0, 10}, {640, 130}, "Revive (watch a video)",
+    wired(textButton(over, "Revive", {0, -50}, {640, 130}, "Revive (watch a video)",
                      eng::Color{0.3f, 0.78f, 0.48f, 1}),
           call(&Controller::RewardVideo));
     over.setActive(false);

@@ -36,6 +36,8 @@ struct GameHud {
     eng::Ref<eng::Animation> bannerAnimation;
     eng::Ref<eng::ui::Button> restartButton;
     eng::Ref<eng::ui::Text> restartCaption;
+    eng::Ref<eng::ui::Text> windowDetail;   // the window's second line, under its message
+    eng::Ref<eng::SceneObject> pointBadge;  // "+1" on a won stage
 };
 
 // Builds the HUD, fills ui's three bars and wires the buttons to controller.

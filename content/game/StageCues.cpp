@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "content/game/GameSounds.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "play/stage/Controller.hpp"
+#include "record/Progress.hpp"
 
 namespace content {
 
@@ -30,8 +33,15 @@ void StageCues::Opened() {
         hud_.gameOver ? hud_.gameOver->getComponentInChildren<eng::ui::Text>() : nullptr;
     const std::string text = message ? message->text : std::string();
     const bool lost = text == "Game Over";
+    const bool last = c && c->gameComplited;
     if (eng::ui::Text* caption = hud_.restartCaption.get())
-        caption->text = c && c->gameComplited ? "Main menu" : lost ? "Try again" : "Next stage";
+        caption->text = last ? "Main menu" : lost ? "Try again" : "Next stage";
+    if (eng::ui::Text* detail = hud_.windowDetail.get())
+        detail->text = last   ? "Every stage is behind you: your creature is complete."
+                       : lost ? "Your creature ran out of health."
+                              : fmt::format("You earned a point. Next: stage {}.",
+                                            std::clamp(Progress::mission, 0, 79) + 1);
+    if (eng::SceneObject* badge = hud_.pointBadge.get()) badge->setActive(!lost && !last);
     fade_ = 0;
     // The window comes back after a video that failed or was closed early: no second cue.
     const bool revived = c && c->reviveUsed;
@@ -68,6 +78,8 @@ void StageCues::visitRefs(eng::RefVisitor& v) {
     v(hud_.bannerAnimation);
     v(hud_.restartButton);
     v(hud_.restartCaption);
+    v(hud_.windowDetail);
+    v(hud_.pointBadge);
 }
 
 }  // namespace content

@@ -23,7 +23,7 @@ eng::SpritePtr discSprite();
 // The one accent colour of the interface and its panel colours.
 namespace palette {
 inline const eng::Color accent{0.25f, 0.62f, 0.98f, 1};
-inline const eng::Color panel{0.13f, 0.15f, 0.2f, 0.96f};
+inline const eng::Color panel{0.13f, 0.15f, 0.2f, 1};
 inline const eng::Color text{1, 1, 1, 1};
 inline const eng::Color softText{0.86f, 0.89f, 0.95f, 1};
 inline const eng::Color shadow{0, 0, 0, 0.32f};
