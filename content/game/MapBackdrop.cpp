@@ -27,13 +27,23 @@ void buildMapBackdrop(eng::World& world, int landSlot, eng::Camera* camera) {
     const eng::Color32 ground = darker(landPalette(landSlot).grass);
     const float side = static_cast<float>(Engine::fieldSize);
     const float w = Map::width * side, h = Map::height * side;
-    eng::SceneObject& o = world.create("Backdrop");
-    // Cell centres run from 0 to 2 (n - 1); the map's outer edge is one unit further out.
-    o.node().setPosition({(w - side) * 0.5f, (h - side) * 0.5f, 0.05f});
+    // Four bands round the map, none under it: the ground pieces cover the map, and a quad
+    // beneath them would only cost the rasteriser a second full-screen layer.
+    const float x0 = -side * 0.5f, y0 = -side * 0.5f, x1 = w - side * 0.5f, y1 = h - side * 0.5f;
+    const glm::vec4 bands[4] = {{x0 - margin, y0 - margin, x1 + margin, y0},
+                                {x0 - margin, y1, x1 + margin, y1 + margin},
+                                {x0 - margin, y0, x0, y1},
+                                {x1, y0, x1 + margin, y1}};
+    eng::SceneObject& root = world.create("Backdrop");
     auto material = eng::makeMaterial("Backdrop");
-    o.addComponent<eng::MeshRenderer>(eng::primitives::quad(w + 2 * margin, h + 2 * margin, ground),
-                                      material)
-        .setStatic(true);
+    material->lit = false;
+    for (const glm::vec4& b : bands) {
+        eng::SceneObject& o = root.createChild("Band");
+        o.node().setPosition({(b.x + b.z) * 0.5f, (b.y + b.w) * 0.5f, 0.0f});
+        o.addComponent<eng::MeshRenderer>(eng::primitives::quad(b.z - b.x, b.w - b.y, ground),
+                                          material)
+            .setStatic(true);
+    }
     if (camera) camera->backgroundColor = eng::toColor(ground);
 }
 
