@@ -26,17 +26,17 @@ SponsoredBreak& SponsoredBreak::Build(eng::World& world, eng::RewardedVideo* ser
     eng::SceneObject& overlay = uiNode(root, "Overlay", {0, 0}, {1920, 1080});
     overlay.addComponent<eng::ui::Image>(nullptr, eng::Color{0.07f, 0.09f, 0.16f, 1});
     // A big soft sun behind the words, so the break reads as a picture, not an empty screen.
-    uiNode(overlay, "Glow", {0, 40}, {900, 900})
+    uiNode(overlay, "Glow", {0, -20}, {620, 620})
         .addComponent<eng::ui::Image>(discSprite(), eng::Color{0.98f, 0.66f, 0.24f, 0.18f})
         .raycastTarget = false;
-    eng::SceneObject& ring = uiNode(overlay, "Ring", {0, 40}, {520, 520});
+    eng::SceneObject& ring = uiNode(overlay, "Ring", {0, -20}, {340, 340});
     ring.addComponent<eng::ui::Image>(discSprite(), eng::Color{0.25f, 0.62f, 0.98f, 0.35f})
         .raycastTarget = false;
-    label(overlay, "Title", {0, 300}, {1400, 110}, "Sponsored break", 84);
-    label(overlay, "Message", {0, 170}, {1400, 80},
+    label(overlay, "Title", {0, 390}, {1400, 110}, "Sponsored break", 84);
+    label(overlay, "Message", {0, 290}, {1400, 80},
           "Thanks for watching: your creature gets back on its feet.", 40, palette::softText);
-    self.countdown_ = &label(overlay, "Countdown", {0, -20}, {600, 200}, "", 150);
-    label(overlay, "Hint", {0, -380}, {1400, 60}, "Closing early earns nothing. Esc closes.", 34,
+    self.countdown_ = &label(overlay, "Countdown", {0, -20}, {600, 200}, "", 130);
+    label(overlay, "Hint", {0, -400}, {1400, 60}, "Closing early earns nothing. Esc closes.", 34,
           palette::softText);
     auto& close = textButton(overlay, "Close", {820, 420}, {140, 140}, "X",
                              eng::Color{0.9f, 0.3f, 0.32f, 1}, 64);

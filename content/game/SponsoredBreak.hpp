@@ -16,7 +16,7 @@ namespace content {
 // service's state every frame in real time, so it works while the game's time stands still.
 class SponsoredBreak : public eng::ComponentOf<SponsoredBreak> {
 public:
-    // Under the given scene object, hidden until the service shows.
+    // A canvas of its own in the current scene, over every other; hidden until the service shows.
     static SponsoredBreak& Build(eng::World& world, eng::RewardedVideo* service);
 
     void update() override;

@@ -10,9 +10,11 @@
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "engine/app/App.hpp"
+#include "engine/platform/RewardedVideo.hpp"
 #include "engine/storage/Png.hpp"
 #include "engine/ui/Text.hpp"
 #include "play/stage/Controller.hpp"
+#include "play/stage/Plug.hpp"
 #include "record/Progress.hpp"
 #include "tests/support/NeedGl.hpp"
 
@@ -45,7 +47,8 @@ std::string windowText(const Controller& c) {
     return t ? t->text : std::string();
 }
 
-// Stage 0 of a starter creature drawn at 1280×720 in play, paused, won and lost, written under
+// Stage 0 of a starter creature drawn at 1280×720 in play, paused, won, lost and during the
+// revival's sponsored break, written under
 // the build folder for a person to look at; each picture must show a varied scene, and each
 // window its own message.
 TEST(GameScenePicture, PlayPauseWinAndDefeatAreDrawn) {
@@ -64,7 +67,14 @@ TEST(GameScenePicture, PlayPauseWinAndDefeatAreDrawn) {
     Progress::Clear();
     content::ensureStarterCreature();
     content::registerPlaceholderScenes(app.world(), {});
-    content::registerGameScene(app.world(), {});
+    // The rewarded-video stand-in as the game runs it, online, closing by itself once paid.
+    eng::RewardedVideo video([] { return true; }, {0.5, 2.0, true});
+    video.initialize("test-app");
+    Plug::settings = {"test-app", "test-unit"};
+    app.world().addSystem(std::make_unique<eng::RewardedVideoSystem>(video));
+    content::GameSceneOptions options;
+    options.video = &video;
+    content::registerGameScene(app.world(), options);
 
     auto shoot = [&](const std::string& name) {
         const std::string path = pictureDir() + "/game-" + name + ".png";
@@ -97,6 +107,16 @@ TEST(GameScenePicture, PlayPauseWinAndDefeatAreDrawn) {
     app.frames(12);
     EXPECT_EQ(windowText(*Library::controller), "Game Over");
     shoot("lost");
+
+    // The revival: the break is drawn over everything while the video shows, then the stage
+    // goes on with full health.
+    Library::controller->RewardVideo();
+    app.frames(30);
+    ASSERT_EQ(video.state(), eng::RewardedVideo::State::Showing);
+    shoot("sponsored-break");
+    app.frames(90);
+    EXPECT_FALSE(Info::gameOver);
+    EXPECT_TRUE(Library::controller->reviveUsed);
     Library::controller->OnSceneQuit();
     Progress::Clear();
 }
