@@ -18,6 +18,7 @@
 #include "content/game/StageCues.hpp"
 #include "content/game/StageMaps.hpp"
 #include "content/lands/LandCache.hpp"
+#include "content/lands/MapWalls.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -53,20 +54,6 @@ eng::SceneObject& enemySoundTemplate(eng::World& w) {
     source.clip = gameSounds().enemyEat;
     source.playOnAwake = true;
     return t;
-}
-
-MapCreator::Bound makeWalls(eng::World& w) {
-    eng::SceneObject& walls = w.create("Walls");
-    MapCreator::Bound bound;
-    eng::Ref<eng::CapsuleCollider2D>* sides[] = {&bound.bottom, &bound.top, &bound.right,
-                                                 &bound.left};
-    for (int i = 0; i < 4; ++i) {
-        auto& c = walls.createChild("Wall").addComponent<eng::CapsuleCollider2D>();
-        c.setDirection(i < 2 ? eng::CapsuleDirection2D::Horizontal
-                             : eng::CapsuleDirection2D::Vertical);
-        *sides[i] = &c;
-    }
-    return bound;
 }
 
 eng::SceneObject& makeCamera(eng::World& w) {
@@ -128,7 +115,7 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     creator.lands = lands.lands;
     creator.map = &mapRoot.node();
     creator.mapMaterial = lands.mapMaterial;
-    creator.bound = makeWalls(w);
+    creator.bound = makeMapWalls(w);
 
     const int stage = std::clamp(Progress::mission, 0, Engine::amountOfLevels - 1);
     std::vector<std::string> textMaps(Engine::amountOfLevels);
