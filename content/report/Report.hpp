@@ -58,7 +58,7 @@ private:
 // maxHealth, stamina, size, pertitentSize, speed, position, abilities and parts.
 void reportScene(eng::World& world, JsonObject& out);
 void reportPlayer(eng::World& world, JsonObject& out);
-// "stage" (null outside a stage): stage, land, DNA, banner, gameOver, outcome, windowShown,
+// "stage" (null outside a stage): stage, land, DNA, banner, paused, gameOver, outcome, windowShown,
 // windowText, meatTemplates and plantTemplates (names, roster indices, start sizes),
 // probabilityOfWeakPlantEater, enemyBoost, enemyAbilityLevel, controlType, the counts of
 // plants (bushes), fruits and mushrooms in play, and mapError (null when the map built).

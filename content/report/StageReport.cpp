@@ -72,6 +72,7 @@ void reportStage(eng::World& world, JsonObject& out) {
     // The banner's object is gone once its clip has played; its text is the stage's name.
     const eng::ui::Text* banner = init ? init->stageInfoText.get() : nullptr;
     o.set("banner", banner ? banner->text : Initializer::StageName(stage));
+    o.set("paused", Info::pause);
     o.set("gameOver", Info::gameOver);
     o.set("outcome", controller ? outcomeName(controller->outcome()) : "playing");
     eng::SceneObject* window = controller ? controller->gameOver.get() : nullptr;

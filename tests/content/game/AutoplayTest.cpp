@@ -3,6 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include <glm/geometric.hpp>
+
+#include "play/enemy/CreatureController.hpp"
+
 using gametest::GameSceneTest;
 
 class AutoplayWins : public GameSceneTest, public ::testing::WithParamInterface<uint32_t> {};
@@ -35,3 +39,31 @@ TEST_P(AutoplayWins, TheMeadowStageByEatingAndThenEndsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayWins, ::testing::Values(1u, 2u, 3u));
+
+// A bigger meat eater in the population's list (a roster body standing in for an enemy) is
+// fled, and the report counts it.
+TEST_F(GameSceneTest, TheAutoplayRunsFromACreatureThatCanEatIt) {
+    Start({.mapText = gametest::meadowMap()});
+    frames(5);
+    auto* population = world().findObjectOfType<CreatureController>();
+    ASSERT_TRUE(population && population->meatEnemies.size() == 4u);
+    eng::SceneObject& hunter = eng::instantiate(*population->meatEnemies[3]);
+    auto* body = hunter.getComponentInChildren<Creature>();
+    ASSERT_TRUE(body);
+    body->meatEater = true;
+    body->pertitentSize = player().GetSize() + 2;
+    const glm::vec3 at = player().GetPosition();
+    // West of the player, between it and the nearest bush: walking to food would close in.
+    body->SetPosition(at - glm::vec3(3, 0, 0));
+    eng::Ref<Enemy> listed;
+    listed.handleSlot() = body->handle();
+    CreatureController::meatEaters.push_back(listed);
+    frames(2);
+    const std::string report = ReportText();
+    EXPECT_NE(report.find("\"count\": 1,"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"kinds\": [\"meat\"]"), std::string::npos) << report;
+
+    frames(45);
+    EXPECT_GT(glm::distance(player().GetPosition(), body->GetPosition()), 7.0f);
+    CreatureController::meatEaters.clear();
+}
