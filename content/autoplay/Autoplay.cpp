@@ -319,7 +319,17 @@ void Autoplay::Send(glm::vec2 axes) {
 }
 
 void AutoplaySystem::beginFrame(eng::World& world) {
-    if (world.activeScene() != gameSceneIndex || pilot_) return;
+    if (world.activeScene() != gameSceneIndex) {
+        // Played on past the last stage, the game went back to the menu: nothing is left to
+        // play, so the run ends there.
+        if (played_ && !quitAsked_ && options_.quit) {
+            quitAsked_ = true;
+            options_.quit();
+        }
+        return;
+    }
+    if (pilot_) return;
+    played_ = true;
     auto& pilot = world.create("Autoplay").addComponent<Autoplay>();
     pilot.options = options_;
     pilot.stats = &stats_;

@@ -102,7 +102,8 @@ private:
 };
 
 // Puts a pilot into every Game scene the world loads from now on (the scene is not told: the
-// system notices the scene at the start of its first frame) and keeps the run's stats.
+// system notices the scene at the start of its first frame) and keeps the run's stats. Once a
+// Game scene was played, any other scene ends the run (options.quit).
 class AutoplaySystem : public eng::System {
 public:
     explicit AutoplaySystem(AutoplayOptions options) : options_(std::move(options)) {}
@@ -114,6 +115,8 @@ private:
     AutoplayOptions options_;
     AutoplayStats stats_;
     eng::Ref<Autoplay> pilot_;
+    bool played_ = false;
+    bool quitAsked_ = false;
 };
 
 // Adds the AutoplaySystem to world, after its other systems.

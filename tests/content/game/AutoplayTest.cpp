@@ -67,3 +67,37 @@ TEST_F(GameSceneTest, TheAutoplayRunsFromACreatureThatCanEatIt) {
     EXPECT_GT(glm::distance(player().GetPosition(), body->GetPosition()), 7.0f);
     CreatureController::meatEaters.clear();
 }
+
+struct PlayOnCase {
+    int stage;
+    int nextStage;  // the record's stage after the win
+    bool backToTheMenu;
+};
+
+class AutoplayPlaysOn : public GameSceneTest, public ::testing::WithParamInterface<PlayOnCase> {};
+
+// Asked to play on, the autoplay presses the window's Next with the pointer, as a person does:
+// a stage won leads into the next one, the last one back to the menu, where the run ends.
+TEST_P(AutoplayPlaysOn, PressesNextAfterAWin) {
+    Start({.stage = GetParam().stage, .mapText = gametest::meadowMap(), .playOn = true});
+    PlayUntilTheEnd(3000);
+    ASSERT_EQ(controller().outcome(), Controller::Outcome::Won);
+    EXPECT_EQ(Progress::mission, GetParam().nextStage);
+    frames(45);
+    EXPECT_EQ(autoplay->stats().stagesWon, 1);
+    if (GetParam().backToTheMenu) {
+        EXPECT_NE(world().activeScene(), content::gameSceneIndex);
+        EXPECT_EQ(quits, 1);
+    } else {
+        EXPECT_EQ(world().activeScene(), content::gameSceneIndex);
+        EXPECT_EQ(controller().outcome(), Controller::Outcome::Playing);
+        EXPECT_EQ(autoplay->stats().outcome, "running");
+        EXPECT_EQ(quits, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, AutoplayPlaysOn,
+                         ::testing::Values(PlayOnCase{0, 1, false}, PlayOnCase{79, 79, true}),
+                         [](const auto& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });

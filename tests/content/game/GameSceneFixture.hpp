@@ -60,6 +60,7 @@ struct GameStart {
     uint32_t seed = 1;
     bool autoplay = true;
     bool online = true;
+    bool playOn = false;  // the autoplay presses Next / Restart and plays on
 };
 
 // The Game scene as the executable starts it: the game's services on a data folder of the
@@ -109,6 +110,7 @@ protected:
         if (start.autoplay) {
             content::AutoplayOptions pilot;
             pilot.quit = [this] { ++quits; };
+            pilot.playOn = start.playOn;
             autoplay = &content::addAutoplay(world(), std::move(pilot));
         }
         world().loadSceneNow(content::gameSceneIndex);

@@ -49,7 +49,8 @@ TEST_P(Defeat, HealthRunOutEndsTheStageWithGameOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Network, Defeat,
-                         ::testing::Values(DefeatCase{true, true}, DefeatCase{false, false}));
+                         ::testing::Values(DefeatCase{true, true}, DefeatCase{false, false}),
+                         [](const auto& info) { return info.param.online ? "Online" : "Offline"; });
 
 // Escape pauses and resumes through the input a person's keyboard feeds, with the autoplay
 // holding its stick all along: while paused the creature does not move.

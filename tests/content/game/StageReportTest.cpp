@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"indices\": [39, 40, 41, 42]", "\"startSizes\": [-1, 0, 1, 2]",
                     "\"indices\": [19, 20]", "\"startSizes\": [-1, 1]",
                     "\"probabilityOfWeakPlantEater\": 0.25", "\"enemyBoost\": 0.24375",
-                    "\"enemyAbilityLevel\": 5,", "\"mapError\": null"}}));
+                    "\"enemyAbilityLevel\": 5,", "\"mapError\": null"}}),
+    [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 TEST_F(GameSceneTest, AMapThatDoesNotBuildIsInTheReport) {
     Start({.mapText = std::string("8\t8\n16\n"), .autoplay = true});
