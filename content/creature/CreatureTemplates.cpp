@@ -1,5 +1,6 @@
 #include "content/creature/CreatureTemplates.hpp"
 
+#include "content/abilities/MovementContent.hpp"
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureSounds.hpp"
 #include "content/creature/PartShapes.hpp"
@@ -173,6 +174,9 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     g.legs = content.parts.legs;
     g.hands = content.parts.hands;
     g.bodyParts = content.parts.bodyParts;
+    const MovementContent movement = movementContent(world);
+    g.camouflageMaterial = movement.camouflageMaterial;
+    g.diggingMarker = movement.diggingMarker;
     Creature::poisonEffect = content.poisonEffect;
     o.setActive(true);
 }
