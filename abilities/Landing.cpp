@@ -29,7 +29,9 @@ bool Landing::IsBlocked(Creature& creature) {
     if (!physics) return false;
     for (eng::Collider2D* c : physics->overlapCircleAll({p.x, p.y}, landingProbeRadius,
                                                         static_cast<uint32_t>(Layer::ground)))
-        if (!c->isTrigger() && c->enabled()) return true;
+        if (!c->isTrigger() && c->enabled() &&
+            c->object().getComponentInParent<Creature>() != &creature)
+            return true;
     return false;
 }
 
