@@ -38,14 +38,18 @@ TEST_F(MovementTest, AFlightThatRunsOutOfStaminaComesDownFreeAndCannotBeStopped)
 TEST_F(MovementTest, ASecondPressLandsAFlight) {
     Creature& c = steered();
     auto& wing = give<Wing>(c, "Wing", 0);
+    eng::Node& part = wing.animations[0]->node();
+    const float rest = part.localPosition().z;
     c.ActiveAbility(wing);
     seconds(1);
     EXPECT_FLOAT_EQ(c.animateHeight, -4);
+    EXPECT_NEAR(part.localPosition().z, rest - 3.2f, 1e-5) << "the parts go up with the body";
     c.ActiveAbility(wing);
     EXPECT_TRUE(wing.fellDown);
     EXPECT_TRUE(wing.IsInUse());
     seconds(1);
     EXPECT_FALSE(wing.IsInUse());
+    EXPECT_NEAR(part.localPosition().z, rest, 1e-5);
 }
 
 // Going under takes diggingTime fixed steps: 42 at level 0, 21 from level 3.
