@@ -1,5 +1,7 @@
 #include "content/creature/CreatureTemplates.hpp"
 
+#include "abilities/Camouflage.hpp"
+#include "abilities/DiggingAction.hpp"
 #include "content/abilities/MovementContent.hpp"
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureSounds.hpp"
@@ -178,6 +180,8 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     g.camouflageMaterial = movement.camouflageMaterial;
     g.diggingMarker = movement.diggingMarker;
     Creature::poisonEffect = content.poisonEffect;
+    Camouflage::material = movement.camouflageMaterial;
+    DiggingAction::marker = movement.diggingMarker;
     o.setActive(true);
 }
 

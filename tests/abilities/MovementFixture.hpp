@@ -6,18 +6,8 @@
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "map/Map.hpp"
+#include "tests/abilities/Steer.hpp"
 #include "tests/play/CreatureFixture.hpp"
-
-// Calls Move every frame with a direction the test sets, as a control scheme does.
-class Steer : public eng::ComponentOf<Steer> {
-public:
-    eng::Ref<Creature> creature;
-    glm::vec2 direction{0, 0};
-    void update() override {
-        if (creature) creature->Move(direction);
-    }
-    void visitRefs(eng::RefVisitor& v) override { v(creature); }
-};
 
 // A creature steered every frame, with a leg that has every clip the abilities ask for, a
 // wing, and a body renderer on the body material.
