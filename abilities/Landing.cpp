@@ -12,7 +12,7 @@ namespace {
 // About the body's half width: a centre this close to a mountain or a wall cannot get out.
 constexpr float landingProbeRadius = 0.3f;
 
-glm::vec3 BodyPosition(Creature& c) {
+glm::vec3 LandingBodyPosition(Creature& c) {
     if (c.body) return c.body->node().position();
     return c.GetPosition();
 }
@@ -20,7 +20,7 @@ glm::vec3 BodyPosition(Creature& c) {
 }  // namespace
 
 bool Landing::IsBlocked(Creature& creature) {
-    const glm::vec3 p = BodyPosition(creature);
+    const glm::vec3 p = LandingBodyPosition(creature);
     if (Map::width > 0 && Map::height > 0) {
         const glm::ivec2 cell = Extension::ToVector2Int(glm::vec2(p.x, p.y) * 0.5f);
         if (Map::IsOutOfRange(cell)) return true;
@@ -37,7 +37,7 @@ bool Landing::IsBlocked(Creature& creature) {
 
 void Landing::SettleOnFreeGround(Creature& creature) {
     if (Map::width <= 0 || Map::height <= 0 || !IsBlocked(creature)) return;
-    const glm::vec3 p = BodyPosition(creature);
+    const glm::vec3 p = LandingBodyPosition(creature);
     const glm::ivec2 free = Map::FindNearlestEmptyPoint(p, GridType::Terrain);
     creature.SetPosition({static_cast<float>(free.x), static_cast<float>(free.y), 0.0f});
 }

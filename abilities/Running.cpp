@@ -11,7 +11,7 @@
 namespace {
 
 // a moved toward b along the shorter arc by at most step degrees.
-float TurnToward(float a, float b, float step) {
+float RunningTurnToward(float a, float b, float step) {
     float d = std::fmod(b - a, 360.0f);
     if (d > 180.0f) d -= 360.0f;
     if (d < -180.0f) d += 360.0f;
@@ -38,7 +38,7 @@ void Running::Begin() {
 void Running::Movement() {
     const float wanted = Main::CalculateRotation(creature->GetNormalizedDirection());
     const float dt = creature->world().time().deltaTime;
-    lastZ = eng::wrapDegrees(TurnToward(lastZ, wanted, dt * static_cast<float>(agility)));
+    lastZ = eng::wrapDegrees(RunningTurnToward(lastZ, wanted, dt * static_cast<float>(agility)));
     const float r = glm::radians(lastZ);
     creature->currentDirection = {std::sin(r), -std::cos(r)};
     if (!CheckStamina(movementCost)) creature->EndAbility(*this);

@@ -41,7 +41,7 @@ namespace {
 
 // A mountain as the map builder puts one: a solid circle on the terrain layer and its cell
 // marked in the occupancy grid.
-void mountain(eng::World& world, glm::ivec2 cell) {
+void mountainAt(eng::World& world, glm::ivec2 cell) {
     eng::SceneObject& m = world.create("Mountain");
     m.setLayer(15);
     m.node().setPosition({cell.x * 2.0f, cell.y * 2.0f, 0});
@@ -56,9 +56,9 @@ void mountain(eng::World& world, glm::ivec2 cell) {
 TEST_F(MovementTest, ABodyThatLandsInAMountainIsMovedToTheNearestFreeCell) {
     Map::Create(10, 10);
     for (int x = 3; x <= 5; ++x)
-        mountain(world(), {x, 5});
-    mountain(world(), {4, 4});
-    mountain(world(), {4, 6});
+        mountainAt(world(), {x, 5});
+    mountainAt(world(), {4, 4});
+    mountainAt(world(), {4, 6});
     content::applyLayerTable(*physics);
     Creature& c = steered({8, 4});
     c.transform->object().setLayer(content::layers::creatureShell);

@@ -9,7 +9,7 @@
 namespace {
 
 // Costs are read back per second.
-float perSecond(const MovementAbility& a) {
+float perSecondCost(const MovementAbility& a) {
     return a.movementCost * 30.0f;
 }
 
@@ -39,7 +39,7 @@ TEST_F(MovementTest, RunningByLevel) {
         Running r(c, level);
         EXPECT_FLOAT_EQ(r.startCost, 10) << level;
         EXPECT_EQ(r.requiredSurplus, 10) << level;
-        EXPECT_NEAR(perSecond(r), rows[level].cost, 1e-5) << level;
+        EXPECT_NEAR(perSecondCost(r), rows[level].cost, 1e-5) << level;
         EXPECT_FLOAT_EQ(r.speedBoost, rows[level].boost) << level;
         EXPECT_EQ(r.agility, rows[level].agility) << level;
         EXPECT_EQ(r.priority, 1);
@@ -78,7 +78,7 @@ TEST_F(MovementTest, WingByLevel) {
         Wing w(c, level);
         EXPECT_FLOAT_EQ(w.startCost, 0);
         EXPECT_EQ(w.requiredSurplus, 10);
-        EXPECT_NEAR(perSecond(w), rows[level].cost, 1e-5) << level;
+        EXPECT_NEAR(perSecondCost(w), rows[level].cost, 1e-5) << level;
         EXPECT_FLOAT_EQ(w.savedMovementCost, w.movementCost);
         EXPECT_FLOAT_EQ(w.speed, rows[level].speed) << level;
         EXPECT_EQ(w.invisibility, rows[level].invisible) << level;
@@ -99,7 +99,7 @@ TEST_F(MovementTest, DiggingByLevel) {
         EXPECT_EQ(d.requiredSurplus, 0);
         EXPECT_EQ(d.diggingTime, rows[level].steps) << level;
         EXPECT_FLOAT_EQ(d.digging.speedController, rows[level].underSpeed) << level;
-        EXPECT_NEAR(perSecond(d.digging), rows[level].underCost, 1e-5) << level;
+        EXPECT_NEAR(perSecondCost(d.digging), rows[level].underCost, 1e-5) << level;
         EXPECT_FLOAT_EQ(d.digging.startCost, 0);
         EXPECT_EQ(d.digging.requiredSurplus, 0);
         EXPECT_EQ(d.digging.level, level);
@@ -116,7 +116,7 @@ TEST_F(MovementTest, CamouflageByLevel) {
         EXPECT_EQ(k.priority, 0);
         EXPECT_FLOAT_EQ(k.startCost, 0);
         EXPECT_EQ(k.requiredSurplus, 10);
-        EXPECT_NEAR(perSecond(k), rows[level].cost, 1e-5) << level;
+        EXPECT_NEAR(perSecondCost(k), rows[level].cost, 1e-5) << level;
         EXPECT_FLOAT_EQ(k.speed, rows[level].speed) << level;
         ASSERT_EQ(k.renderers.size(), 1u);
         EXPECT_EQ(k.sharedMaterial, skin);

@@ -71,7 +71,7 @@ TEST_F(MovementTest, ALevelZeroJumpCourse) {
 namespace {
 
 // Something eatable by everyone, on the given layer, as a trigger or not.
-class Bait : public eng::ComponentOf<Bait>, public IFood {
+class JumpBait : public eng::ComponentOf<JumpBait>, public IFood {
 public:
     Food Eat() override { return {}; }
     bool IsDangerous(Creature&) override { return false; }
@@ -91,12 +91,12 @@ TEST_F(MovementTest, AnUpgradedJumpHomesInOnFoodAheadAndEndsWithinReach) {
     food.setLayer(Layer::SceneObject::meat);
     food.node().setPosition({10.5f, 1.0f, 0});  // ahead, off the line
     food.addComponent<eng::CircleCollider2D>().setRadius(0.5f);
-    food.addComponent<Bait>();
+    food.addComponent<JumpBait>();
     eng::SceneObject& spoiled = world().create("Spoiled");
     spoiled.setLayer(Layer::SceneObject::meat);
     spoiled.node().setPosition({9.2f, -0.5f, 0});  // nearer the centre, but not eatable
     spoiled.addComponent<eng::CircleCollider2D>().setRadius(0.5f);
-    spoiled.addComponent<Bait>().eatable = false;
+    spoiled.addComponent<JumpBait>().eatable = false;
     frames(1);
 
     auto& jump = give<Jumping>(c, "Jumping", 2);
@@ -130,7 +130,7 @@ TEST_F(MovementTest, OnlyAPlantEatersJumpFindsPlants) {
         auto& circle = plant.addComponent<eng::CircleCollider2D>();
         circle.setRadius(0.6f);
         circle.setIsTrigger(true);
-        plant.addComponent<Bait>();
+        plant.addComponent<JumpBait>();
         frames(1);
         auto& jump = give<Jumping>(c, "Jumping", 0);
         jump.FindFood();
