@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "engine/core/Routine.hpp"
@@ -40,6 +41,9 @@ public:
     bool CheckStamina(float cost);
     // How many of the upgrade numbers in args the ability's level has bought.
     int GetAmount(std::span<const int> args) const;
+    int GetAmount(std::initializer_list<int> args) const {
+        return GetAmount(std::span<const int>(args.begin(), args.size()));
+    }
 };
 
 // An ability that takes over the creature's movement while it runs.

@@ -7,24 +7,55 @@
 
 #include "abilities/Ability.hpp"
 
-// Ability classes by name, as the record and the enemy templates name them. Each ability class
-// enters itself; a name without a class makes no ability.
-struct AbilityRegistry {
+// Ability classes by name, as the record and the enemy templates name them; a name without a
+// class makes no ability.
+//
+// The table fills itself on first use from one registration function per group of abilities,
+// so each group enters its classes in its own file. Filling on first use rather than from
+// static initialisers also keeps the linker from dropping a group that nothing else names.
+class AbilityRegistry {
+public:
     using Factory = std::function<std::unique_ptr<Ability>(Creature&, int level)>;
 
+    void Add(std::string name, Factory factory) {
+        factories_[std::move(name)] = std::move(factory);
+    }
+
+    template <class T>
+    void Add(std::string name) {
+        Add(std::move(name), [](Creature& c, int level) -> std::unique_ptr<Ability> {
+            return std::make_unique<T>(c, level);
+        });
+    }
+
     static void Register(std::string name, Factory factory) {
-        factories()[std::move(name)] = std::move(factory);
+        table().Add(std::move(name), std::move(factory));
     }
     static std::unique_ptr<Ability> Create(std::string_view name, Creature& creature, int level) {
-        auto& f = factories();
+        auto& f = table().factories_;
         auto it = f.find(name);
-        return it == f.end() ? nullptr : it->second(creature, level);
+        return it == f.end() || !it->second ? nullptr : it->second(creature, level);
     }
-    static bool Has(std::string_view name) { return factories().find(name) != factories().end(); }
+    static bool Has(std::string_view name) {
+        return table().factories_.find(name) != table().factories_.end();
+    }
 
 private:
-    static std::map<std::string, Factory, std::less<>>& factories() {
-        static std::map<std::string, Factory, std::less<>> map;
-        return map;
-    }
+    static AbilityRegistry& table();
+    std::map<std::string, Factory, std::less<>> factories_;
 };
+
+// Running, Jumping, Wing, Digging and Camouflage.
+void RegisterMovementAbilities(AbilityRegistry& registry);
+// Claw, Shooting, Cobweb, AirBomb and Sonar.
+void RegisterAttackAbilities(AbilityRegistry& registry);
+
+inline AbilityRegistry& AbilityRegistry::table() {
+    static AbilityRegistry registry = [] {
+        AbilityRegistry r;
+        RegisterMovementAbilities(r);
+        RegisterAttackAbilities(r);
+        return r;
+    }();
+    return registry;
+}

@@ -3,7 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Info.hpp"
-// Only the creature's static template slot is used: an inline static needs no link to play code.
+// Only static template slots are used: an inline static needs no link to play or ability code.
+#include "abilities/Camouflage.hpp"
+#include "abilities/DiggingAction.hpp"
 #include "play/creature/Creature.hpp"
 
 void General::awake() {
@@ -17,6 +19,8 @@ void General::Publish() {
     published = true;
     Info::meat = meat;
     Creature::poisonEffect = poisonEffect;
+    Camouflage::material = camouflageMaterial;
+    DiggingAction::marker = diggingMarker;
     Info::Body::mouth = mouth;
     Info::Body::allParts.clear();
     for (const auto* list : {&legs, &hands, &bodyParts}) {
@@ -39,6 +43,7 @@ void General::visitRefs(eng::RefVisitor& v) {
     v(round);
     v(sonarController);
     v(clawColliderObject);
+    v(diggingMarker);
     v(poisonEffect);
     v(healthBar);
     v(mouth);

@@ -15,6 +15,7 @@ public:
     eng::Ref<eng::SceneObject> sonarController;
     eng::Ref<eng::SceneObject> clawColliderObject;
     eng::MaterialPtr camouflageMaterial;
+    eng::Ref<eng::SceneObject> diggingMarker;
     eng::Ref<eng::SceneObject> poisonEffect;
     eng::Ref<eng::SceneObject> healthBar;
     std::vector<eng::Ref<eng::SceneObject>> mouth;

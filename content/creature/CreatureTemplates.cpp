@@ -1,5 +1,8 @@
 #include "content/creature/CreatureTemplates.hpp"
 
+#include "abilities/Camouflage.hpp"
+#include "abilities/DiggingAction.hpp"
+#include "content/abilities/MovementContent.hpp"
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureSounds.hpp"
 #include "content/creature/PartShapes.hpp"
@@ -173,7 +176,12 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     g.legs = content.parts.legs;
     g.hands = content.parts.hands;
     g.bodyParts = content.parts.bodyParts;
+    const MovementContent movement = movementContent(world);
+    g.camouflageMaterial = movement.camouflageMaterial;
+    g.diggingMarker = movement.diggingMarker;
     Creature::poisonEffect = content.poisonEffect;
+    Camouflage::material = movement.camouflageMaterial;
+    DiggingAction::marker = movement.diggingMarker;
     o.setActive(true);
 }
 

@@ -70,7 +70,8 @@ public:
     unsigned animateHeightId = 0;
 
     Creature();
-    Creature(const Creature& other);  // template settings; abilities and run-time state are not copied
+    Creature(
+        const Creature& other);  // template settings; abilities and run-time state are not copied
     ~Creature() override;
 
     // --- overridable, in this order
@@ -147,8 +148,12 @@ private:
     // walks freely. A stun that ends while the creature swims so leaves it swimming.
     void SettleMotion();
 
+    // Sets the lifted root's height and moves the parts beside it by as much.
+    void PutBodyAt(float z);
+
     float swimSpeed_ = 1;
-    int holds_ = 0;  // stuns running now
+    float partsLift_ = 0;  // how far the parts are moved off their resting height
+    int holds_ = 0;        // stuns running now
 
     eng::Routine StaminaCharge();
     eng::Routine Poisoning(int d);

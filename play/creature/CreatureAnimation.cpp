@@ -19,22 +19,33 @@ eng::Routine Creature::Lifting(float height, Ability* a) {
     while (remaining > 0) {
         remaining -= world().time().deltaTime;
         animateHeight = height - difference * (remaining / duration);
-        if (root) {
-            glm::vec3 p = root->localPosition();
-            p.z = animateHeight;
-            root->setLocalPosition(p);
-        }
+        PutBodyAt(animateHeight);
         co_await Info::wait;
         // A newer lift took over: this one stops silently and its ability is not ended.
         if (animateHeightId != id) co_return;
     }
     animateHeight = height;
-    if (root) {
-        glm::vec3 p = root->localPosition();
-        p.z = animateHeight;
-        root->setLocalPosition(p);
-    }
+    PutBodyAt(animateHeight);
     if (a) a->End();
+}
+
+void Creature::PutBodyAt(float z) {
+    if (!root) return;
+    glm::vec3 p = root->localPosition();
+    p.z = z;
+    root->setLocalPosition(p);
+    // The parts hang on the model beside the body rather than on it: without going along, a
+    // flying body would leave its wings and legs on the ground.
+    const float lift = z - Engine::beginningHeight;
+    const float shift = lift - partsLift_;
+    partsLift_ = lift;
+    if (shift == 0 || !model) return;
+    for (eng::Node* part : model->children()) {
+        if (part == root.get()) continue;
+        glm::vec3 q = part->localPosition();
+        q.z += shift;
+        part->setLocalPosition(q);
+    }
 }
 
 void Creature::AssignLegsAnimation() {

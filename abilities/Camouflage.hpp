@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "abilities/Ability.hpp"
+#include "engine/core/Core.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Renderer.hpp"
+
+// Hides the creature from enemies (nobody eats it or fears it) and gives its body the
+// camouflage look. Free: it runs alongside attacks, but as a movement ability it still keeps
+// the other movement abilities out.
+class Camouflage : public MovementAbility {
+public:
+    std::vector<eng::Ref<eng::Renderer>> renderers;  // the renderers of the body material
+    eng::MaterialPtr sharedMaterial;                 // the body's own look, put back at the end
+    float speed = 0;
+    // The camouflage look; published by General.
+    static inline eng::MaterialPtr material;
+
+    Camouflage(Creature& creature, int level);
+
+    void Begin() override;
+    void End() override;
+    bool IsControllingLegs() override { return false; }
+
+    void SetMaterial(const eng::MaterialPtr& m);
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "abilities/Ability.hpp"
+#include "engine/core/Core.hpp"
+
+// The underground half of digging: the body is hidden and out of physics and moves slowly;
+// standing still costs nothing, and with no stamina left it stays under but cannot move.
+class DiggingAction : public MovementAbility {
+public:
+    float speedController = 0;
+    // What shows above ground where a creature moves under it; published by General.
+    static inline eng::Ref<eng::SceneObject> marker;
+
+    DiggingAction(Creature& creature, int level);
+
+    void Begin() override;
+    void End() override;
+    bool IsMovementAvailable() override;
+    void Movement() override;
+
+private:
+    eng::Ref<eng::SceneObject> shownMarker_;
+};

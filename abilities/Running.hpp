@@ -1,0 +1,17 @@
+#pragma once
+#include "abilities/Ability.hpp"
+
+// Runs faster than walking, turning no quicker than agility allows: with no input the creature
+// keeps running straight ahead.
+class Running : public MovementAbility {
+public:
+    int agility = 0;       // degrees per second the heading may turn
+    float speedBoost = 0;  // factor on the creature's speed
+    float lastZ = 0;       // the heading, in degrees
+
+    Running(Creature& creature, int level);
+
+    void Begin() override;
+    void End() override;
+    void Movement() override;
+};
