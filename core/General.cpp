@@ -3,7 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Info.hpp"
-// Only the creature's static template slot is used: an inline static needs no link to play code.
+// Only the static template slots of these classes are used: an inline static needs no link to
+// the play and ability code.
+#include "abilities/AirBomb.hpp"
+#include "abilities/Claw.hpp"
+#include "abilities/Cobweb.hpp"
+#include "abilities/Shooting.hpp"
+#include "abilities/Sonar.hpp"
 #include "play/creature/Creature.hpp"
 
 void General::awake() {
@@ -15,6 +21,11 @@ void General::awake() {
 void General::Publish() {
     // The mark goes first, so a General waking during publishing cannot publish twice.
     published = true;
+    Cobweb::cobweb = cobweb;
+    AirBomb::gameObject = airBomb;
+    Shooting::spine = round;
+    Sonar::sonarController = sonarController;
+    Claw::colliderObject = clawColliderObject;
     Info::meat = meat;
     Creature::poisonEffect = poisonEffect;
     Info::Body::mouth = mouth;

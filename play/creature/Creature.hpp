@@ -107,6 +107,10 @@ public:
     // --- conditions
     void Poison(int duration);
     void Stun(float length);
+    // A web holds the creature as a stun does, and also pins its body: what ends first (the web,
+    // a stun, the water) never frees it while another hold still runs.
+    void HoldInWeb();
+    void ReleaseFromWeb();
     bool IsSwimming();
     void TryDrown();
     void Drown();
@@ -148,7 +152,7 @@ private:
     void SettleMotion();
 
     float swimSpeed_ = 1;
-    int holds_ = 0;  // stuns running now
+    int holds_ = 0;  // stuns and webs holding it now
 
     eng::Routine StaminaCharge();
     eng::Routine Poisoning(int d);

@@ -53,6 +53,17 @@ eng::Routine Creature::Stunning(float length) {
     SettleMotion();
 }
 
+void Creature::HoldInWeb() {
+    ++holds_;
+    BlockRigidbody();
+}
+
+void Creature::ReleaseFromWeb() {
+    if (holds_ > 0 && --holds_ == 0) rotationBlock = false;
+    if (rigidbody) rigidbody->setBodyType(eng::BodyType2D::Dynamic);
+    SettleMotion();
+}
+
 void Creature::SettleMotion() {
     if (holds_ > 0) {
         isAbilityLocked = true;
