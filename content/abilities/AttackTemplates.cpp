@@ -151,6 +151,24 @@ eng::SceneObject& buildClawCollider(eng::World& world) {
     return t;
 }
 
+eng::SceneObject& buildStunEffect(eng::World& world) {
+    eng::SceneObject& t = newTemplate(world, "Ability/StunEffect");
+    t.node().setLocalPosition({0, 0, -1.7f});  // over the head, toward the camera
+    auto& ps = t.addComponent<eng::ParticleSystem>();
+    auto& s = ps.settings();
+    s.rate = 16;
+    s.lifetime = 0.7f;
+    s.speed = 1.4f;
+    s.startSize = 0.32f;
+    s.endSize = 0.1f;
+    s.startColor = {1.0f, 0.9f, 0.25f, 1};
+    s.endColor = {1.0f, 0.98f, 0.7f, 0};
+    s.maxParticles = 24;
+    s.seed = 11;
+    t.addComponent<eng::ParticleSystemRenderer>();
+    return t;
+}
+
 }  // namespace
 
 AttackTemplates attackTemplates(eng::World& world) {
@@ -161,6 +179,7 @@ AttackTemplates attackTemplates(eng::World& world) {
         a.airBomb = world.findTemplate("Ability/AirBomb");
         a.explosion = world.findTemplate("Ability/Explosion");
         a.clawCollider = world.findTemplate("Ability/ClawCollider");
+        a.stunEffect = world.findTemplate("Ability/StunEffect");
         return a;
     }
     const eng::MaterialPtr material = eng::makeMaterial("AttackPart", {1, 1, 1, 1});
@@ -169,6 +188,7 @@ AttackTemplates attackTemplates(eng::World& world) {
     a.airBomb = &buildAirBomb(world, material);
     a.explosion = &buildExplosion(world);
     a.clawCollider = &buildClawCollider(world);
+    a.stunEffect = &buildStunEffect(world);
     return a;
 }
 

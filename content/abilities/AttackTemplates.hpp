@@ -15,12 +15,14 @@ namespace content {
 //   "Ability/Explosion": the burst where a bomb goes off, with the Babel sound for a scene
 //                        without the music player
 //   "Ability/ClawCollider": one claw's hit circle, switched off until an attack
+//   "Ability/StunEffect": yellow sparks circling over a stunned creature's head
 struct AttackTemplates {
     eng::Ref<eng::SceneObject> round;
     eng::Ref<eng::SceneObject> cobweb;
     eng::Ref<eng::SceneObject> airBomb;
     eng::Ref<eng::SceneObject> explosion;
     eng::Ref<eng::SceneObject> clawCollider;
+    eng::Ref<eng::SceneObject> stunEffect;
 };
 
 // Builds them on the first call for a world; later calls find the same ones.

@@ -195,6 +195,7 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     AirBomb::gameObject = attack.airBomb;
     AirBomb::explosion = attack.explosion;
     Claw::colliderObject = attack.clawCollider;
+    Creature::stunEffect = attack.stunEffect;
     Sonar::sonarController = sonar.panel;
     o.setActive(true);
 }

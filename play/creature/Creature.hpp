@@ -66,6 +66,8 @@ public:
     eng::Ref<eng::Node> healthBarParent;
     bool death = false;
     static inline eng::Ref<eng::SceneObject> poisonEffect;
+    // Shown over the head while a stun lasts, so a dazed creature reads as dazed.
+    static inline eng::Ref<eng::SceneObject> stunEffect;
     float animateHeight = -0.8f;
     unsigned animateHeightId = 0;
 
@@ -153,6 +155,8 @@ private:
 
     float swimSpeed_ = 1;
     int holds_ = 0;  // stuns and webs holding it now
+    int stuns_ = 0;  // stuns running now
+    eng::Ref<eng::SceneObject> stunIndicator_;
 
     eng::Routine StaminaCharge();
     eng::Routine Poisoning(int d);

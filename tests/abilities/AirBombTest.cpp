@@ -11,6 +11,10 @@ protected:
     AirBombTest() {
         AirBomb::gameObject = templates.airBomb;
         AirBomb::explosion = templates.explosion;
+        Creature::stunEffect = templates.stunEffect;
+    }
+    static bool showsStun(Creature& c) {
+        return c.model->object().getComponentInChildren<eng::ParticleSystem>() != nullptr;
     }
 };
 
@@ -61,7 +65,12 @@ TEST_F(AirBombTest, FirstTriggerDropsTheBombSecondBlowsItUp) {
     EXPECT_NEAR(glm::length(far.rigidbody->velocity()), 0, 1e-4f);
     EXPECT_FLOAT_EQ(near.speedController, 0);  // stunned
     EXPECT_FLOAT_EQ(a.speedController, 1);     // but never the bomber
-    EXPECT_TRUE(world().findObjectsOfType<eng::ParticleSystem>().size() >= 1);
+    EXPECT_TRUE(showsStun(near));
+    EXPECT_FALSE(showsStun(a));
+    EXPECT_TRUE(world().findObjectsOfType<eng::ParticleSystem>().size() >= 2);
+    runner.seconds(0.7);
+    EXPECT_FLOAT_EQ(near.speedController, 1);
+    EXPECT_FALSE(showsStun(near));
 }
 
 TEST_F(AirBombTest, AtLevelZeroNobodyIsStunned) {
