@@ -61,8 +61,8 @@ eng::SceneObject& buildRound(eng::World& world, const eng::MaterialPtr& material
     sound.playOnAwake = true;
     // A long pointed spike along the heading (local −y), with a dark base and a pale tip.
     LowPolyMesh m;
-    m.tube({0, 0.45f, 0}, {0, -0.15f, 0}, 0.1f, 0.07f, 5, {120, 72, 48, 255}, {150, 96, 60, 255});
-    m.tube({0, -0.15f, 0}, {0, -0.7f, 0}, 0.07f, 0, 5, {246, 232, 200, 255}, {255, 248, 230, 255});
+    m.tube({0, 0.6f, 0}, {0, -0.2f, 0}, 0.17f, 0.12f, 6, {150, 70, 40, 255}, {180, 96, 56, 255});
+    m.tube({0, -0.2f, 0}, {0, -0.95f, 0}, 0.12f, 0, 6, {250, 238, 205, 255}, {255, 250, 235, 255});
     draw(t, m, material);
     return t;
 }
@@ -126,12 +126,12 @@ eng::SceneObject& buildExplosion(eng::World& world) {
     t.node().setLocalPosition({0, 0, -0.6f});
     auto& ps = t.addComponent<eng::ParticleSystem>();
     auto& s = ps.settings();
-    s.rate = 600;
-    s.duration = 0.15f;
-    s.lifetime = 0.55f;
-    s.speed = 11;
-    s.startSize = 1.1f;
-    s.endSize = 0.25f;
+    s.rate = 900;
+    s.duration = 0.12f;
+    s.lifetime = 0.6f;
+    s.speed = 16;
+    s.startSize = 0.8f;
+    s.endSize = 0.3f;
     s.startColor = {1.0f, 0.97f, 0.85f, 0.95f};
     s.endColor = {0.75f, 0.85f, 1.0f, 0};
     s.maxParticles = 120;
