@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/autoplay/Autoplay.hpp"
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/PlaceholderScenes.hpp"
@@ -70,6 +71,14 @@ int main(int argc, char** argv) {
     std::string mapFile;
     cli.add_option("--map", mapFile, "Play this map text instead of the stage's own")
         ->check(CLI::ExistingFile);
+    bool autoplay = false;
+    auto* autoplayOpt = cli.add_flag(
+        "--autoplay", autoplay,
+        "Let the computer steer the player; the run ends a second after the stage ends");
+    bool autoplayNext = false;
+    cli.add_flag("--autoplay-next", autoplayNext,
+                 "With --autoplay, press Next (or Restart) at the end of each stage and play on")
+        ->needs(autoplayOpt);
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo scene");
     CLI11_PARSE(cli, argc, argv);
@@ -172,6 +181,12 @@ int main(int argc, char** argv) {
     if (*stageOpt) Progress::mission = stage;
     content::registerPlaceholderScenes(app.world(), [&app] { app.quit(); });
     content::registerGameScene(app.world(), std::move(game));
+    if (autoplay) {
+        content::AutoplayOptions pilot;
+        pilot.playOn = autoplayNext;
+        pilot.quit = [&app] { app.quit(); };
+        content::addAutoplay(app.world(), std::move(pilot));
+    }
     app.world().loadSceneNow(content::gameSceneIndex);
     tellStoreNotice();
     return content::runWithReport(app, report);

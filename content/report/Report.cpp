@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "content/autoplay/Autoplay.hpp"
 #include "engine/core/World.hpp"
 #include "engine/storage/Files.hpp"
 
@@ -117,6 +118,9 @@ std::string JsonObject::text() const {
 Report::Report() {
     add(reportScene);
     add(reportPlayer);
+    add(reportStage);
+    add(reportEnemies);
+    add(reportAutoplay);
 }
 
 JsonObject Report::build(eng::World& world) const {

@@ -38,7 +38,8 @@ private:
 std::string jsonString(const std::string& text);
 
 // The summary a run writes at exit (--report FILE). Each section adds its fields; later issues
-// add theirs with add(). The standard sections are the scene and frame, and the player.
+// add theirs with add(). The standard sections are the scene and frame, the player, the stage,
+// the enemies and the autoplay.
 class Report {
 public:
     using Section = std::function<void(eng::World&, JsonObject&)>;
@@ -57,6 +58,14 @@ private:
 // maxHealth, stamina, size, pertitentSize, speed, position, abilities and parts.
 void reportScene(eng::World& world, JsonObject& out);
 void reportPlayer(eng::World& world, JsonObject& out);
+// "stage" (null outside a stage): stage, land, DNA, banner, paused, gameOver, outcome, windowShown,
+// windowText, meatTemplates and plantTemplates (names, roster indices, start sizes),
+// probabilityOfWeakPlantEater, enemyBoost, enemyAbilityLevel, controlType, the counts of
+// plants (bushes), fruits and mushrooms in play, and mapError (null when the map built).
+void reportStage(eng::World& world, JsonObject& out);
+// "enemies" (null outside a stage): count, meatEaters, plantEaters, and per living enemy its
+// kind ("meat"/"plant"), size and what it chases.
+void reportEnemies(eng::World& world, JsonObject& out);
 
 }  // namespace content
 

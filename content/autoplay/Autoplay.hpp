@@ -1,0 +1,129 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "content/autoplay/GridPaths.hpp"
+#include "engine/core/Core.hpp"
+#include "engine/core/System.hpp"
+
+class IFood;
+class Player;
+
+namespace content {
+
+class JsonObject;
+
+struct AutoplayOptions {
+    // Press the window's Restart ("Next" after a win) a second after the stage ends, and play
+    // on; otherwise the run ends there.
+    bool playOn = false;
+    // Ends the run (the App's quit); unset, the stage only stays ended.
+    std::function<void()> quit;
+    // Seconds of real time between the end of a stage and the quit or the press.
+    float endDelay = 1.0f;
+};
+
+// What the autoplay has done so far, over every stage it played in this run.
+struct AutoplayStats {
+    std::string outcome = "running";  // of the stage played last: running, won or lost
+    int stagesWon = 0;
+    int stagesLost = 0;
+    uint64_t frames = 0;  // of the stage played last, up to its end
+    int foodEaten = 0;    // bites that filled the DNA bar, over all stages
+    float dna = 0;        // of the stage played last
+};
+
+// The pilot of one Game scene: steers the player by the axes "Horizontal" and "Vertical",
+// queued into the input as a stick would send them, so the stage sees what a person's stick
+// does (the control scheme reads them and moves the creature once a frame).
+//
+// It walks the occupancy grid's paths (around water and mountains) to the nearest food it may
+// eat, keeps off poisonous food while other food is near, runs from creatures that can eat it,
+// and drops a target it has not come closer to for a while. Without food in sight it wanders
+// to a far cell.
+class Autoplay : public eng::ComponentOf<Autoplay> {
+public:
+    AutoplayOptions options;
+    AutoplayStats* stats = nullptr;  // the run's, kept by the system
+
+    // Frames between two choices of target (and two spreads over the grid).
+    static constexpr int framesPerChoice = 6;
+    // A creature that may eat the player is fled while it is this close.
+    static constexpr float fleeDistance = 9.0f;
+    // Poisonous food is taken only when nothing else is this many cells nearer.
+    static constexpr int poisonDetour = 25;
+    // Not 1 unit closer to its goal in this many frames: the goal is dropped for a while.
+    static constexpr int stuckFrames = 75;
+
+    void update() override;
+
+private:
+    struct Goal {
+        eng::Ref<eng::Component> food;  // null while wandering
+        glm::ivec2 cell{0};
+        glm::vec2 at{0};
+    };
+    struct Dropped {
+        eng::Ref<eng::Component> food;
+        double until = 0;
+    };
+
+    void Choose(Player& player, glm::vec2 at);
+    bool MayTake(Player& player, IFood& food) const;
+    bool WasDropped(const eng::Component& food) const;
+    glm::vec2 Steer(Player& player, glm::vec2 at);
+    glm::vec2 Flight(Player& player, glm::vec2 at) const;
+    glm::vec2 FreeDirection(glm::vec2 at, glm::vec2 wanted) const;
+    void CheckProgress(glm::vec2 at);
+    void EndOfStage();
+    void PressRestart();
+    void Send(glm::vec2 axes);
+
+    GridPaths paths_;
+    Goal goal_;
+    bool hasGoal_ = false;
+    std::vector<Dropped> dropped_;
+    int framesToChoice_ = 0;
+    uint32_t random_ = 0x9e3779b9u;
+    float bestDistance_ = 0;
+    int framesWithoutProgress_ = 0;
+    glm::vec2 sent_{0};
+    bool sentOnce_ = false;
+    uint64_t startFrame_ = 0;
+    bool started_ = false;
+    float lastDna_ = 0;
+    bool ended_ = false;
+    double endedAt_ = 0;
+    int pressStep_ = 0;
+};
+
+// Puts a pilot into every Game scene the world loads from now on (the scene is not told: the
+// system notices the scene at the start of its first frame) and keeps the run's stats. Once a
+// Game scene was played, any other scene ends the run (options.quit).
+class AutoplaySystem : public eng::System {
+public:
+    explicit AutoplaySystem(AutoplayOptions options) : options_(std::move(options)) {}
+
+    void beginFrame(eng::World& world) override;
+    const AutoplayStats& stats() const { return stats_; }
+
+private:
+    AutoplayOptions options_;
+    AutoplayStats stats_;
+    eng::Ref<Autoplay> pilot_;
+    bool played_ = false;
+    bool quitAsked_ = false;
+};
+
+// Adds the AutoplaySystem to world, after its other systems.
+AutoplaySystem& addAutoplay(eng::World& world, AutoplayOptions options);
+
+// The report's "autoplay": outcome, frames, foodEaten, dna, stagesWon, stagesLost; null
+// without autoplay.
+void reportAutoplay(eng::World& world, JsonObject& out);
+
+}  // namespace content

@@ -1,0 +1,25 @@
+// The autoplay's part of the run summary.
+#include "content/autoplay/Autoplay.hpp"
+#include "content/report/Report.hpp"
+#include "engine/core/World.hpp"
+
+namespace content {
+
+void reportAutoplay(eng::World& world, JsonObject& out) {
+    const AutoplaySystem* system = world.system<AutoplaySystem>();
+    if (!system) {
+        out.setNull("autoplay");
+        return;
+    }
+    const AutoplayStats& s = system->stats();
+    JsonObject o;
+    o.set("outcome", s.outcome);
+    o.set("frames", static_cast<double>(s.frames));
+    o.set("foodEaten", s.foodEaten);
+    o.set("dna", static_cast<double>(s.dna));
+    o.set("stagesWon", s.stagesWon);
+    o.set("stagesLost", s.stagesLost);
+    out.set("autoplay", o);
+}
+
+}  // namespace content

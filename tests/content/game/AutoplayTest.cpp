@@ -1,0 +1,103 @@
+#include "tests/content/game/GameSceneFixture.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+#include <glm/geometric.hpp>
+
+#include "play/enemy/CreatureController.hpp"
+
+using gametest::GameSceneTest;
+
+class AutoplayWins : public GameSceneTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(AutoplayWins, TheMeadowStageByEatingAndThenEndsTheRun) {
+    Start({.mapText = gametest::meadowMap(), .seed = GetParam()});
+    const int points = Progress::points;
+    const auto t0 = std::chrono::steady_clock::now();
+    const int played = PlayUntilTheEnd(3000);
+    std::fprintf(stderr, "won in %d frames, %.1f s\n", played,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    ASSERT_EQ(controller().outcome(), Controller::Outcome::Won) << "after " << played;
+    EXPECT_GE(controller().DNA, 1.0f);
+    EXPECT_EQ(Progress::mission, 1);
+    EXPECT_EQ(Progress::points, points + 1);
+    frames(1);  // the pilot sees the window in the frame after the winning bite
+    const std::string report = ReportText();
+    EXPECT_NE(report.find("\"windowText\": \"Stage Completed\""), std::string::npos) << report;
+    EXPECT_EQ(autoplay->stats().outcome, "won");
+    EXPECT_EQ(autoplay->stats().stagesWon, 1);
+    EXPECT_GE(autoplay->stats().foodEaten, 30);
+
+    // The run ends a second of real time after the window opened, once.
+    frames(25);
+    EXPECT_EQ(quits, 0);
+    frames(10);
+    EXPECT_EQ(quits, 1);
+    frames(60);
+    EXPECT_EQ(quits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayWins, ::testing::Values(1u, 2u, 3u));
+
+// A bigger meat eater in the population's list (a roster body standing in for an enemy) is
+// fled, and the report counts it.
+TEST_F(GameSceneTest, TheAutoplayRunsFromACreatureThatCanEatIt) {
+    Start({.mapText = gametest::meadowMap()});
+    frames(5);
+    auto* population = world().findObjectOfType<CreatureController>();
+    ASSERT_TRUE(population && population->meatEnemies.size() == 4u);
+    eng::SceneObject& hunter = eng::instantiate(*population->meatEnemies[3]);
+    auto* body = hunter.getComponentInChildren<Creature>();
+    ASSERT_TRUE(body);
+    body->meatEater = true;
+    body->pertitentSize = player().GetSize() + 2;
+    const glm::vec3 at = player().GetPosition();
+    // West of the player, between it and the nearest bush: walking to food would close in.
+    body->SetPosition(at - glm::vec3(3, 0, 0));
+    eng::Ref<Enemy> listed;
+    listed.handleSlot() = body->handle();
+    CreatureController::meatEaters.push_back(listed);
+    frames(2);
+    const std::string report = ReportText();
+    EXPECT_NE(report.find("\"count\": 1,"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"kinds\": [\"meat\"]"), std::string::npos) << report;
+
+    frames(45);
+    EXPECT_GT(glm::distance(player().GetPosition(), body->GetPosition()), 7.0f);
+    CreatureController::meatEaters.clear();
+}
+
+struct PlayOnCase {
+    int stage;
+    int nextStage;  // the record's stage after the win
+    bool backToTheMenu;
+};
+
+class AutoplayPlaysOn : public GameSceneTest, public ::testing::WithParamInterface<PlayOnCase> {};
+
+// Asked to play on, the autoplay presses the window's Next with the pointer, as a person does:
+// a stage won leads into the next one, the last one back to the menu, where the run ends.
+TEST_P(AutoplayPlaysOn, PressesNextAfterAWin) {
+    Start({.stage = GetParam().stage, .mapText = gametest::meadowMap(), .playOn = true});
+    PlayUntilTheEnd(3000);
+    ASSERT_EQ(controller().outcome(), Controller::Outcome::Won);
+    EXPECT_EQ(Progress::mission, GetParam().nextStage);
+    frames(45);
+    EXPECT_EQ(autoplay->stats().stagesWon, 1);
+    if (GetParam().backToTheMenu) {
+        EXPECT_NE(world().activeScene(), content::gameSceneIndex);
+        EXPECT_EQ(quits, 1);
+    } else {
+        EXPECT_EQ(world().activeScene(), content::gameSceneIndex);
+        EXPECT_EQ(controller().outcome(), Controller::Outcome::Playing);
+        EXPECT_EQ(autoplay->stats().outcome, "running");
+        EXPECT_EQ(quits, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, AutoplayPlaysOn,
+                         ::testing::Values(PlayOnCase{0, 1, false}, PlayOnCase{79, 79, true}),
+                         [](const auto& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });

@@ -1,0 +1,154 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/autoplay/Autoplay.hpp"
+#include "content/game/GameScene.hpp"
+#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/StarterCreature.hpp"
+#include "content/report/Report.hpp"
+#include "content/startup/GameConfig.hpp"
+#include "content/startup/GameServices.hpp"
+#include "core/General.hpp"
+#include "core/Info.hpp"
+#include "core/Library.hpp"
+#include "core/SceneReset.hpp"
+#include "engine/app/HeadlessRunner.hpp"
+#include "engine/input/Input.hpp"
+#include "play/creature/Player.hpp"
+#include "play/stage/Connection.hpp"
+#include "play/stage/Controller.hpp"
+#include "record/Progress.hpp"
+
+namespace gametest {
+
+namespace fs = std::filesystem;
+
+// A folder of each test's own: ctest runs them side by side.
+inline fs::path scratch() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path dir = fs::temp_directory_path() / "hatchling-game-scene-test" /
+                         (std::string(info->test_suite_name()) + "." + info->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A 16 × 16 meadow of ground 0 with the start in the middle, bushes (type 1) in a ring around
+// it and four fruit trees (type 2) further out: food a few steps from the start, so a stage is
+// won in a fraction of a real stage's time.
+inline std::string meadowMap() {
+    std::string text = "8\t8\n16\t16\n";
+    for (int i = 0; i < 16 * 16; ++i)
+        text += "0\n";
+    const int bushes[][2] = {{5, 8}, {11, 8}, {8, 5}, {8, 11}, {6, 6}, {10, 10}, {6, 10}, {10, 6}};
+    text += "1\t8\n";
+    for (const auto& b : bushes)
+        text += std::to_string(b[0]) + "\t" + std::to_string(b[1]) + "\n";
+    text += "2\t4\n3\t3\n12\t3\n3\t12\n12\t12\n";
+    return text;
+}
+
+struct GameStart {
+    int stage = 0;
+    std::optional<std::string> mapText;
+    uint32_t seed = 1;
+    bool autoplay = true;
+    bool online = true;
+    bool playOn = false;  // the autoplay presses Next / Restart and plays on
+};
+
+// The Game scene as the executable starts it: the game's services on a data folder of the
+// test's own, the starter creature in slot 0, the placeholder scenes, the Game scene of the
+// chosen stage and, when asked, the autoplay, in a headless world with every system.
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() { General::ResetForTests(); }
+    ~GameSceneTest() override {
+        runner.reset();
+        services.reset();
+        Connection::reachable = {};
+        SceneReset::ResetSceneState();
+        Info::Body::allParts.clear();
+        Info::Body::mouth.clear();
+        Info::meat = {};
+        Creature::poisonEffect = {};
+        General::ResetForTests();
+    }
+
+    void Start(GameStart start) {
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+        eng::AppConfig config = content::gameConfig();
+        config.headless = true;
+        config.width = 640;
+        config.height = 360;
+        config.dataDir = (scratch() / "data").string();
+        config.seed = start.seed;
+        services = std::make_unique<content::GameServices>(config, !start.online);
+        config.dataDir = services->folders().data;
+        runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
+        services->attach(world());
+        Connection::reachable = [online = start.online] { return online; };
+
+        content::GameSceneOptions game;
+        game.video = &services->rewardedVideo();
+        if (start.mapText) {
+            game.mapText = start.mapText;
+            game.mapName = "meadow";
+        }
+        Progress::id = 0;
+        content::ensureStarterCreature();
+        Progress::mission = start.stage;
+        content::registerPlaceholderScenes(world(), [] {});
+        content::registerGameScene(world(), std::move(game));
+        if (start.autoplay) {
+            content::AutoplayOptions pilot;
+            pilot.quit = [this] { ++quits; };
+            pilot.playOn = start.playOn;
+            autoplay = &content::addAutoplay(world(), std::move(pilot));
+        }
+        world().loadSceneNow(content::gameSceneIndex);
+    }
+
+    eng::World& world() { return runner->world(); }
+    eng::Input& input() { return *world().system<eng::Input>(); }
+    Controller& controller() { return *Library::controller; }
+    Player& player() { return *Library::player; }
+    void frames(int n) { runner->frames(n); }
+    // Runs frames until the stage ends or limit frames have passed; the frames run.
+    int PlayUntilTheEnd(int limit) {
+        int n = 0;
+        while (n < limit && controller().outcome() == Controller::Outcome::Playing) {
+            runner->frames(1);
+            ++n;
+        }
+        return n;
+    }
+    void Key(eng::Key key, bool down) {
+        eng::InputEvent e;
+        e.type = down ? eng::InputEvent::Type::KeyDown : eng::InputEvent::Type::KeyUp;
+        e.key = key;
+        input().queue(e);
+    }
+    // A press and its release, each seen in a frame of its own.
+    void PressKey(eng::Key key) {
+        Key(key, true);
+        frames(1);
+        Key(key, false);
+        frames(1);
+    }
+    std::string ReportText() { return content::Report().build(world()).dump(); }
+
+    std::unique_ptr<content::GameServices> services;
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    content::AutoplaySystem* autoplay = nullptr;
+    int quits = 0;
+};
+
+}  // namespace gametest
