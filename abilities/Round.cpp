@@ -22,10 +22,10 @@ void Round::update() {
 }
 
 void Round::onTriggerEnter2D(eng::Collider2D& other) {
-    if (spent_ || !data) return;
+    // A destroyed round hears no more events, so a second body met in the same step is spared.
+    if (!data) return;
     Creature* c = Info::GetCreatureFromMeat(other);
     if (!c || c == creature.get()) return;
-    spent_ = true;
     c->SetHealth(-data->damage);
     if (data->poison) c->Poison(Engine::durationOfSpikePoisoning);
     world().destroy(object());

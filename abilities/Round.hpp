@@ -26,5 +26,4 @@ public:
 
 private:
     eng::Ref<eng::Rigidbody2D> body_;
-    bool spent_ = false;  // it has hit: a second body touched in the same step is spared
 };

@@ -42,6 +42,22 @@ TEST_F(ShootingTest, ARoundPassesPlantsAndItsShooterAndHitsTheNextCreature) {
     EXPECT_EQ(roundsInFlight(), 0u);
 }
 
+// Two bodies side by side across the spike's path are met in the same step: the spike ends in
+// one of them and the other is spared.
+TEST_F(ShootingTest, ARoundHitsOnlyOneOfTwoBodiesMetInOneStep) {
+    Creature& a = makeCreature(0, {0, 0});
+    hold(a, {0, -1.5f, 0}, false);
+    a.abilities.push_back(std::make_unique<Shooting>(a, 0));
+    Creature& b = makeCreature(0, {-0.25f, -6});
+    Creature& c = makeCreature(0, {0.25f, -6});
+    frames(2);
+    const float full = b.health;
+    ASSERT_FLOAT_EQ(c.health, full);
+    a.ActiveAbility(0);
+    frames(15);
+    EXPECT_NEAR((full - b.health) + (full - c.health), 70, 1e-3f);
+}
+
 TEST_F(ShootingTest, ARoundThatMeetsNoOneIsGoneAfterFiveSeconds) {
     Creature& a = makeCreature();
     hold(a, {0, -1.5f, 0}, false);
