@@ -80,6 +80,17 @@ TEST_F(CobwebTest, OnlyTheFirstOfTwoCreaturesInOneStepIsCaught) {
     EXPECT_FALSE(held(c));
 }
 
+TEST_F(CobwebTest, AnEnemyLaysAWebEveryTenSeconds) {
+    auto& e = makeCreature<TestEnemy>();
+    e.abilities.push_back(std::make_unique<Cobweb>(e, 0));
+    frames(1);
+    e.startRoutine(e.abilities[0]->UseAsEnemy());
+    runner.seconds(9.9);
+    EXPECT_EQ(world().findObjectsOfType<Spiderweb>().size(), 0u);
+    runner.seconds(0.2);
+    EXPECT_EQ(world().findObjectsOfType<Spiderweb>().size(), 1u);
+}
+
 TEST_F(CobwebTest, AnUntouchedWebGoesAfterItsTimeOfLife) {
     Creature& a = makeCreature(0, {0, 0});
     a.abilities.push_back(std::make_unique<Cobweb>(a, 0));
