@@ -3,9 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Info.hpp"
-// Only static template slots are used: an inline static needs no link to play or ability code.
+// Only the static template slots of these classes are used: an inline static needs no link to
+// the play and ability code.
+#include "abilities/AirBomb.hpp"
 #include "abilities/Camouflage.hpp"
+#include "abilities/Claw.hpp"
+#include "abilities/Cobweb.hpp"
 #include "abilities/DiggingAction.hpp"
+#include "abilities/Shooting.hpp"
+#include "abilities/Sonar.hpp"
 #include "play/creature/Creature.hpp"
 
 void General::awake() {
@@ -17,6 +23,11 @@ void General::awake() {
 void General::Publish() {
     // The mark goes first, so a General waking during publishing cannot publish twice.
     published = true;
+    Cobweb::cobweb = cobweb;
+    AirBomb::gameObject = airBomb;
+    Shooting::spine = round;
+    Sonar::sonarController = sonarController;
+    Claw::colliderObject = clawColliderObject;
     Info::meat = meat;
     Creature::poisonEffect = poisonEffect;
     Camouflage::material = camouflageMaterial;

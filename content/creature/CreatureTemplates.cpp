@@ -1,8 +1,15 @@
 #include "content/creature/CreatureTemplates.hpp"
 
+#include "abilities/AirBomb.hpp"
 #include "abilities/Camouflage.hpp"
+#include "abilities/Claw.hpp"
+#include "abilities/Cobweb.hpp"
 #include "abilities/DiggingAction.hpp"
+#include "abilities/Shooting.hpp"
+#include "abilities/Sonar.hpp"
+#include "content/abilities/AttackTemplates.hpp"
 #include "content/abilities/MovementContent.hpp"
+#include "content/abilities/SonarTemplates.hpp"
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureSounds.hpp"
 #include "content/creature/PartShapes.hpp"
@@ -182,6 +189,22 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     Creature::poisonEffect = content.poisonEffect;
     Camouflage::material = movement.camouflageMaterial;
     DiggingAction::marker = movement.diggingMarker;
+    const AttackTemplates attack = attackTemplates(world);
+    const SonarTemplates sonar = sonarTemplates(world);
+    g.round = attack.round;
+    g.cobweb = attack.cobweb;
+    g.airBomb = attack.airBomb;
+    g.clawColliderObject = attack.clawCollider;
+    g.sonarController = sonar.panel;
+    // Published once per process by the first General; a later world (a test, a preview) has
+    // templates of its own, so they are set here as well.
+    Shooting::spine = attack.round;
+    Cobweb::cobweb = attack.cobweb;
+    AirBomb::gameObject = attack.airBomb;
+    AirBomb::explosion = attack.explosion;
+    Claw::colliderObject = attack.clawCollider;
+    Creature::stunEffect = attack.stunEffect;
+    Sonar::sonarController = sonar.panel;
     o.setActive(true);
 }
 

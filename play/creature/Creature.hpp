@@ -66,6 +66,8 @@ public:
     eng::Ref<eng::Node> healthBarParent;
     bool death = false;
     static inline eng::Ref<eng::SceneObject> poisonEffect;
+    // Shown over the head while a stun lasts, so a dazed creature reads as dazed.
+    static inline eng::Ref<eng::SceneObject> stunEffect;
     float animateHeight = -0.8f;
     unsigned animateHeightId = 0;
 
@@ -108,6 +110,10 @@ public:
     // --- conditions
     void Poison(int duration);
     void Stun(float length);
+    // A web holds the creature as a stun does, and also pins its body: what ends first (the web,
+    // a stun, the water) never frees it while another hold still runs.
+    void HoldInWeb();
+    void ReleaseFromWeb();
     bool IsSwimming();
     void TryDrown();
     void Drown();
@@ -153,7 +159,9 @@ private:
 
     float swimSpeed_ = 1;
     float partsLift_ = 0;  // how far the parts are moved off their resting height
-    int holds_ = 0;        // stuns running now
+    int holds_ = 0;        // stuns and webs holding it now
+    int stuns_ = 0;        // stuns running now
+    eng::Ref<eng::SceneObject> stunIndicator_;
 
     eng::Routine StaminaCharge();
     eng::Routine Poisoning(int d);

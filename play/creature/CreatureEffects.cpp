@@ -44,12 +44,29 @@ void Creature::Stun(float length) {
 
 eng::Routine Creature::Stunning(float length) {
     ++holds_;
+    if (++stuns_ == 1 && !stunIndicator_ && stunEffect && model)
+        stunIndicator_ = &eng::instantiate(*stunEffect, model.get());
     isAbilityLocked = true;
     if (ability) ActiveAbility(*ability);
     rotationBlock = true;
     speedController = 0;
     co_await eng::wait(length);
     if (--holds_ == 0) rotationBlock = false;
+    if (--stuns_ == 0 && stunIndicator_) {
+        eng::destroy(*stunIndicator_);
+        stunIndicator_.reset();
+    }
+    SettleMotion();
+}
+
+void Creature::HoldInWeb() {
+    ++holds_;
+    BlockRigidbody();
+}
+
+void Creature::ReleaseFromWeb() {
+    if (holds_ > 0 && --holds_ == 0) rotationBlock = false;
+    if (rigidbody) rigidbody->setBodyType(eng::BodyType2D::Dynamic);
     SettleMotion();
 }
 

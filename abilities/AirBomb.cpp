@@ -1,0 +1,85 @@
+#include "abilities/AirBomb.hpp"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "core/Info.hpp"
+#include "core/Layer.hpp"
+#include "core/Library.hpp"
+#include "core/Music.hpp"
+#include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
+#include "play/creature/Creature.hpp"
+
+namespace {
+constexpr int airBombCostUpgrades[] = {0, 3};
+constexpr int airBombRangeUpgrades[] = {2};
+constexpr int airBombStunUpgrades[] = {1, 4};
+constexpr float airBombPush = 2500;
+}  // namespace
+
+AirBomb::Bomb::Bomb(const eng::SceneObject& bombTemplate, Creature& creator) {
+    const glm::vec3 p = creator.GetPositionOfTheEndOfTheBody(0);
+    position = {p.x, p.y};
+    eng::SceneObject& o = eng::instantiate(bombTemplate);
+    o.node().setPosition({p.x, p.y, 0.0f});
+    gameObject = &o;
+}
+
+AirBomb::AirBomb(Creature& owner, int lvl) : Ability(owner, lvl) {
+    requiredSurplus = 0;
+    startCost = 55.0f - 9.0f * static_cast<float>(GetAmount(airBombCostUpgrades));
+    range = 8 + 4 * GetAmount(airBombRangeUpgrades);
+    stun = 0.6f * static_cast<float>(GetAmount(airBombStunUpgrades));
+}
+
+bool AirBomb::Check() {
+    if (bomb) return true;
+    // Without a template there is no bomb to drop, and the stamina stays.
+    if (!gameObject) return false;
+    return Ability::Check();
+}
+
+void AirBomb::Begin() {
+    if (!bomb) {
+        if (gameObject) bomb.emplace(*gameObject, *creature);
+        return;
+    }
+    Explode();
+}
+
+glm::vec2 AirBomb::PushForce(glm::vec2 offset, int r) {
+    const float d = glm::length(offset);
+    const float left = static_cast<float>(r) - d;
+    if (left <= 0 || d == 0) return {0, 0};
+    return offset / d * airBombPush * std::sqrt(left);
+}
+
+void AirBomb::Explode() {
+    const Bomb b = *bomb;
+    bomb.reset();
+    // A bomb taken from the world before it went off (its scene ended, say) has nothing left to
+    // burst: it touches no one.
+    eng::SceneObject* o = b.gameObject.get();
+    if (!o || o->isDestroyed()) return;
+    if (auto* physics = creature->world().system<eng::Physics2D>()) {
+        for (eng::Collider2D* c :
+             physics->overlapCircleAll(b.position, static_cast<float>(range), Layer::meat)) {
+            eng::Rigidbody2D* body = nullptr;
+            if (Creature* hit = Info::GetCreatureFromMeat(*c)) {
+                body = hit->rigidbody.get();
+                if (stun > 0 && hit != creature) hit->Stun(stun);
+            } else {
+                body = c->attachedRigidbody();
+            }
+            if (!body) continue;
+            body->addForce(PushForce(body->position() - b.position, range));
+        }
+    }
+    if (explosion) {
+        eng::SceneObject& burst = eng::instantiate(*explosion);
+        burst.node().setPosition({b.position.x, b.position.y, 0.0f});
+    }
+    if (Music* music = Library::music.get()) music->PlaySoundEffect(Music::Effect::Babel);
+    eng::destroy(*o);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "abilities/Ability.hpp"
+#include "engine/anim/Animation.hpp"
+#include "engine/core/Core.hpp"
+#include "engine/physics2d/CircleCollider2D.hpp"
+
+// Claws held by hands hurt whatever edible body their hit circles touch, every third movement
+// step while the attack runs. The attack runs beside any exclusive ability but never beside
+// another movement ability.
+class Claw : public MovementAbility {
+public:
+    static constexpr int break_ = 3;  // "break" is a keyword in C++
+    float damage = 0;
+    bool lockRotation = false;
+    std::vector<eng::Ref<eng::CircleCollider2D>> circleColliders;
+    std::vector<eng::Ref<eng::Animation>> hands;
+    std::vector<eng::Ref<eng::Node>> claws;
+    static inline eng::Ref<eng::SceneObject> colliderObject;  // template of one hit circle
+    float rotationZ = 0;
+    int count = 0;
+
+    // Takes the claw holders from CreatureLoader::claws, as the loader has just made them.
+    Claw(Creature& creature, int level);
+
+    void AssignEnemyAbility(Enemy& enemy) override;
+    void Begin() override;
+    void End() override;
+    void Movement() override;
+    bool IsControllingLegs() override;
+    eng::Routine UseAsEnemy() override;
+
+    void EnableColliders(bool enable);
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "abilities/Ability.hpp"
+#include "engine/anim/Animation.hpp"
+#include "engine/core/Core.hpp"
+
+// Lays a web behind the creature that holds the first creature to step in, its maker too
+// unless it walks on webs.
+class Cobweb : public Ability {
+public:
+    struct Data {
+        float duration = 0;  // seconds a caught creature is held
+        glm::vec3 scale{1};
+        float timeOfLife = 0;  // seconds an untouched web lasts
+    };
+
+    Data data;
+    std::vector<eng::Ref<eng::Animation>> animations;  // the spinnerets on the model
+    static inline eng::Ref<eng::SceneObject> cobweb;   // template of a web
+
+    Cobweb(Creature& creature, int level);
+
+    void AssignEnemyAbility(Enemy& enemy) override;
+    void Begin() override;
+    void End() override;
+    eng::Routine UseAsEnemy() override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "abilities/Ability.hpp"
+#include "engine/anim/Animation.hpp"
+#include "engine/core/Core.hpp"
+
+// Every spike held by a hand or a tail fires one projectile along the creature's heading. The
+// spikes share the damage: one spike hits twice as hard as each of two.
+class Shooting : public Ability {
+public:
+    struct Data {
+        float damage = 0;
+        bool poison = false;
+        int speed = 0;  // world units per second
+    };
+
+    // Shared with the projectiles in flight; none when the creature holds no spike.
+    std::shared_ptr<Data> data;
+    std::vector<eng::Ref<eng::Animation>> hands;
+    std::vector<eng::Ref<eng::Node>> claws;
+    static inline eng::Ref<eng::SceneObject> spine;  // template of a projectile
+
+    // Takes the spike holders from CreatureLoader::spikes, as the loader has just made them.
+    Shooting(Creature& creature, int level);
+
+    void AssignEnemyAbility(Enemy& enemy) override;
+    void Begin() override;
+    // A creature without spikes (the player may remove them and keep the ability) has nothing
+    // to fire: the trigger does nothing and costs nothing.
+    bool Check() override;
+    void End() override;
+    eng::Routine UseAsEnemy() override;
+
+    // An enemy's spikes fly slower: the square root of the speed, times 4, truncated.
+    static int EnemySpeed(int speed);
+};

@@ -1,0 +1,49 @@
+#include "abilities/Sonar.hpp"
+
+#include "abilities/SonarController.hpp"
+#include "core/Info.hpp"
+#include "core/Main.hpp"
+#include "play/creature/Creature.hpp"
+
+namespace {
+constexpr int sonarCostUpgrades[] = {1};
+constexpr int sonarDurationUpgrades[] = {0, 2, 4};
+constexpr int sonarFoodUpgrades[] = {3};
+}  // namespace
+
+Sonar::Sonar(Creature& owner, int lvl) : Ability(owner, lvl) {
+    startCost = 45.0f - 10.0f * static_cast<float>(GetAmount(sonarCostUpgrades));
+    duration = 4 + 2 * GetAmount(sonarDurationUpgrades);
+    plantEater = GetAmount(sonarFoodUpgrades) > 0;
+    // The panel belongs on the player's HUD: an enemy's sonar (or one made where there is no
+    // HUD, as in the menu's gallery) makes none.
+    if (creature->IsEnemy() || !Info::canvas || !sonarController) return;
+    eng::Node& panel = Main::CanvasChildNew(*Info::canvas, *sonarController);
+    panel.setSiblingIndex(0);
+    panel.object().setActive(false);
+    gameObject = &panel.object();
+    if (auto* c = Controller()) c->Begin(*this);
+}
+
+SonarController* Sonar::Controller() const {
+    return gameObject ? gameObject->getComponent<SonarController>() : nullptr;
+}
+
+bool Sonar::Check() {
+    if (!gameObject) return false;
+    return Ability::Check();
+}
+
+void Sonar::Begin() {
+    Ability::Begin();
+    if (gameObject) gameObject->setActive(true);
+}
+
+bool Sonar::Cancel() {
+    return false;
+}
+
+void Sonar::End() {
+    Ability::End();
+    if (gameObject) gameObject->setActive(false);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "abilities/Ability.hpp"
+#include "engine/core/Core.hpp"
+
+class SonarController;
+
+// Shows for a few seconds where the other creatures are: a HUD icon for every meat-eating
+// enemy, and with "Food detection" the prey too. Only the player's creature gets the panel; a
+// sonar without one can never start.
+class Sonar : public Ability {
+public:
+    eng::Ref<eng::SceneObject> gameObject;                     // the HUD panel
+    static inline eng::Ref<eng::SceneObject> sonarController;  // the panel's template, inactive
+    int duration = 0;         // seconds the panel stays fully visible
+    bool plantEater = false;  // "Food detection"
+
+    Sonar(Creature& creature, int level);
+
+    void Begin() override;
+    bool Cancel() override;
+    bool Check() override;
+    void End() override;
+
+    SonarController* Controller() const;
+};
