@@ -1,5 +1,6 @@
 #include "content/enemies/DangerMarker.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,9 +16,10 @@ namespace content {
 namespace {
 
 constexpr int markPixels = 96;
-// How far above the body's resting point the mark and the bar float, before the body's scale.
-constexpr float markLift = 2.6f;
-constexpr float barLift = 1.85f;
+// How far above the body's resting point the bar and the mark float, and the bar's size.
+constexpr float barLift = 1.6f;
+constexpr float barLiftPerScale = 1.0f;
+constexpr float barScale = 0.85f;
 
 eng::TexturePtr blankMark() {
     auto t = std::make_shared<eng::Texture>(markPixels, markPixels, eng::Color32{255, 255, 255, 0});
@@ -32,7 +34,7 @@ eng::SpritePtr DangerMarker::DangerSprite() {
         eng::TexturePtr t = blankMark();
         ShapePainter paint(*t);
         const float c = markPixels * 0.5f;
-        paint.softDisc({c, c - 4}, 40, 10, {0, 0, 0, 0.35f});
+        paint.softDisc({c, c - 4}, 40, 10, {0, 0, 0, 0.2f});
         // A triangle standing on its point, with teeth along its top edge: sharp and warm.
         const glm::vec2 a{8, 82}, b{88, 82}, tip{c, 8};
         paint.triangle(a, b, tip, {1, 1, 1, 1});
@@ -55,7 +57,7 @@ eng::SpritePtr DangerMarker::PreySprite() {
         eng::TexturePtr t = blankMark();
         ShapePainter paint(*t);
         const float c = markPixels * 0.5f;
-        paint.softDisc({c, c - 4}, 38, 10, {0, 0, 0, 0.3f});
+        paint.softDisc({c, c - 4}, 38, 10, {0, 0, 0, 0.2f});
         // A round token with a soft highlight: calm and cool.
         paint.disc({c, c}, 34, {1, 1, 1, 1});
         paint.disc({c, c}, 28, {0.22f, 0.74f, 0.36f, 1});
@@ -98,15 +100,25 @@ void DangerMarker::lateUpdate() {
     const glm::vec3 p = e->model->position();
     const float scale = e->model->localScale().x;
     const glm::quat tilt = glm::angleAxis(glm::radians(tiltDegrees), glm::vec3(1, 0, 0));
+    // Above the body, however big it is; with a bar shown the mark sits at its left end, as
+    // the badge of a name plate.
+    const float height = barLift + barLiftPerScale * scale;
+    eng::Node* bar = e->healthBarParent.get();
     if (kind != Kind::None) {
-        mark->setPosition({p.x, p.y, p.z - markLift * scale});
+        const float markScale = 0.85f + 0.25f * scale;
+        const float shift =
+            bar ? -(Enemy::healthBarWidth * 0.5f * barScale + markSize * 0.4f * markScale) : 0;
+        mark->setPosition({p.x + shift, p.y, p.z - height});
         mark->setRotation(tilt);
         // Big creatures get a slightly bigger mark, so it reads over their bulk.
-        mark->setLocalScale(glm::vec3(0.85f + 0.25f * scale));
+        mark->setLocalScale(glm::vec3(markScale));
     }
-    if (eng::Node* bar = e->healthBarParent.get()) {
-        bar->setPosition({p.x, p.y, p.z - barLift * scale});
+    if (bar) {
+        bar->setPosition({p.x, p.y, p.z - height});
         bar->setRotation(tilt);
+        // The bar hangs under the scaled body but keeps one size on screen.
+        const glm::vec3 parent = bar->parent() ? bar->parent()->lossyScale() : glm::vec3(1);
+        bar->setLocalScale(glm::vec3(barScale / std::max(parent.x, 0.01f)));
     }
 }
 

@@ -44,6 +44,8 @@ void CreatureController::start() {
         radius_ = fallbackAreaRadius;
     }
     distance = static_cast<int>(radius_ - 10);
+    // Around the player from the first frame on, before its first move brings the area along.
+    if (Player* player = Library::player.get()) SetPosition(player->GetPosition());
     meatEaters.clear();
     plantEaters.clear();
 }
