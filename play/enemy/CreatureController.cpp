@@ -110,13 +110,17 @@ bool CreatureController::CreateEnemy() {
                     .get();
     }
     if (!t) {
-        spdlog::error("enemy population: the stage has no template for the enemy drawn");
+        if (!templateMissingTold_)
+            spdlog::error("enemy population: the stage has no template for the enemy drawn");
+        templateMissingTold_ = true;
         return false;
     }
     eng::SceneObject& made = world().instantiate(*t);
     Enemy* enemy = made.getComponent<Enemy>();
     if (!enemy) {
-        spdlog::error("enemy population: template '{}' has no Enemy; destroyed", t->name());
+        if (!templateMissingTold_)
+            spdlog::error("enemy population: template '{}' has no Enemy; destroyed", t->name());
+        templateMissingTold_ = true;
         world().destroy(made);
         return false;
     }

@@ -68,4 +68,5 @@ private:
     // Whether a point lies within the area's circle (the area's radius, its node's scale).
     bool InsideArea(glm::vec3 position) const;
     float radius_ = 0;
+    bool templateMissingTold_ = false;  // broken scene data is told once, not every frame
 };
