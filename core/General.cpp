@@ -3,8 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Info.hpp"
-// Only the creature's static template slot is used: an inline static needs no link to play code.
+// Only the creatures' static template slots are used: an inline static needs no link to play code.
 #include "play/creature/Creature.hpp"
+#include "play/enemy/Enemy.hpp"
 
 void General::awake() {
     world().destroy(object());
@@ -17,6 +18,7 @@ void General::Publish() {
     published = true;
     Info::meat = meat;
     Creature::poisonEffect = poisonEffect;
+    Enemy::healthBarObject = healthBar;
     Info::Body::mouth = mouth;
     Info::Body::allParts.clear();
     for (const auto* list : {&legs, &hands, &bodyParts}) {
