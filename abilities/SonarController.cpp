@@ -66,7 +66,9 @@ void SonarController::visitRefs(eng::RefVisitor& v) {
 }
 
 int SonarController::PlantSearchDistance() {
-    return sonarFallbackSearchDistance;
+    // As far as the population makes enemies; before it has set up, a fixed reach.
+    return CreatureController::distance > 0 ? CreatureController::distance
+                                            : sonarFallbackSearchDistance;
 }
 
 void SonarController::Begin(Sonar& s) {

@@ -13,6 +13,7 @@
 #include "abilities/Shooting.hpp"
 #include "abilities/Sonar.hpp"
 #include "play/creature/Creature.hpp"
+#include "play/enemy/Enemy.hpp"
 
 void General::awake() {
     world().destroy(object());
@@ -32,6 +33,7 @@ void General::Publish() {
     Creature::poisonEffect = poisonEffect;
     Camouflage::material = camouflageMaterial;
     DiggingAction::marker = diggingMarker;
+    Enemy::healthBarObject = healthBar;
     Info::Body::mouth = mouth;
     Info::Body::allParts.clear();
     for (const auto* list : {&legs, &hands, &bodyParts}) {

@@ -1,5 +1,6 @@
-// Physics benchmarks: the wrapper's step against raw Box2D stepping the same world, and a 3D ray
-// against a 5,000-triangle mesh. Besides Google Benchmark's table it prints the step ratio from
+// Physics benchmarks: the wrapper's step against raw Box2D stepping the same world, a full
+// stage frame with its enemies against the raw step of its bodies, and a 3D ray against a
+// 5,000-triangle mesh. Besides Google Benchmark's table it prints the step ratio from
 // an interleaved run, so both sides see the same machine state.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <random>
 
+#include "EnemyStage.hpp"
 #include "StageWorlds.hpp"
 #include "engine/physics3d/MeshCollider.hpp"
 #include "engine/physics3d/Physics3D.hpp"
@@ -156,5 +158,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printStepRatio();
+    bench::printEnemyStageRatio();
     return 0;
 }

@@ -1,1 +1,1 @@
-set(BENCH_DEPS engine_physics2d engine_physics3d)
+set(BENCH_DEPS content engine_app)

@@ -117,10 +117,8 @@ void Autoplay::Choose(Player& player, glm::vec2 at) {
     paths_.Spread(GridPaths::CellOf(at));
 
     const EnemyBodies enemies = enemyBodies();
-    std::vector<glm::vec2> dangers;
-    for (Creature* c : enemies.meatEaters)
-        if (c->carrion && c->carrion->IsDangerous(player))
-            dangers.push_back(Extension::ToVector2(c->GetPosition()));
+    const std::vector<Danger> dangers = dangersTo(player);
+    const bool poisonFits = player.poisoningSeverity < 0 && player.health > poisonHealth;
 
     int bestScore = INT_MAX;
     Goal best;
@@ -141,9 +139,19 @@ void Autoplay::Choose(Player& player, glm::vec2 at) {
                 }
         if (steps < 0) return;
         int score = steps;
-        if (poisonousFood(component)) score += poisonDetour;
-        for (const glm::vec2 d : dangers)
-            if (glm::distance(d, where) < fleeDistance) score += 2 * poisonDetour;
+        if (poisonousFood(component)) {
+            if (!poisonFits) return;
+            score += poisonDetour;
+        }
+        // Food beside a danger, or that a chaser stands nearer to than the pilot, is left for
+        // later while other food is about.
+        for (const Danger& d : dangers) {
+            const float fromDanger = glm::distance(d.at, where);
+            if (fromDanger < fleeDistance)
+                score += 2 * poisonDetour;
+            else if (d.chasing && fromDanger < glm::distance(at, where))
+                score += poisonDetour;
+        }
         if (score < bestScore) {
             bestScore = score;
             best = {&component, reach, where};
@@ -174,17 +182,29 @@ void Autoplay::Choose(Player& player, glm::vec2 at) {
         framesWithoutProgress_ = 0;
     }
     hasGoal_ = true;
+
+    // The mouth bites whatever it touches: poisonous food on the way, other than the goal, is
+    // walked around.
+    avoid_.clear();
+    const auto avoidIfPoisonous = [&](eng::Component& component, IFood& food) {
+        if (&component == goal_.food.get() || !poisonousFood(component)) return;
+        const glm::vec2 where = food.GetPosition();
+        if (glm::distance(where, at) < avoidRange && food.IsEatable(player))
+            avoid_.push_back(where);
+    };
+    if (player.meatEater)
+        for (Meat* m : w.findObjectsOfType<Meat>())
+            avoidIfPoisonous(*m, *m);
+    else
+        for (Plant* p : w.findObjectsOfType<Plant>())
+            avoidIfPoisonous(*p, *p);
 }
 
-glm::vec2 Autoplay::Flight(Player& player, glm::vec2 at) const {
-    glm::vec2 away{0};
-    for (Creature* c : enemyBodies().meatEaters) {
-        if (!c->carrion || !c->carrion->IsDangerous(player)) continue;
-        const glm::vec2 offset = at - Extension::ToVector2(c->GetPosition());
-        const float d = glm::length(offset);
-        if (d < fleeDistance && d > 1e-4f) away += offset / (d * d);
-    }
-    return away;
+bool Autoplay::Avoided(glm::vec2 at, glm::vec2 dir) const {
+    for (const glm::vec2 p : avoid_)
+        for (const float s : {0.9f, 1.8f})
+            if (glm::distance(at + dir * s, p) < avoidRadius) return true;
+    return false;
 }
 
 glm::vec2 Autoplay::FreeDirection(glm::vec2 at, glm::vec2 wanted) const {
@@ -195,14 +215,14 @@ glm::vec2 Autoplay::FreeDirection(glm::vec2 at, glm::vec2 wanted) const {
             if (k == 0 && side < 0) continue;
             const glm::vec2 dir = glm::rotate(wanted, glm::radians(25.0f * float(k * side)));
             if (!GridPaths::Blocked(GridPaths::CellOf(at + dir * 0.9f)) &&
-                !GridPaths::Blocked(GridPaths::CellOf(at + dir * 1.8f)))
+                !GridPaths::Blocked(GridPaths::CellOf(at + dir * 1.8f)) && !Avoided(at, dir))
                 return dir;
         }
     return wanted;
 }
 
 glm::vec2 Autoplay::Steer(Player& player, glm::vec2 at) {
-    const glm::vec2 away = Flight(player, at);
+    const glm::vec2 away = Flight(at, dangersTo(player));
     if (away != glm::vec2(0)) return FreeDirection(at, away);
     if (!hasGoal_) return {0, 0};
     IFood* food = goal_.food ? dynamic_cast<IFood*>(goal_.food.get()) : nullptr;

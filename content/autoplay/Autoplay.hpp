@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "content/autoplay/Dangers.hpp"
 #include "content/autoplay/GridPaths.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/core/System.hpp"
@@ -42,9 +43,10 @@ struct AutoplayStats {
 // does (the control scheme reads them and moves the creature once a frame).
 //
 // It walks the occupancy grid's paths (around water and mountains) to the nearest food it may
-// eat, keeps off poisonous food while other food is near, runs from creatures that can eat it,
-// and drops a target it has not come closer to for a while. Without food in sight it wanders
-// to a far cell.
+// eat, keeps off poisonous food while other food is near (and altogether while poisoned or
+// weak), runs from creatures that can eat it along the most open way, leaves food such a
+// creature stands near, hunts smaller creatures as a meat eater, and drops a target it has not
+// come closer to for a while. Without food in sight it wanders to a far cell.
 class Autoplay : public eng::ComponentOf<Autoplay> {
 public:
     AutoplayOptions options;
@@ -52,10 +54,19 @@ public:
 
     // Frames between two choices of target (and two spreads over the grid).
     static constexpr int framesPerChoice = 6;
-    // A creature that may eat the player is fled while it is this close.
-    static constexpr float fleeDistance = 9.0f;
+    // A creature that may eat the player is fled while it is this close; one that chases the
+    // player, from further off. Food this close to such a creature is left for later.
+    static constexpr float fleeDistance = 10.0f;
+    static constexpr float chaserFleeDistance = 16.0f;
     // Poisonous food is taken only when nothing else is this many cells nearer.
     static constexpr int poisonDetour = 25;
+    // A poisonous bite costs up to 60 health over six seconds, and another one while poisoned
+    // starts the count again: poisonous food is left alone while poisoned or at this health or
+    // less.
+    static constexpr float poisonHealth = 70.0f;
+    // Poisonous food within this range (not the goal) is walked around by this much.
+    static constexpr float avoidRange = 15.0f;
+    static constexpr float avoidRadius = 1.3f;
     // Not 1 unit closer to its goal in this many frames: the goal is dropped for a while.
     static constexpr int stuckFrames = 75;
 
@@ -76,8 +87,11 @@ private:
     bool MayTake(Player& player, IFood& food) const;
     bool WasDropped(const eng::Component& food) const;
     glm::vec2 Steer(Player& player, glm::vec2 at);
-    glm::vec2 Flight(Player& player, glm::vec2 at) const;
+    // The heading away from the dangers worth fleeing (zero when there are none).
+    glm::vec2 Flight(glm::vec2 at, const std::vector<Danger>& dangers) const;
     glm::vec2 FreeDirection(glm::vec2 at, glm::vec2 wanted) const;
+    // Whether a step along dir brings the mouth onto food walked around.
+    bool Avoided(glm::vec2 at, glm::vec2 dir) const;
     void CheckProgress(glm::vec2 at);
     void EndOfStage();
     void PressRestart();
@@ -87,6 +101,7 @@ private:
     Goal goal_;
     bool hasGoal_ = false;
     std::vector<Dropped> dropped_;
+    std::vector<glm::vec2> avoid_;  // poisonous food near the pilot that is not its goal
     int framesToChoice_ = 0;
     uint32_t random_ = 0x9e3779b9u;
     float bestDistance_ = 0;

@@ -13,6 +13,7 @@
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureSounds.hpp"
 #include "content/creature/PartShapes.hpp"
+#include "content/enemies/EnemyHealthBar.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/General.hpp"
 #include "engine/anim/ParticleSystem.hpp"
@@ -26,6 +27,7 @@
 #include "engine/render/ParticleSystemRenderer.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "play/creature/Player.hpp"
+#include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"
 #include "play/food/Meat.hpp"
 #include "play/food/Mouth.hpp"
@@ -39,7 +41,9 @@ constexpr glm::vec2 bodySize{0.85f, 2.0f};
 constexpr float mouthReach = -1.25f;
 constexpr float mouthRadius = 0.2f;
 
-void buildCreature(eng::SceneObject& root, Creature& c, const eng::MaterialPtr& skin) {
+}  // namespace
+
+void layOutCreature(eng::SceneObject& root, Creature& c, const eng::MaterialPtr& skin) {
     eng::SceneObject& physics = root.createChild("Physics");
     physics.setLayer(layers::creatureShell);
     auto& rb = physics.addComponent<eng::Rigidbody2D>();
@@ -80,6 +84,8 @@ void buildCreature(eng::SceneObject& root, Creature& c, const eng::MaterialPtr& 
     c.headAnimation = built.headAnimation;
     carrion.creature = &c;
 }
+
+namespace {
 
 eng::SceneObject& buildMeat(eng::World& world, const eng::MaterialPtr& material) {
     eng::SceneObject& t = world.createTemplate("Meat");
@@ -156,11 +162,11 @@ CreatureContent creatureContent(eng::World& world) {
 
     eng::SceneObject& creature = world.createTemplate("Creature");
     world.registerTemplate("Creature", creature);
-    buildCreature(creature, creature.addComponent<Creature>(), c.skinMaterial);
+    layOutCreature(creature, creature.addComponent<Creature>(), c.skinMaterial);
     eng::SceneObject& player = world.createTemplate("Player");
     world.registerTemplate("Player", player);
     auto& p = player.addComponent<Player>();
-    buildCreature(player, p, c.skinMaterial);
+    layOutCreature(player, p, c.skinMaterial);
     auto& bite = player.addComponent<eng::AudioSource>();
     bite.clip = biteSound();
     p.audioSource = &bite;
@@ -179,6 +185,7 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     auto& g = o.addComponent<General>();
     g.meat = content.meat;
     g.poisonEffect = content.poisonEffect;
+    g.healthBar = &enemyHealthBarTemplate(world);
     g.mouth = content.mouths;
     g.legs = content.parts.legs;
     g.hands = content.parts.hands;
@@ -205,6 +212,7 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     Claw::colliderObject = attack.clawCollider;
     Creature::stunEffect = attack.stunEffect;
     Sonar::sonarController = sonar.panel;
+    Enemy::healthBarObject = g.healthBar;
     o.setActive(true);
 }
 

@@ -9,6 +9,7 @@
 namespace eng {
 class World;
 }
+class Creature;
 
 namespace content {
 
@@ -40,6 +41,10 @@ struct CreatureContent {
 // Builds the templates on the first call for a world and registers them by name; later calls
 // find the same ones again.
 CreatureContent creatureContent(eng::World& world);
+
+// Lays out a creature as above under root, for the given creature component (any kind: the
+// enemy templates bring their own).
+void layOutCreature(eng::SceneObject& root, Creature& creature, const eng::MaterialPtr& skin);
 
 // Places a General in the current scene that hands the templates to the game's static fields
 // when it wakes (Info::meat, Info::Body::mouth and allParts), and sets Creature::poisonEffect.

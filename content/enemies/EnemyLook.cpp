@@ -10,6 +10,7 @@
 #include "core/Info.hpp"
 #include "editor/SkinPaint.hpp"
 #include "play/creature/Creature.hpp"
+#include "play/enemy/Enemy.hpp"
 #include "record/CreatureLoader.hpp"
 
 namespace content {
@@ -50,9 +51,24 @@ bool EnemyLook::Dress(Creature& creature) {
             spdlog::info("enemies: no ability named '{}' yet; enemies go without it", a.name);
         a.name.clear();
     }
-    CreatureLoader::Fill(creature, record, true);
+    // An enemy takes its abilities at its own set-up, once it knows its stage; any other
+    // creature dressed from the roster gets them now.
+    auto* enemy = dynamic_cast<Enemy*>(&creature);
+    CreatureLoader::Fill(creature, record, enemy == nullptr);
     claws.assign(CreatureLoader::claws.begin(), CreatureLoader::claws.end());
     spikes.assign(CreatureLoader::spikes.begin(), CreatureLoader::spikes.end());
+    if (enemy) {
+        enemy->textAbilities.clear();
+        enemy->abilityLevels.clear();
+        for (size_t k = 0; k < record.abilities.size(); ++k) {
+            enemy->textAbilities.push_back(record.abilities[k].name);
+            // The entry's own least level, not the one the record got for this stage.
+            enemy->abilityLevels.push_back(k < e->abilities.size() ? e->abilities[k].level : 0);
+        }
+        enemy->textPassiveAbility = e->passive;
+        enemy->claws.assign(claws.begin(), claws.end());
+        enemy->spikes.assign(spikes.begin(), spikes.end());
+    }
 
     eng::TexturePtr skin;
     if (cache) {

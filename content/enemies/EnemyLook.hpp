@@ -24,7 +24,8 @@ struct EnemyRosterCache {
 
 // Sits on every enemy template's root, beside its Creature, and ties the template to its entry of
 // the roster table. An instance dresses itself from that entry when it wakes (body shape, mouth,
-// parts, abilities, skin), so whoever creates an enemy gets a dressed one; a later dressEnemy call
+// parts, abilities, skin; an Enemy is only given its abilities' names, which it takes up at its
+// own set-up), so whoever creates an enemy gets a dressed one; a later dressEnemy call
 // finds it dressed and does nothing. A duplicate of a dressed enemy copies its parts and so counts
 // as dressed too.
 class EnemyLook : public eng::ComponentOf<EnemyLook> {

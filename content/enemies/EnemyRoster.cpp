@@ -5,8 +5,12 @@
 #include <string>
 
 #include "content/creature/CreatureTemplates.hpp"
+#include "content/enemies/DangerMarker.hpp"
+#include "content/physics/LayerTable.hpp"
 #include "engine/core/World.hpp"
-#include "play/creature/Creature.hpp"
+#include "engine/physics2d/CircleCollider2D.hpp"
+#include "play/enemy/Enemy.hpp"
+#include "play/enemy/Sensor.hpp"
 
 namespace content {
 
@@ -16,21 +20,33 @@ std::string rosterName(bool meat, int i) {
     return std::string(meat ? "Enemy/Meat/" : "Enemy/Plant/") + std::to_string(i);
 }
 
-eng::SceneObject& makeEnemyTemplate(eng::World& world, const eng::SceneObject& creature,
+eng::SceneObject& makeEnemyTemplate(eng::World& world, const CreatureContent& content,
                                     const EnemyEntry& e, bool meat, int i,
                                     const std::shared_ptr<EnemyRosterCache>& cache) {
     const std::string name = rosterName(meat, i);
-    eng::SceneObject& t = world.copyAsTemplate(creature, name);
+    eng::SceneObject& t = world.createTemplate(name);
     world.registerTemplate(name, t);
-    if (auto* c = t.getComponent<Creature>()) {
-        c->speed = e.speed;
-        c->meatEater = e.foodType == 0;
+    auto& enemy = t.addComponent<Enemy>();
+    layOutCreature(t, enemy, content.skinMaterial);
+    enemy.speed = e.speed;
+    enemy.meatEater = e.foodType == 0;
+
+    // The sensor rides on the physics node, so it turns and grows with the body.
+    if (eng::Node* physics = enemy.transform.get()) {
+        eng::SceneObject& sensor = physics->object().createChild("Sensor");
+        sensor.setLayer(layers::sensor);
+        auto& trigger = sensor.addComponent<eng::CircleCollider2D>();
+        trigger.setRadius(e.sensorRadius);
+        trigger.setIsTrigger(true);
+        sensor.addComponent<Sensor>().enemy = &enemy;
     }
+
     auto& look = t.addComponent<EnemyLook>();
     look.meatEater = meat;
     look.index = i;
     look.sensorRadius = e.sensorRadius;
     look.cache = cache;
+    t.addComponent<DangerMarker>();
     return t;
 }
 
@@ -68,11 +84,9 @@ EnemyRoster enemyRoster(eng::World& world) {
     cache->meatSkins.resize(meat.size());
     cache->plantSkins.resize(plant.size());
     for (int i = 0; i < static_cast<int>(meat.size()); ++i)
-        roster.meat.emplace_back(
-            &makeEnemyTemplate(world, *content.creature, meat[i], true, i, cache));
+        roster.meat.emplace_back(&makeEnemyTemplate(world, content, meat[i], true, i, cache));
     for (int i = 0; i < static_cast<int>(plant.size()); ++i)
-        roster.plant.emplace_back(
-            &makeEnemyTemplate(world, *content.creature, plant[i], false, i, cache));
+        roster.plant.emplace_back(&makeEnemyTemplate(world, content, plant[i], false, i, cache));
     return roster;
 }
 

@@ -14,9 +14,10 @@ class World;
 namespace content {
 
 // The enemy templates of a world, weakest first: 43 meat eaters registered as "Enemy/Meat/<i>"
-// and 21 plant eaters as "Enemy/Plant/<i>". Each is a copy of the "Creature" template whose
-// Creature carries the entry's speed and food, with an EnemyLook naming its entry. Templates are
-// left undressed (parts are the instance's): dressing happens per instance, see EnemyLook.
+// and 21 plant eaters as "Enemy/Plant/<i>". Each is laid out as the "Creature" template is, with
+// an Enemy carrying the entry's speed and food, a "Sensor" trigger of the entry's radius on the
+// physics node, an EnemyLook naming its entry and a DangerMarker. Templates are left undressed
+// (parts are the instance's): dressing happens per instance, see EnemyLook.
 //
 // The stage setup writes start sizes into these templates; the next instance sees them.
 struct EnemyRoster {

@@ -9,6 +9,7 @@
 #include "content/controls/ControlsHud.hpp"
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/CreatureTemplates.hpp"
+#include "content/enemies/EnemyArea.hpp"
 #include "content/enemies/EnemyRoster.hpp"
 #include "content/game/GameHud.hpp"
 #include "content/game/GameSounds.hpp"
@@ -93,6 +94,7 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     eng::SceneObject& playerObject = eng::instantiate(*creatures.player);
     auto* player = playerObject.getComponent<Player>();
     auto& population = w.create("CreatureController").addComponent<CreatureController>();
+    addEnemyArea(population);
     player->creatureController = &population;
     player->cameraController = camera.getComponent<CameraController>();
 

@@ -87,6 +87,16 @@ JsonObject& JsonObject::set(const std::string& key, const std::vector<std::strin
         s += (i ? ", " : "") + jsonString(values[i]);
     return setRaw(key, s + "]");
 }
+JsonObject& JsonObject::set(const std::string& key, const std::vector<JsonObject>& values) {
+    if (values.empty()) return setRaw(key, "[]");
+    std::string s = "[";
+    for (size_t i = 0; i < values.size(); ++i) {
+        s += i ? ",\n  " : "\n  ";
+        for (char ch : values[i].text())
+            s += ch == '\n' ? std::string("\n  ") : std::string(1, ch);
+    }
+    return setRaw(key, s + "\n]");
+}
 JsonObject& JsonObject::setNull(const std::string& key) {
     return setRaw(key, "null");
 }

@@ -23,6 +23,8 @@ public:
     JsonObject& set(const std::string& key, const JsonObject& value);
     JsonObject& set(const std::string& key, const std::vector<double>& values);
     JsonObject& set(const std::string& key, const std::vector<std::string>& values);
+    // An array of objects, one per line block.
+    JsonObject& set(const std::string& key, const std::vector<JsonObject>& values);
     JsonObject& setNull(const std::string& key);
 
     bool has(const std::string& key) const;
@@ -63,8 +65,18 @@ void reportPlayer(eng::World& world, JsonObject& out);
 // probabilityOfWeakPlantEater, enemyBoost, enemyAbilityLevel, controlType, the counts of
 // plants (bushes), fruits and mushrooms in play, and mapError (null when the map built).
 void reportStage(eng::World& world, JsonObject& out);
-// "enemies" (null outside a stage): count, meatEaters, plantEaters, and per living enemy its
-// kind ("meat"/"plant"), size and what it chases.
+// "enemies" (null outside a stage): count, meatEaters, plantEaters; kinds, sizes and chasing,
+// one entry per living enemy, meat eaters first; and "each", the same enemies in the same
+// order as objects:
+//   kind           "meat" or "plant"
+//   size           its size level (what decides who may eat whom)
+//   position       [x, y]
+//   chases         what its food target is: "nothing", "player", "enemy N" (N its place in
+//                  this list), "creature" (a body not in the lists), "meat", "plant" or
+//                  "other"
+//   canEatPlayer   it is a danger to the player now
+//   playerCanEat   the player may eat it now
+// "chasing" holds each enemy's "chases".
 void reportEnemies(eng::World& world, JsonObject& out);
 
 }  // namespace content

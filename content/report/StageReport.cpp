@@ -4,14 +4,20 @@
 #include "content/autoplay/EnemyBodies.hpp"
 #include "content/report/Report.hpp"
 #include "core/Info.hpp"
+#include "core/Library.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Text.hpp"
 #include "map/MapCreator.hpp"
 #include "play/creature/Creature.hpp"
+#include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
+#include "play/enemy/Enemy.hpp"
 #include "play/food/Bush.hpp"
+#include "play/food/Carrion.hpp"
 #include "play/food/Fruit.hpp"
+#include "play/food/Meat.hpp"
 #include "play/food/MushroomController.hpp"
+#include "play/food/Plant.hpp"
 #include "play/stage/Controller.hpp"
 #include "play/stage/Initializer.hpp"
 #include "record/Progress.hpp"
@@ -51,6 +57,21 @@ JsonObject stageTemplates(const std::vector<eng::Ref<eng::SceneObject>>& chosen,
     out.set("indices", indices);
     out.set("startSizes", sizes);
     return out;
+}
+
+// What an enemy's food target is, named for the report; see Report.hpp.
+std::string chaseName(IFood* target, const std::vector<Creature*>& enemies) {
+    if (!target) return "nothing";
+    if (auto* carrion = dynamic_cast<Carrion*>(target)) {
+        Creature* owner = carrion->creature.get();
+        if (owner && owner == Library::player.get()) return "player";
+        const auto at = std::find(enemies.begin(), enemies.end(), owner);
+        if (at != enemies.end()) return "enemy " + std::to_string(at - enemies.begin());
+        return "creature";
+    }
+    if (dynamic_cast<Meat*>(target)) return "meat";
+    if (dynamic_cast<Plant*>(target)) return "plant";
+    return "other";
 }
 
 }  // namespace
@@ -113,22 +134,37 @@ void reportEnemies(eng::World& world, JsonObject& out) {
         return;
     }
     const EnemyBodies bodies = enemyBodies();
+    std::vector<Creature*> all = bodies.meatEaters;
+    all.insert(all.end(), bodies.plantEaters.begin(), bodies.plantEaters.end());
+    Player* player = Library::player.get();
     JsonObject o;
-    o.set("count", static_cast<int>(bodies.meatEaters.size() + bodies.plantEaters.size()));
+    o.set("count", static_cast<int>(all.size()));
     o.set("meatEaters", static_cast<int>(bodies.meatEaters.size()));
     o.set("plantEaters", static_cast<int>(bodies.plantEaters.size()));
-    std::vector<std::string> kinds;
+    std::vector<std::string> kinds, chasing;
     std::vector<double> sizes;
-    for (const auto* list : {&bodies.meatEaters, &bodies.plantEaters})
-        for (const Creature* c : *list) {
-            kinds.push_back(c->meatEater ? "meat" : "plant");
-            sizes.push_back(c->GetSize());
-        }
+    std::vector<JsonObject> each;
+    for (Creature* c : all) {
+        const std::string kind = c->meatEater ? "meat" : "plant";
+        const auto* enemy = dynamic_cast<const Enemy*>(c);
+        const std::string chases = enemy ? chaseName(enemy->target.get(), all) : "nothing";
+        kinds.push_back(kind);
+        sizes.push_back(c->GetSize());
+        chasing.push_back(chases);
+        JsonObject e;
+        e.set("kind", kind);
+        e.set("size", c->GetSize());
+        const glm::vec3 at = c->GetPosition();
+        e.set("position", std::vector<double>{at.x, at.y});
+        e.set("chases", chases);
+        e.set("canEatPlayer", player && c->carrion && c->carrion->IsDangerous(*player));
+        e.set("playerCanEat", player && c->carrion && c->carrion->IsEatable(*player));
+        each.push_back(std::move(e));
+    }
     o.set("kinds", kinds);
     o.set("sizes", sizes);
-    // TODO(enemy): who chases whom needs the enemy's own target, which the enemy class keeps;
-    // until it exists every entry is unknown. This is the one place to fill it in.
-    o.set("chasing", std::vector<std::string>(kinds.size(), "unknown"));
+    o.set("chasing", chasing);
+    o.set("each", each);
     out.set("enemies", o);
 }
 

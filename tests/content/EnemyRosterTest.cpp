@@ -3,9 +3,13 @@
 
 #include "CreatureContentFixture.hpp"
 #include "abilities/AbilityRegistry.hpp"
+#include "content/enemies/DangerMarker.hpp"
 #include "content/enemies/EnemyRoster.hpp"
+#include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "play/creature/Player.hpp"
+#include "play/enemy/Enemy.hpp"
+#include "play/enemy/Sensor.hpp"
 
 namespace {
 
@@ -53,7 +57,7 @@ size_t count(const std::string& text, const std::string& what) {
 
 }  // namespace
 
-TEST_F(EnemyRosterTest, TemplatesAreRegisteredOnceAndCopyTheCreature) {
+TEST_F(EnemyRosterTest, TemplatesAreRegisteredOnceAndLaidOutAsTheCreature) {
     ASSERT_EQ(roster.meat.size(), 43u);
     ASSERT_EQ(roster.plant.size(), 21u);
     for (size_t i = 0; i < roster.meat.size(); ++i)
@@ -79,6 +83,18 @@ TEST_F(EnemyRosterTest, TemplatesAreRegisteredOnceAndCopyTheCreature) {
     EXPECT_FALSE(look->meatEater);
     EXPECT_EQ(look->index, 20);
     EXPECT_FLOAT_EQ(look->sensorRadius, content::plantEnemyTable()[20].sensorRadius);
+
+    // An Enemy steers it; its sensor rides on the physics node, on the sensor layer.
+    ASSERT_NE(dynamic_cast<Enemy*>(c), nullptr);
+    auto* sensor = c->transform->object().getComponentInChildren<Sensor>(true);
+    ASSERT_NE(sensor, nullptr);
+    EXPECT_EQ(sensor->enemy.get(), c);
+    EXPECT_EQ(sensor->object().layer(), content::layers::sensor);
+    auto* trigger = sensor->object().getComponent<eng::CircleCollider2D>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger());
+    EXPECT_FLOAT_EQ(trigger->radius(), content::plantEnemyTable()[20].sensorRadius);
+    EXPECT_NE(t.getComponent<content::DangerMarker>(), nullptr);
 }
 
 // Each enemy wakes dressed from its entry, with no warning: parts on the model (held parts moved
@@ -110,6 +126,11 @@ TEST_F(EnemyRosterTest, EveryTemplateDressesWithoutAWarning) {
             EXPECT_EQ(c.meatEater, meat);
             ASSERT_TRUE(c.mouthAnimation);
             EXPECT_EQ(c.mouthAnimation->object().name(), Info::Body::mouth[meat ? 0 : 1]->name());
+            // Abilities and the passive come with the enemy's own set-up.
+            auto& enemy = dynamic_cast<Enemy&>(c);
+            EXPECT_EQ(enemy.textAbilities.size(), e.abilities.size());
+            EXPECT_EQ(enemy.textPassiveAbility, e.passive);
+            enemy.Begin({0, 0, 0});
             EXPECT_EQ(c.webWalker, e.passive == "Spider");
             EXPECT_EQ(c.abilities.size(), e.abilities.size());
             ASSERT_TRUE(skinOf(c));

@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "play/enemy/CreatureController.hpp"
+#include "play/enemy/Enemy.hpp"
+#include "play/food/Carrion.hpp"
 
 using gametest::GameSceneTest;
 
@@ -40,32 +42,74 @@ TEST_P(AutoplayWins, TheMeadowStageByEatingAndThenEndsTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayWins, ::testing::Values(1u, 2u, 3u));
 
-// A bigger meat eater in the population's list (a roster body standing in for an enemy) is
-// fled, and the report counts it.
-TEST_F(GameSceneTest, TheAutoplayRunsFromACreatureThatCanEatIt) {
-    Start({.mapText = gametest::meadowMap()});
-    frames(5);
-    auto* population = world().findObjectOfType<CreatureController>();
-    ASSERT_TRUE(population && population->meatEnemies.size() == 4u);
-    eng::SceneObject& hunter = eng::instantiate(*population->meatEnemies[3]);
-    auto* body = hunter.getComponentInChildren<Creature>();
-    ASSERT_TRUE(body);
-    body->meatEater = true;
-    body->pertitentSize = player().GetSize() + 2;
-    const glm::vec3 at = player().GetPosition();
-    // West of the player, between it and the nearest bush: walking to food would close in.
-    body->SetPosition(at - glm::vec3(3, 0, 0));
-    eng::Ref<Enemy> listed;
-    listed.handleSlot() = body->handle();
-    CreatureController::meatEaters.push_back(listed);
+// A bigger meat eater of the stage's roster, put in the population's list west of the player
+// (between it and the nearest bush, so walking to food would close in).
+struct Hunter {
+    Enemy* enemy = nullptr;
+    Creature* body = nullptr;
+};
+
+Hunter placeHunter(CreatureController& population, Player& player, glm::vec3 offset) {
+    eng::SceneObject& object = eng::instantiate(*population.meatEnemies[3]);
+    Hunter h;
+    h.enemy = object.getComponentInChildren<Enemy>();
+    h.body = h.enemy;
+    if (!h.body) return h;
+    h.body->meatEater = true;
+    h.body->pertitentSize = player.GetSize() + 2;
+    h.body->SetPosition(player.GetPosition() + offset);
+    CreatureController::meatEaters.push_back(eng::Ref<Enemy>(h.enemy));
+    return h;
+}
+
+class AutoplayFlees : public GameSceneTest {
+protected:
+    // The meadow with the population kept from making enemies of its own.
+    CreatureController& StartQuiet() {
+        Start({.mapText = gametest::meadowMap()});
+        frames(5);
+        auto* population = world().findObjectOfType<CreatureController>();
+        EXPECT_TRUE(population && population->meatEnemies.size() == 4u);
+        population->newCreation = 1e9f;
+        return *population;
+    }
+    ~AutoplayFlees() override { CreatureController::meatEaters.clear(); }
+};
+
+// A creature that can eat the player and stands still is run from, and the report counts it.
+TEST_F(AutoplayFlees, ACreatureThatCanEatIt) {
+    CreatureController& population = StartQuiet();
+    CreatureController::meatEaters.clear();
+    const Hunter h = placeHunter(population, player(), {-3, 0, 0});
+    ASSERT_TRUE(h.enemy);
+    h.body->speed = 0;  // still: the distance is the pilot's alone
     frames(2);
     const std::string report = ReportText();
     EXPECT_NE(report.find("\"count\": 1,"), std::string::npos) << report;
     EXPECT_NE(report.find("\"kinds\": [\"meat\"]"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"canEatPlayer\": true"), std::string::npos) << report;
 
     frames(45);
-    EXPECT_GT(glm::distance(player().GetPosition(), body->GetPosition()), 7.0f);
+    EXPECT_GT(glm::distance(player().GetPosition(), h.body->GetPosition()), 7.0f);
+    EXPECT_EQ(player().health, 100.0f);
+}
+
+// One that chases the player (aimed at its body, moving at its own pace) is kept off: the
+// player is not bitten and ends further away than the chase started.
+TEST_F(AutoplayFlees, ACreatureThatChasesIt) {
+    CreatureController& population = StartQuiet();
     CreatureController::meatEaters.clear();
+    const Hunter h = placeHunter(population, player(), {-5, 0, 0});
+    ASSERT_TRUE(h.enemy);
+    h.enemy->GoEat(*player().carrion);
+    frames(1);
+    const float start = glm::distance(player().GetPosition(), h.body->GetPosition());
+    const std::string report = ReportText();
+    EXPECT_NE(report.find("\"chases\": \"player\""), std::string::npos) << report;
+
+    frames(240);
+    EXPECT_EQ(player().health, 100.0f);
+    EXPECT_GT(glm::distance(player().GetPosition(), h.body->GetPosition()), start);
 }
 
 struct PlayOnCase {

@@ -1,0 +1,249 @@
+#include "EnemyStage.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "content/creature/CreatureTemplates.hpp"
+#include "content/enemies/EnemyArea.hpp"
+#include "content/enemies/EnemyRoster.hpp"
+#include "content/lands/Lands.hpp"
+#include "content/lands/StageLands.hpp"
+#include "content/physics/LayerTable.hpp"
+#include "core/General.hpp"
+#include "core/Info.hpp"
+#include "core/Library.hpp"
+#include "core/Scene.hpp"
+#include "engine/app/HeadlessRunner.hpp"
+#include "engine/physics2d/Collider2D.hpp"
+#include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
+#include "map/Map.hpp"
+#include "map/MapCreator.hpp"
+#include "play/creature/Player.hpp"
+#include "play/enemy/CreatureController.hpp"
+#include "play/food/FruitTree.hpp"
+#include "play/food/MushroomController.hpp"
+
+namespace bench {
+
+namespace {
+
+constexpr int trees = 60;
+constexpr int framesPerRound = 300;
+
+std::string stageText() {
+    std::ifstream in(HATCHLING_SOURCE_DIR "/assets/maps/0.txt");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct EnemyStageWorld {
+    EnemyStageWorld() {
+        eng::World& w = runner.world();
+        auto& physics =
+            static_cast<eng::Physics2D&>(w.addSystem(std::make_unique<eng::Physics2D>(w)));
+        content::applyLayerTable(physics);
+        physics_ = &physics;
+        General::ResetForTests();
+        Scene::current = SceneName::Game;
+        const content::CreatureContent templates = content::creatureContent(w);
+        content::addGeneral(w, templates);
+        Info::emptyTransform = &w.create("Empty").node();
+
+        const eng::MaterialPtr material = content::makeMapMaterial();
+        eng::SceneObject& root = w.create("Map");
+        auto& creator = w.create("MapCreator").addComponent<MapCreator>();
+        const std::vector<Land> lands = content::buildLands(w, material);
+        creator.lands = lands;
+        creator.map = &root.node();
+        creator.mapMaterial = material;
+        glm::vec3 start{0};
+        creator.placePlayer = [&start](glm::vec3 p) { start = p; };
+        MapCreator::landId = content::landOfStage(0);
+        if (auto error = creator.Beginning(stageText())) {
+            failure = error->Describe();
+            return;
+        }
+        keepTrees(lands[size_t(MapCreator::landId)]);
+
+        eng::SceneObject& playerObject = eng::instantiate(*templates.player);
+        player = playerObject.getComponent<Player>();
+        Library::player = player;
+        player->Begin();
+        player->SetPosition(start);
+        auto& population = w.create("CreatureController").addComponent<CreatureController>();
+        content::addEnemyArea(population);
+        player->creatureController = &population;
+        const content::EnemyRoster roster = content::enemyRoster(w);
+        const int meatSizes[] = {-1, 0, 1, 2};
+        for (int i = 0; i < 4; ++i) {
+            roster.meat[size_t(i)]->getComponent<Creature>()->startSize = meatSizes[i];
+            population.meatEnemies.push_back(roster.meat[size_t(i)]);
+        }
+        for (int i = 0; i < 2; ++i) {
+            roster.plant[size_t(i)]->getComponent<Creature>()->startSize = 2 * i;
+            population.plantEnemies.push_back(roster.plant[size_t(i)]);
+        }
+        w.create("Mushrooms").addComponent<MushroomController>();
+        // Every mushroom set, every tree with its fruit, the population full.
+        for (int i = 0; i < 40 * 30; ++i)
+            frame();
+    }
+
+    void keepTrees(const Land& land) {
+        eng::World& w = runner.world();
+        auto found = w.findObjectsOfType<FruitTree>();
+        for (size_t i = trees; i < found.size(); ++i)
+            w.destroyImmediate(found[i]->object());
+        const eng::SceneObject* tree = land.food[1].get();
+        for (int x = 0, made = int(found.size()); made < trees && x < Map::width; x += 7)
+            for (int y = 3; made < trees && y < Map::height; y += 9)
+                if (Map::Get(x, y) == 0) {
+                    eng::instantiate(*tree).node().setPosition({x * 2.0f, y * 2.0f, 0});
+                    Map::Set(x, y, static_cast<uint8_t>(GridType::Terrain));
+                    ++made;
+                }
+    }
+
+    void frame() {
+        angle += 0.03f;
+        // Healed every frame, so a hunted player walks on and the frame stays a stage's.
+        player->health = player->maxHealth;
+        player->Move({std::cos(angle), std::sin(angle)});
+        runner.frames(1);
+    }
+
+    eng::HeadlessRunner runner;
+    eng::Physics2D* physics_ = nullptr;
+    Player* player = nullptr;
+    float angle = 0;
+    std::string failure;
+};
+
+// The same bodies and fixtures straight in Box2D, with the game's layer table as its filter.
+class RawMirror : public b2ContactFilter, public b2ContactListener {
+public:
+    explicit RawMirror(EnemyStageWorld& stage) : table_(stage.physics_->collisionTable()) {
+        world_.SetContactFilter(this);
+        world_.SetContactListener(this);
+        std::map<const eng::Rigidbody2D*, b2Body*> mirrored;
+        b2BodyDef staticDef;
+        b2Body* ground = world_.CreateBody(&staticDef);
+        for (eng::Collider2D* c : stage.runner.world().findObjectsOfType<eng::Collider2D>()) {
+            if (!c->isSimulated()) continue;
+            const eng::Rigidbody2D* rb = c->attachedRigidbody();
+            b2Body* body = ground;
+            glm::mat3 toFrame = eng::nodeToWorld2D(c->node());
+            if (rb) {
+                auto it = mirrored.find(rb);
+                if (it == mirrored.end()) {
+                    b2BodyDef def;
+                    def.type = rb->bodyType() == eng::BodyType2D::Dynamic     ? b2_dynamicBody
+                               : rb->bodyType() == eng::BodyType2D::Kinematic ? b2_kinematicBody
+                                                                              : b2_staticBody;
+                    const glm::vec2 p = rb->position();
+                    def.position.Set(p.x, p.y);
+                    def.angle = glm::radians(rb->rotation());
+                    def.gravityScale = 0;
+                    def.linearDamping = rb->drag();
+                    it = mirrored.emplace(rb, world_.CreateBody(&def)).first;
+                    if (def.type == b2_dynamicBody) moving_.push_back(it->second);
+                }
+                body = it->second;
+                toFrame = eng::nodeToFrame(c->node(), eng::poseOf(rb->node()));
+            }
+            eng::Shape2D shapes[eng::Collider2D::kMaxShapes];
+            const int n = c->shapes(toFrame, shapes);
+            for (int k = 0; k < n; ++k) {
+                b2CircleShape circle;
+                b2PolygonShape box;
+                b2FixtureDef fd;
+                if (shapes[k].kind == eng::Shape2D::Kind::Circle) {
+                    circle.m_p.Set(shapes[k].center.x, shapes[k].center.y);
+                    circle.m_radius = shapes[k].radius;
+                    fd.shape = &circle;
+                } else {
+                    box.SetAsBox(shapes[k].halfExtents.x, shapes[k].halfExtents.y,
+                                 b2Vec2(shapes[k].center.x, shapes[k].center.y), shapes[k].angle);
+                    fd.shape = &box;
+                }
+                fd.isSensor = c->isTrigger();
+                fd.density = 1;
+                fd.userData.pointer = static_cast<uintptr_t>(c->layer());
+                body->CreateFixture(&fd);
+            }
+        }
+    }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return table_.collides(static_cast<int>(a->GetUserData().pointer),
+                               static_cast<int>(b->GetUserData().pointer));
+    }
+    void BeginContact(b2Contact*) override { ++events; }
+    void EndContact(b2Contact*) override { ++events; }
+
+    void step(int index) {
+        // Walking about as the stage's creatures do: a velocity set every frame.
+        for (size_t i = 0; i < moving_.size(); ++i) {
+            const float a = 0.05f * static_cast<float>(index) + static_cast<float>(i);
+            moving_[i]->SetLinearVelocity(b2Vec2(7.5f * std::cos(a), 7.5f * std::sin(a)));
+        }
+        world_.Step(1.0f / 30.0f, 8, 3);
+    }
+
+    int bodies() const { return world_.GetBodyCount(); }
+    int events = 0;
+
+private:
+    eng::CollisionTable table_;
+    b2World world_{b2Vec2(0, 0)};
+    std::vector<b2Body*> moving_;
+};
+
+}  // namespace
+
+void printEnemyStageRatio() {
+    using clock = std::chrono::steady_clock;
+    EnemyStageWorld stage;
+    if (!stage.failure.empty()) {
+        std::printf("\nenemy stage: the map did not build: %s\n", stage.failure.c_str());
+        return;
+    }
+    double engine = 1e30, raw = 1e30;
+    int enemies = 0, bodies = 0;
+    for (int round = 0; round < 5; ++round) {
+        auto t0 = clock::now();
+        for (int i = 0; i < framesPerRound; ++i)
+            stage.frame();
+        engine =
+            std::min(engine, std::chrono::duration<double, std::milli>(clock::now() - t0).count() /
+                                 framesPerRound);
+        enemies = Library::creatureController ? Library::creatureController->amountOfEnemies : 0;
+        RawMirror mirror(stage);
+        bodies = mirror.bodies();
+        t0 = clock::now();
+        for (int i = 0; i < framesPerRound; ++i)
+            mirror.step(i);
+        raw = std::min(raw, std::chrono::duration<double, std::milli>(clock::now() - t0).count() /
+                                framesPerRound);
+    }
+    const double bound = 1.3 * raw + 0.5;
+    std::printf(
+        "\nfull stage frame (stage 0: player, %d enemies with sensors, 50 mushrooms, %d "
+        "trees; %d bodies)\n",
+        enemies, trees, bodies);
+    std::printf("  raw Box2D step of the same bodies %8.3f ms\n", raw);
+    std::printf("  full headless stage frame         %8.3f ms   bound %.3f ms (%s)\n", engine,
+                bound, engine <= bound ? "met" : "missed");
+}
+
+}  // namespace bench

@@ -1,0 +1,31 @@
+#include "content/autoplay/Dangers.hpp"
+
+#include <glm/geometric.hpp>
+
+#include "content/autoplay/Autoplay.hpp"
+#include "content/autoplay/EnemyBodies.hpp"
+#include "core/Extension.hpp"
+#include "play/creature/Player.hpp"
+#include "play/enemy/Enemy.hpp"
+#include "play/food/Carrion.hpp"
+
+namespace content {
+
+std::vector<Danger> dangersTo(Player& player) {
+    std::vector<Danger> out;
+    Carrion* own = player.carrion.get();
+    for (Creature* c : enemyBodies().meatEaters) {
+        if (c->death || !c->carrion || !c->carrion->IsDangerous(player)) continue;
+        const auto* enemy = dynamic_cast<const Enemy*>(c);
+        const bool chasing = enemy && own && enemy->target == own;
+        out.push_back({Extension::ToVector2(c->GetPosition()), chasing});
+    }
+    return out;
+}
+
+bool worthFleeing(const Danger& danger, glm::vec2 at) {
+    const float reach = danger.chasing ? Autoplay::chaserFleeDistance : Autoplay::fleeDistance;
+    return glm::distance(danger.at, at) < reach;
+}
+
+}  // namespace content
