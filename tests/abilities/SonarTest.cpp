@@ -5,15 +5,15 @@
 #include "content/abilities/SonarTemplates.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "play/enemy/Enemy.hpp"
 #include "tests/abilities/AttackFixture.hpp"
 
 namespace {
 
-// The population's lists hold enemies; a test creature stands in for one by its handle.
-eng::Ref<Enemy> asEnemy(Creature& c) {
-    eng::Ref<Enemy> r;
-    r.handleSlot() = c.handle();
-    return r;
+// The population's lists hold enemies: the sonar's are real ones, standing where they are put
+// (an enemy without a direction stays put).
+eng::Ref<Enemy> asEnemy(Enemy& e) {
+    return eng::Ref<Enemy>(&e);
 }
 
 class SonarTest : public AttackTest {
@@ -79,7 +79,7 @@ TEST_F(SonarTest, ThePanelIsTheFirstChildOfTheHudAndShowsForItsDurationThenFades
 }
 
 TEST_F(SonarTest, AnEnemysSonarMakesNoPanelAndNeverStarts) {
-    auto& e = makeCreature<TestEnemy>();
+    auto& e = makeCreature<Enemy>();
     const size_t hud = Info::canvas->children().size();
     Sonar& s = giveSonar(e, 0);
     EXPECT_FALSE(s.gameObject);
@@ -93,9 +93,9 @@ TEST_F(SonarTest, AnEnemysSonarMakesNoPanelAndNeverStarts) {
 TEST_F(SonarTest, IconsArePooledAsTheEnemiesComeAndGo) {
     Creature& p = makeCreature(1);
     Sonar& s = giveSonar(p, 0);
-    std::vector<Creature*> enemies;
+    std::vector<Enemy*> enemies;
     for (int i = 0; i < 9; ++i) {
-        auto& e = makeCreature<TestEnemy>(2, {static_cast<float>(i * 2), 6});
+        auto& e = makeCreature<Enemy>(2, {static_cast<float>(i * 2), 6});
         e.meatEater = true;
         enemies.push_back(&e);
     }
@@ -123,9 +123,9 @@ TEST_F(SonarTest, IconsArePooledAsTheEnemiesComeAndGo) {
 TEST_F(SonarTest, IconsStickToTheScreenEdgeInsetByHalfAnIcon) {
     Creature& p = makeCreature(1);
     Sonar& s = giveSonar(p, 0);
-    auto& far = makeCreature<TestEnemy>(3, {500, 3});
+    auto& far = makeCreature<Enemy>(3, {500, 3});
     far.meatEater = true;
-    auto& below = makeCreature<TestEnemy>(3, {0, -400});
+    auto& below = makeCreature<Enemy>(3, {0, -400});
     below.meatEater = true;
     CreatureController::meatEaters = {asEnemy(far), asEnemy(below)};
     frames(1);
@@ -149,14 +149,14 @@ TEST_F(SonarTest, IconsTellDangerPreyAndTheHidden) {
     Creature& p = makeCreature(1);
     p.meatEater = true;
     Sonar& s = giveSonar(p, 4);  // with "Food detection"
-    auto& big = makeCreature<TestEnemy>(3, {4, 0});
+    auto& big = makeCreature<Enemy>(3, {4, 0});
     big.meatEater = true;
-    auto& hidden = makeCreature<TestEnemy>(3, {-4, 0});
+    auto& hidden = makeCreature<Enemy>(3, {-4, 0});
     hidden.meatEater = true;
     hidden.untouchable = true;
-    auto& dead = makeCreature<TestEnemy>(3, {0, 4});
+    auto& dead = makeCreature<Enemy>(3, {0, 4});
     dead.meatEater = true;
-    auto& prey = makeCreature<TestEnemy>(0, {0, -4});
+    auto& prey = makeCreature<Enemy>(0, {0, -4});
     CreatureController::meatEaters = {asEnemy(big), asEnemy(hidden), asEnemy(dead)};
     CreatureController::plantEaters = {asEnemy(prey)};
     frames(1);
