@@ -22,6 +22,8 @@ public:
     int requiredSurplus = 10;
     float startCost = 0;
     int level = 0;
+    // Starts through Creature::ActiveAbility since the creature was made (the run's report).
+    int uses = 0;
 
     Ability(Creature& creature, int level);
     virtual ~Ability() = default;

@@ -71,6 +71,8 @@ void Autoplay::update() {
     Player* player = Library::player.get();
     if (!controller || !player) return;
 
+    // A key pressed is let go of even when the stage pauses or ends meanwhile.
+    ReleaseAbilityKey(*player);
     if (controller->DNA > lastDna_ && stats) ++stats->foodEaten;
     lastDna_ = controller->DNA;
     if (stats) stats->dna = controller->DNA;
@@ -95,6 +97,7 @@ void Autoplay::update() {
         framesToChoice_ = framesPerChoice;
     }
     Send(Steer(*player, at));
+    UseAbilities(*player, at);
 }
 
 bool Autoplay::MayTake(Player& player, IFood& food) const {

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ struct AutoplayStats {
     uint64_t frames = 0;  // of the stage played last, up to its end
     int foodEaten = 0;    // bites that filled the DNA bar, over all stages
     float dna = 0;        // of the stage played last
+    // Abilities the pilot's key presses started, by name, over all stages.
+    std::map<std::string, int> abilitiesUsed;
 };
 
 // The pilot of one Game scene: steers the player by the axes "Horizontal" and "Vertical",
@@ -46,7 +50,8 @@ struct AutoplayStats {
 // eat, keeps off poisonous food while other food is near (and altogether while poisoned or
 // weak), runs from creatures that can eat it along the most open way, leaves food such a
 // creature stands near, hunts smaller creatures as a meat eater, and drops a target it has not
-// come closer to for a while. Without food in sight it wanders to a far cell.
+// come closer to for a while. Without food in sight it wanders to a far cell. The player's
+// abilities it uses by their keys 1-4, as a person would, when the moment fits each.
 class Autoplay : public eng::ComponentOf<Autoplay> {
 public:
     AutoplayOptions options;
@@ -69,6 +74,10 @@ public:
     static constexpr float avoidRadius = 1.3f;
     // Not 1 unit closer to its goal in this many frames: the goal is dropped for a while.
     static constexpr int stuckFrames = 75;
+
+    // Seconds between two presses of one ability's key, and between two sonar sweeps.
+    static constexpr double abilityPause = 1.0;
+    static constexpr double sonarSeconds = 20.0;
 
     void update() override;
 
@@ -96,6 +105,10 @@ private:
     void EndOfStage();
     void PressRestart();
     void Send(glm::vec2 axes);
+    // Presses the key of one ability whose moment has come; lets go of a held one first.
+    void UseAbilities(Player& player, glm::vec2 at);
+    bool AbilityFits(Player& player, const std::string& name, glm::vec2 at) const;
+    void ReleaseAbilityKey(Player& player);
 
     GridPaths paths_;
     Goal goal_;
@@ -114,6 +127,11 @@ private:
     bool ended_ = false;
     double endedAt_ = 0;
     int pressStep_ = 0;
+    int heldSlot_ = -1;  // the ability whose key is down
+    uint64_t heldSince_ = 0;
+    int heldUses_ = 0;  // its starts when the key went down
+    std::array<double, 4> nextPress_{};
+    double lastSonar_ = -sonarSeconds;
 };
 
 // Puts a pilot into every Game scene the world loads from now on (the scene is not told: the
@@ -137,7 +155,8 @@ private:
 // Adds the AutoplaySystem to world, after its other systems.
 AutoplaySystem& addAutoplay(eng::World& world, AutoplayOptions options);
 
-// The report's "autoplay": outcome, frames, foodEaten, dna, stagesWon, stagesLost; null
+// The report's "autoplay": outcome, frames, foodEaten, dna, stagesWon, stagesLost and
+// abilitiesUsed ({name: starts}); null
 // without autoplay.
 void reportAutoplay(eng::World& world, JsonObject& out);
 

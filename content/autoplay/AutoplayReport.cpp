@@ -19,6 +19,10 @@ void reportAutoplay(eng::World& world, JsonObject& out) {
     o.set("dna", static_cast<double>(s.dna));
     o.set("stagesWon", s.stagesWon);
     o.set("stagesLost", s.stagesLost);
+    JsonObject used;
+    for (const auto& [name, count] : s.abilitiesUsed)
+        used.set(name, count);
+    o.set("abilitiesUsed", used);
     out.set("autoplay", o);
 }
 

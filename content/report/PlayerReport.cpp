@@ -1,4 +1,7 @@
 // The player's part of the run summary.
+#include <map>
+
+#include "abilities/Ability.hpp"
 #include "content/report/Report.hpp"
 #include "core/Hand.hpp"
 #include "engine/core/World.hpp"
@@ -27,6 +30,14 @@ void reportPlayer(eng::World& world, JsonObject& out) {
     for (size_t k = 0; k < p->abilities.size() && k < Progress::abilities.size(); ++k)
         if (p->abilities[k]) abilities.push_back(Progress::abilities[k].name);
     o.set("abilities", abilities);
+    // How often each of them was started, by name (two buttons of one name add up).
+    JsonObject uses;
+    std::map<std::string, int> counts;
+    for (size_t k = 0; k < p->abilities.size() && k < Progress::abilities.size(); ++k)
+        if (p->abilities[k]) counts[Progress::abilities[k].name] += p->abilities[k]->uses;
+    for (const auto& [name, count] : counts)
+        uses.set(name, count);
+    o.set("abilityUses", uses);
     // The model's children after the body, each followed by what it holds.
     std::vector<std::string> parts;
     if (p->model)

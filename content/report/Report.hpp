@@ -57,7 +57,8 @@ private:
 };
 
 // The standard sections: "scene" (index) and "frame"; "player" (null without one) with health,
-// maxHealth, stamina, size, pertitentSize, speed, position, abilities and parts.
+// maxHealth, stamina, size, pertitentSize, speed, position, abilities, abilityUses (starts
+// by ability name) and parts.
 void reportScene(eng::World& world, JsonObject& out);
 void reportPlayer(eng::World& world, JsonObject& out);
 // "stage" (null outside a stage): stage, land, DNA, banner, paused, gameOver, outcome, windowShown,

@@ -6,12 +6,11 @@
 
 #include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
-#include "engine/core/Euler.hpp"
 #include "core/Info.hpp"
 #include "core/Main.hpp"
+#include "engine/core/Euler.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/Carrion.hpp"
-
 
 Creature::Creature() = default;
 
@@ -140,7 +139,8 @@ void Creature::Eat(Food food, float foodSize) {
     const int level = pertitentSize;
     SetHealth(foodSize * Engine::healthPerUnit);
     if (food.poison) Poison(Engine::durationOfFoodPoisoning);
-    if (level != pertitentSize && carrion) CreatureController::SendInformationToAggressors(*carrion);
+    if (level != pertitentSize && carrion)
+        CreatureController::SendInformationToAggressors(*carrion);
     PlaySound();
 }
 
@@ -242,6 +242,7 @@ void Creature::ActiveAbility(Ability& a) {
         const glm::vec3 p = body ? body->node().position() : GetPosition();
         lastAbilityPosition = {p.x, p.y};
     }
+    ++a.uses;
     a.Begin();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ struct GameStart {
     bool autoplay = true;
     bool online = true;
     bool playOn = false;  // the autoplay presses Next / Restart and plays on
+    // Changes the record in memory once the starter creature is loaded, before the stage.
+    std::function<void()> record;
 };
 
 // The Game scene as the executable starts it: the game's services on a data folder of the
@@ -104,6 +107,7 @@ protected:
         }
         Progress::id = 0;
         content::ensureStarterCreature();
+        if (start.record) start.record();
         Progress::mission = start.stage;
         content::registerPlaceholderScenes(world(), [] {});
         content::registerGameScene(world(), std::move(game));
