@@ -97,10 +97,15 @@ void Autoplay::UseAbilities(Player& player, glm::vec2 at) {
             const std::string& name = Progress::abilities[k].name;
             const bool escape =
                 name == "Wing" || name == "Digging" || name == "Running" || name == "Camouflage";
-            // A running ability's key would stop it, and an exclusive one waits for the current.
-            if (!a || escape != escapes || a->IsInUse() || (a->priority != 0 && player.ability) ||
-                now < nextPress_[k] || !AbilityFits(player, name, at))
-                continue;
+            if (!a || escape != escapes || now < nextPress_[k]) continue;
+            if (a->IsInUse()) {
+                // The claw strikes, the legs run and the skin hides until stopped by another
+                // press: stopped once the moment has passed, before they spend all the stamina.
+                const bool held = name == "Claw" || name == "Running" || name == "Camouflage";
+                if (!held || AbilityFits(player, name, at)) continue;
+            } else if ((a->priority != 0 && player.ability) || !AbilityFits(player, name, at)) {
+                continue;  // an exclusive one waits for the current
+            }
             nextPress_[k] = now + abilityPause;
             if (name == "Sonar") lastSonar_ = now;
             heldSlot_ = static_cast<int>(k);

@@ -7,6 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "content/creature/SampleCreature.hpp"
+#include "content/game/StarterCreature.hpp"
+#include "content/startup/GameConfig.hpp"
+#include "content/startup/GameServices.hpp"
+#include "record/Progress.hpp"
 
 namespace {
 
@@ -57,7 +64,58 @@ std::pair<double, double> position(const std::string& report) {
     return {x, y};
 }
 
+// Saves in the data folder of dir the starter creature with the sample's parts, owning the
+// named abilities on buttons 1-4, as the executable will load it.
+void saveCreatureWithAbilities(const fs::path& dir, const std::vector<std::string>& names) {
+    eng::AppConfig config = content::gameConfig();
+    config.dataDir = (dir / "data").string();
+    {
+        content::GameServices services(config, true);
+        Progress::id = 0;
+        content::ensureStarterCreature();
+        Progress::improvementInfos = content::sampleCreatureRecord().improvementInfos;
+        Progress::abilities.clear();
+        for (const std::string& name : names)
+            Progress::abilities.emplace_back(name, 0);
+        Progress::SaveImprovements();
+        Progress::SaveAbilities();
+    }
+    Progress::Clear();
+}
+
+// The count after "name": in the report's "abilityUses"; -1 without one.
+int abilityUses(const std::string& report, const std::string& name) {
+    const size_t uses = report.find("\"abilityUses\": {");
+    if (uses == std::string::npos) return -1;
+    const size_t at = report.find("\"" + name + "\": ", uses);
+    if (at == std::string::npos || at > report.find('}', uses)) return -1;
+    return std::stoi(report.substr(at + name.size() + 4));
+}
+
 }  // namespace
+
+// Keys 1-4, and the pad's A, X, Y and B, each start the ability of their button. The costly
+// sonar comes first and the claw, which strikes until stopped, last, so the stamina of a start
+// pays for all four.
+class GameCommandAbilities : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameCommandAbilities, EachButtonStartsItsAbility) {
+    const fs::path dir = commandScratch();
+    const std::vector<std::string> names{"Sonar", "Shooting", "Jumping", "Claw"};
+    saveCreatureWithAbilities(dir, names);
+    const CommandRun run = hatchling(
+        dir, "--seed 2 --frames 280 --input-script " + std::string(HATCHLING_TEST_DATA) + "/" +
+                 GetParam() + " --map " + std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.report.find("\"abilities\": [\"Sonar\", \"Shooting\", \"Jumping\", \"Claw\"]"),
+              std::string::npos)
+        << run.report;
+    for (const std::string& name : names)
+        EXPECT_EQ(abilityUses(run.report, name), 1) << name << "\n" << run.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysAndPad, GameCommandAbilities,
+                         ::testing::Values("ability-keys.txt", "ability-pad.txt"));
 
 TEST(GameCommand, AutoplayWinsAndEndsTheRunWhenTheStageEnds) {
     const fs::path dir = commandScratch();
