@@ -28,6 +28,8 @@ public:
         });
     }
 
+    // Adds to the filled table (tests add stand-ins this way). A group's registration function
+    // must use Add on the registry it is handed: Register from there would re-enter the fill.
     static void Register(std::string name, Factory factory) {
         table().Add(std::move(name), std::move(factory));
     }
