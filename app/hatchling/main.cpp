@@ -76,9 +76,16 @@ int main(int argc, char** argv) {
         "--autoplay", autoplay,
         "Let the computer steer the player; the run ends a second after the stage ends");
     bool autoplayNext = false;
-    cli.add_flag("--autoplay-next", autoplayNext,
-                 "With --autoplay, press Next (or Restart) at the end of each stage and play on")
-        ->needs(autoplayOpt);
+    auto* nextOpt =
+        cli.add_flag(
+               "--autoplay-next", autoplayNext,
+               "With --autoplay, press Next (or Restart) at the end of each stage and play on")
+            ->needs(autoplayOpt);
+    bool autoplayEditor = false;
+    cli.add_flag("--autoplay-editor", autoplayEditor,
+                 "With --autoplay, press Editor at the end of the stage and end in the editor")
+        ->needs(autoplayOpt)
+        ->excludes(nextOpt);
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo scene");
     CLI11_PARSE(cli, argc, argv);
@@ -184,6 +191,7 @@ int main(int argc, char** argv) {
     if (autoplay) {
         content::AutoplayOptions pilot;
         pilot.playOn = autoplayNext;
+        pilot.toEditor = autoplayEditor;
         pilot.quit = [&app] { app.quit(); };
         content::addAutoplay(app.world(), std::move(pilot));
     }

@@ -291,20 +291,20 @@ void Autoplay::EndOfStage() {
         }
     }
     if (w.time().unscaledTime - endedAt_ < options.endDelay) return;
-    if (options.playOn) {
-        PressRestart();
+    if (options.playOn || options.toEditor) {
+        PressButton(options.toEditor ? "Editor" : "Restart");
     } else if (options.quit && pressStep_ == 0) {
         pressStep_ = 1;
         options.quit();
     }
 }
 
-void Autoplay::PressRestart() {
+void Autoplay::PressButton(const char* name) {
     // Pressed as a person presses it: the pointer goes down and up over the button's centre.
     auto* input = world().system<eng::Input>();
     Controller* controller = Library::controller.get();
     if (!input || !controller || !controller->gameOver || !Info::canvas) return;
-    eng::SceneObject* button = descendantNamed(controller->gameOver->node(), "Restart");
+    eng::SceneObject* button = descendantNamed(controller->gameOver->node(), name);
     auto* canvas = Info::canvas->object().getComponent<eng::ui::Canvas>();
     if (!button || !canvas) return;
     const glm::vec2 screen(input->screenWidth(), input->screenHeight());

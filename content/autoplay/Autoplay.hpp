@@ -24,6 +24,9 @@ struct AutoplayOptions {
     // Press the window's Restart ("Next" after a win) a second after the stage ends, and play
     // on; otherwise the run ends there.
     bool playOn = false;
+    // Press the window's Editor a second after the stage ends instead: the run goes on in the
+    // creature editor (and ends there, as on leaving the Game scene).
+    bool toEditor = false;
     // Ends the run (the App's quit); unset, the stage only stays ended.
     std::function<void()> quit;
     // Seconds of real time between the end of a stage and the quit or the press.
@@ -103,7 +106,8 @@ private:
     bool Avoided(glm::vec2 at, glm::vec2 dir) const;
     void CheckProgress(glm::vec2 at);
     void EndOfStage();
-    void PressRestart();
+    // Presses the end-of-stage window's button of that name as a person would.
+    void PressButton(const char* name);
     void Send(glm::vec2 axes);
     // Presses the key of one ability whose moment has come; lets go of a held one first.
     void UseAbilities(Player& player, glm::vec2 at);
