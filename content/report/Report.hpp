@@ -60,6 +60,8 @@ private:
 // maxHealth, stamina, size, pertitentSize, speed, position, abilities, abilityUses (starts
 // by ability name) and parts.
 void reportScene(eng::World& world, JsonObject& out);
+// "store": keys, every key of the creature store in byte order (names, no values).
+void reportStore(eng::World& world, JsonObject& out);
 void reportPlayer(eng::World& world, JsonObject& out);
 // "stage" (null outside a stage): stage, land, DNA, banner, paused, gameOver, outcome, windowShown,
 // windowText, meatTemplates and plantTemplates (names, roster indices, start sizes),
