@@ -216,7 +216,7 @@ void deleteWindow(eng::SceneObject& canvas, MainMenu& menu, eng::Ref<MainMenu> r
     eng::SceneObject& w = uiNode(canvas, "Delete", {0, 0}, {1920, 1080});
     w.setActive(false);
     eng::SceneObject& panel = roundedPanel(w, "Panel", {0, -370}, {1000, 250});
-    label(panel, "Ask", {0, 60}, {900, 70}, "Remove this creature for menuGood?", 44);
+    label(panel, "Ask", {0, 60}, {900, 70}, "Remove this creature for good?", 44);
     menuCall(textButton(panel, "Remove", {-200, -50}, {340, 110}, "Remove", menuDanger), ref,
              [](MainMenu& m) { m.RemoveCreature(); });
     menuCall(textButton(panel, "Keep", {200, -50}, {340, 110}, "Keep it", menuQuiet), ref,

@@ -4,6 +4,7 @@
 #include "content/report/Report.hpp"
 #include "core/Options.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
 #include "menu/MainMenu.hpp"
 #include "record/Progress.hpp"
 
@@ -23,9 +24,22 @@ void reportMenu(eng::World& world, JsonObject& out) {
         if (w) history.push_back(w->name());
     o.set("history", history);
     std::vector<double> slots;
-    for (const MainMenu::Shown& s : menu->creatureId)
-        if (s.creature) slots.push_back(s.slot);
+    std::vector<JsonObject> screens;
+    const eng::Camera* camera = eng::Camera::main();
+    for (const MainMenu::Shown& s : menu->creatureId) {
+        if (!s.creature || !s.collider) continue;
+        slots.push_back(s.slot);
+        if (!camera) continue;
+        const glm::vec3 p = camera->worldToScreenPoint(s.collider->node().position());
+        JsonObject at;
+        at.set("slot", s.slot);
+        at.set("screen", std::vector<double>{p.x, p.y});
+        screens.push_back(at);
+    }
     o.set("slots", slots);
+    // Where each gallery creature stands on the screen (pixels, origin bottom-left): where a
+    // script taps to reach it.
+    o.set("screens", screens);
     o.set("removing", menu->removing);
     o.set("zoomed", menu->creatureZoomed);
     o.set("block", menu->block);
