@@ -4,8 +4,9 @@
 // The records move in one store transaction: after a crash they are either all as before or all
 // moved down. The skins must switch at the same moment, but a batch of renames is not atomic, so
 // they are prepared beside the real ones first and only put in place once the records have moved:
-//   1. each later skin s.png is duplicated to (s-1).png.shift, leaving every real skin as it is,
-//      and the folder is flushed;
+//   1. each later skin s.png is duplicated to (s-1).png.shift (an empty file when s.png is
+//      missing, which step 3 turns into no skin for slot s-1 rather than another creature's),
+//      leaving every real skin as it is, and the folder is flushed;
 //   2. one transaction moves the records down, deletes the last slot's keys and sets the
 //      pendingSkinShift marker, and commits;
 //   3. each prepared skin is renamed over its slot's skin, the last slot's skin is deleted, the
@@ -64,9 +65,11 @@ bool prepareSkins(int first, int last) {
         if (eng::files::exists(source)) {
             made = eng::files::duplicate(source, prepared);
         } else {
-            spdlog::warn("record: skin {} is missing; slot {} keeps the skin file it had", source,
+            // Slot s-1 is about to hold creature s: the skin file it has now belongs to another
+            // creature, so it goes, and the creature is painted from its record when shown.
+            spdlog::warn("record: skin {} is missing; slot {} will have no skin file", source,
                          slot - 1);
-            made = eng::files::remove(prepared);  // a stray from an earlier attempt
+            made = eng::files::writeWhole(prepared, std::string_view{});
         }
         if (!made) {
             spdlog::error("record: cannot prepare skin {}: {}; nothing changed", source,
@@ -91,8 +94,23 @@ bool placeSkins(int first, int last) {
     bool placed = true;
     for (int slot = first; slot < last; ++slot) {
         const std::string prepared = shiftedSkinPath(slot);
-        if (!eng::files::exists(prepared)) continue;  // in place already, or had no source
+        if (!eng::files::exists(prepared)) continue;  // in place already
         std::error_code ec;
+        if (std::filesystem::file_size(prepared, ec) == 0 && !ec) {
+            // An empty prepared skin stands for a missing one: the slot keeps no file.
+            if (eng::Status gone = eng::files::remove(skinPath(slot)); !gone) {
+                spdlog::error("record: {}", gone.message());
+                placed = false;
+                continue;
+            }
+            reachedDiskStep();
+            if (eng::Status gone = eng::files::remove(prepared); !gone) {
+                spdlog::error("record: {}", gone.message());
+                placed = false;
+            }
+            continue;
+        }
+        ec.clear();
         std::filesystem::rename(prepared, skinPath(slot), ec);
         if (ec) {
             spdlog::error("record: cannot put skin {} in place: {}", prepared, ec.message());

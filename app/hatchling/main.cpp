@@ -8,6 +8,7 @@
 #include "content/game/GameScene.hpp"
 #include "content/game/PlaceholderScenes.hpp"
 #include "content/game/StarterCreature.hpp"
+#include "content/menu/MenuScene.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/EnemyPreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
@@ -171,7 +172,12 @@ int main(int argc, char** argv) {
         return content::runWithReport(app, report);
     }
 
-    // Until the menu exists, the game starts at a stage of the creature in slot 0.
+    // The game starts at the menu; a stage, a map or the autoplay goes straight to a stage of
+    // the creature in slot 0.
+    const bool toStage = *stageOpt || !mapFile.empty() || autoplay;
+    content::MenuSceneOptions menu;
+    menu.quit = [&app] { app.quit(); };
+    menu.helpAddress = services.gameSettings().help.videoUrl;
     content::GameSceneOptions game;
     game.video = &services.rewardedVideo();
     if (!mapFile.empty()) {
@@ -183,10 +189,13 @@ int main(int argc, char** argv) {
         game.mapText = std::string(bytes.value().begin(), bytes.value().end());
         game.mapName = mapFile;
     }
-    Progress::id = 0;
-    content::ensureStarterCreature();
-    if (*stageOpt) Progress::mission = stage;
+    if (toStage) {
+        Progress::id = 0;
+        content::ensureStarterCreature();
+        if (*stageOpt) Progress::mission = stage;
+    }
     content::registerPlaceholderScenes(app.world(), [&app] { app.quit(); });
+    content::registerMenuScene(app.world(), std::move(menu));
     content::registerGameScene(app.world(), std::move(game));
     if (autoplay) {
         content::AutoplayOptions pilot;
@@ -195,7 +204,7 @@ int main(int argc, char** argv) {
         pilot.quit = [&app] { app.quit(); };
         content::addAutoplay(app.world(), std::move(pilot));
     }
-    app.world().loadSceneNow(content::gameSceneIndex);
+    app.world().loadSceneNow(toStage ? content::gameSceneIndex : static_cast<int>(SceneName::Menu));
     tellStoreNotice();
     return content::runWithReport(app, report);
 }

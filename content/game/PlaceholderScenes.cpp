@@ -73,10 +73,7 @@ void buildScreen(eng::World& w, SceneName name, const std::string& title,
 
 }  // namespace
 
-void registerPlaceholderScenes(eng::World& world, std::function<void()> quit) {
-    world.registerScene(static_cast<int>(SceneName::Menu), [quit](eng::World& w) {
-        buildScreen(w, SceneName::Menu, "Hatchling", "Grow your creature through 80 stages.", quit);
-    });
+void registerPlaceholderScenes(eng::World& world, std::function<void()> /*quit*/) {
     world.registerScene(static_cast<int>(SceneName::BodyShapeEditor), [](eng::World& w) {
         buildScreen(w, SceneName::BodyShapeEditor, "Body shape",
                     "Your creature keeps its shape for now.", {});

@@ -130,6 +130,7 @@ Report::Report() {
     add(reportPlayer);
     add(reportStage);
     add(reportEnemies);
+    add(reportMenu);
     add(reportAutoplay);
     add(reportStore);
 }
@@ -152,7 +153,10 @@ bool Report::write(const std::string& path, eng::World& world, std::string* erro
 }
 
 void reportScene(eng::World& world, JsonObject& out) {
-    out.set("scene", world.activeScene());
+    static const char* const names[] = {"Menu", "BodyShapeEditor", "CreatureEditor", "Game"};
+    const int scene = world.activeScene();
+    out.set("scene", scene);
+    out.set("sceneName", scene >= 0 && scene < 4 ? names[scene] : "other");
     out.set("frame", static_cast<double>(world.time().frameCount));
 }
 

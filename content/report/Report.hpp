@@ -56,8 +56,8 @@ private:
     std::vector<Section> sections_;
 };
 
-// The standard sections: "scene" (index) and "frame"; "player" (null without one) with health,
-// maxHealth, stamina, size, pertitentSize, speed, position, abilities, abilityUses (starts
+// The standard sections: "scene" (index), "sceneName" and "frame"; "player" (null without one) with
+// health, maxHealth, stamina, size, pertitentSize, speed, position, abilities, abilityUses (starts
 // by ability name) and parts.
 void reportScene(eng::World& world, JsonObject& out);
 // "store": keys, every key of the creature store in byte order (names, no values).
@@ -81,6 +81,9 @@ void reportStage(eng::World& world, JsonObject& out);
 //   playerCanEat   the player may eat it now
 // "chasing" holds each enemy's "chases".
 void reportEnemies(eng::World& world, JsonObject& out);
+// "menu" (null outside the menu): window (the one shown), history, slots (the save slot of each
+// gallery creature, in gallery order), screens (each one's slot and screen point), removing, zoomed, block, options and timeScale.
+void reportMenu(eng::World& world, JsonObject& out);
 
 }  // namespace content
 

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "content/ui/UiScale.hpp"
 #include "core/Info.hpp"
 #include "core/SceneReset.hpp"
 #include "engine/core/World.hpp"
@@ -28,6 +29,7 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
     table.load(folders_.config + "/settings.toml");
     settings_ = eng::Settings::from(table);
     gameSettings_ = GameSettings::from(table);
+    setUiScale(parseUiScale(gameSettings_.ui.scale).value_or(UiScale::Normal));
 
     Info::path = eng::withSlash(folders_.data);
     store_ = folderError.empty()

@@ -9,6 +9,7 @@ namespace content {
 //
 //   [ads]   application_id, rewarded_unit_id   (the rewarded-video service's identifiers)
 //   [help]  video_url                          (opened by the menu's help button; http/https)
+//   [ui]    scale                              ("small", "normal" or "large": every canvas)
 struct GameSettings {
     struct Ads {
         std::string applicationId = "hatchling-local-app";
@@ -17,6 +18,9 @@ struct GameSettings {
     struct Help {
         std::string videoUrl = "https://hatchling.example.org/help";
     } help;
+    struct Ui {
+        std::string scale = "normal";
+    } ui;
 
     static void declare(eng::SettingsTable& table);
     static GameSettings from(const eng::SettingsTable& table);

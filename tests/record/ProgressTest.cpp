@@ -316,17 +316,33 @@ TEST_F(ProgressTest, RemovingTheOnlySlotLeavesNothing) {
     EXPECT_EQ(store->getString("Options"), "11");  // other keys are not touched
 }
 
-TEST_F(ProgressTest, AMissingLaterSkinIsSkippedAndNoSlotLosesItsFile) {
-    threeSlots();
-    ASSERT_TRUE(eng::files::remove(skin(2)).ok());
-    Progress::RemoveCreature(0);
-    EXPECT_EQ(read(skin(0)), "skin1");
-    EXPECT_TRUE(eng::files::exists(skin(1)));
-    EXPECT_FALSE(eng::files::exists(skin(2)));
-    resetRecord();
-    Progress::id = 1;
-    Progress::Load();
-    expectCreature(2, 3, 4);
+// A slot whose creature had no skin file is left without one (it is painted from its record
+// when shown), never with the file of the creature that held the slot before.
+TEST_F(ProgressTest, AMissingSkinNeverLeavesASlotWithAnotherCreaturesSkin) {
+    struct Case {
+        int missing;
+        std::vector<std::string> skins;  // of slots 0 and 1 afterwards; "" for no file
+    };
+    for (const Case& c : {Case{2, {"skin1", ""}}, Case{1, {"", "skin2"}}}) {
+        SCOPED_TRACE(c.missing);
+        for (int slot = 0; slot < 3; ++slot)
+            (void)eng::files::remove(skin(slot));
+        threeSlots();
+        ASSERT_TRUE(eng::files::remove(skin(c.missing)).ok());
+        Progress::RemoveCreature(0);
+        for (int slot = 0; slot < 2; ++slot) {
+            if (c.skins[slot].empty())
+                EXPECT_FALSE(eng::files::exists(skin(slot))) << slot;
+            else
+                EXPECT_EQ(read(skin(slot)), c.skins[slot]);
+        }
+        EXPECT_FALSE(eng::files::exists(skin(2)));
+        EXPECT_TRUE(preparedSkins().empty());
+        resetRecord();
+        Progress::id = 1;
+        Progress::Load();
+        expectCreature(2, 3, 4);
+    }
 }
 
 TEST_F(ProgressTest, RemovingANegativeSlotDoesNothing) {

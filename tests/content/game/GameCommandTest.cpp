@@ -141,11 +141,11 @@ TEST(GameCommand, AReplayedScriptPausesResumesAndWalks) {
     fs::create_directories(pausedDir);
     const std::string script =
         " --input-script " + std::string(HATCHLING_TEST_DATA) + "/pause-resume-walk.txt";
-    const CommandRun paused = hatchling(pausedDir, "--frames 45" + script);
+    const CommandRun paused = hatchling(pausedDir, "--stage 0 --frames 45" + script);
     ASSERT_EQ(paused.exitCode, 0) << paused.output;
     EXPECT_NE(paused.report.find("\"paused\": true"), std::string::npos) << paused.report;
-    const CommandRun standing = hatchling(still, "--frames 160");
-    const CommandRun walking = hatchling(walked, "--frames 160" + script);
+    const CommandRun standing = hatchling(still, "--stage 0 --frames 160");
+    const CommandRun walking = hatchling(walked, "--stage 0 --frames 160" + script);
     ASSERT_EQ(standing.exitCode, 0) << standing.output;
     ASSERT_EQ(walking.exitCode, 0) << walking.output;
     const auto [x0, y0] = position(standing.report);

@@ -12,6 +12,7 @@
 #include "content/game/GameScene.hpp"
 #include "content/game/PlaceholderScenes.hpp"
 #include "content/game/StarterCreature.hpp"
+#include "content/menu/MenuScene.hpp"
 #include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
@@ -110,6 +111,7 @@ protected:
         if (start.record) start.record();
         Progress::mission = start.stage;
         content::registerPlaceholderScenes(world(), [] {});
+        content::registerMenuScene(world(), {});
         content::registerGameScene(world(), std::move(game));
         if (start.autoplay) {
             content::AutoplayOptions pilot;

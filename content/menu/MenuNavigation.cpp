@@ -1,0 +1,147 @@
+#include "content/menu/MenuNavigation.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "content/game/GameHud.hpp"
+#include "engine/core/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Scrollbar.hpp"
+#include "engine/ui/Text.hpp"
+#include "menu/MainMenu.hpp"
+
+namespace content {
+
+namespace {
+
+constexpr float focusScale = 1.12f;
+
+glm::vec2 placeOf(const eng::ui::Button& b) {
+    return glm::vec2(b.node().position());
+}
+
+std::vector<eng::ui::Button*> usableButtons(const MainMenu& m) {
+    std::vector<eng::ui::Button*> out;
+    eng::SceneObject* w = m.windowOld.get();
+    if (!w || !w->activeInHierarchy()) return out;
+    for (eng::ui::Button* b : w->getComponentsInChildren<eng::ui::Button>())
+        if (b->interactable && b->isActiveAndEnabled()) out.push_back(b);
+    return out;
+}
+
+}  // namespace
+
+eng::ui::Button* MenuNavigation::Nearest(const std::vector<eng::ui::Button*>& buttons,
+                                         const eng::ui::Button* from, glm::vec2 direction) {
+    if (!from) return buttons.empty() ? nullptr : buttons.front();
+    const glm::vec2 at = placeOf(*from);
+    const glm::vec2 d = glm::normalize(direction);
+    eng::ui::Button* best = nullptr;
+    float bestScore = 0;
+    for (eng::ui::Button* b : buttons) {
+        if (b == from) continue;
+        const glm::vec2 to = placeOf(*b) - at;
+        const float along = glm::dot(to, d);
+        if (along <= 1) continue;
+        const float across = std::abs(to.x * d.y - to.y * d.x);
+        const float score = along + 2.5f * across;  // straight on beats a little nearer aside
+        if (!best || score < bestScore) {
+            best = b;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void MenuNavigation::setFocus(eng::ui::Button* button) {
+    if (eng::ui::Button* old = focus.get(); old && old != button)
+        old->node().setLocalScale(old->node().localScale() / focusScale);
+    if (button && button != focus.get())
+        button->node().setLocalScale(button->node().localScale() * focusScale);
+    focus = button;
+}
+
+void MenuNavigation::update() {
+    MainMenu* m = menu.get();
+    auto* in = world().system<eng::Input>();
+    if (!m || !in) return;
+    const std::vector<eng::ui::Button*> buttons = usableButtons(*m);
+    eng::ui::Button* current = focus.get();
+    if (current && std::find(buttons.begin(), buttons.end(), current) == buttons.end()) {
+        setFocus(nullptr);
+        current = nullptr;
+    }
+
+    glm::vec2 step{0};
+    if (in->getKeyDown(eng::Key::LeftArrow)) step.x -= 1;
+    if (in->getKeyDown(eng::Key::RightArrow)) step.x += 1;
+    if (in->getKeyDown(eng::Key::UpArrow)) step.y += 1;
+    if (in->getKeyDown(eng::Key::DownArrow)) step.y -= 1;
+    if (in->getKeyDown(eng::Key::Tab)) step.x += 1;
+    // The stick counts once each time it leaves the middle.
+    const glm::vec2 stick{in->getAxis("Horizontal"), in->getAxis("Vertical")};
+    if (glm::length(stick) > 0.6f && glm::length(lastStick_) <= 0.6f && step == glm::vec2(0))
+        step = std::abs(stick.x) > std::abs(stick.y) ? glm::vec2(stick.x > 0 ? 1 : -1, 0)
+                                                     : glm::vec2(0, stick.y > 0 ? 1 : -1);
+    lastStick_ = stick;
+    const bool press = in->getKeyDown(eng::Key::Return) || in->getKeyDown(eng::Key::Space) ||
+                       in->getButtonDown("A");
+
+    if (in->pointerPosition() != lastPointer_) {
+        lastPointer_ = in->pointerPosition();
+        if (shown) {
+            shown = false;
+            setFocus(nullptr);
+        }
+    }
+    if (step != glm::vec2(0) || press) {
+        if (!shown || !current) {
+            shown = true;
+            // The first key shows where the focus is rather than moving it.
+            setFocus(buttons.empty() ? nullptr : buttons.front());
+            return;
+        }
+        if (step != glm::vec2(0)) {
+            eng::ui::Button* next = Nearest(buttons, current, step);
+            if (!next && in->getKeyDown(eng::Key::Tab) && !buttons.empty()) next = buttons.front();
+            if (next) setFocus(next);
+        } else if (press) {
+            current->click();
+        }
+    }
+}
+
+void MenuDetails::update() {
+    MainMenu* m = menu.get();
+    if (!m) return;
+    auto* in = world().system<eng::Input>();
+    if (eng::ui::Scrollbar* bar = m->scrollbar.get(); bar && bar->object().activeInHierarchy()) {
+        const float wheel = in ? in->scrollDelta().y : 0;
+        const float held = in && in->getMouseButton(0) ? 0.0f : 1.0f;
+        float v =
+            bar->value() + world().time().unscaledDeltaTime * rollSpeed * held - wheel * 0.05f;
+        if (v > 1) v = 1;
+        bar->setValue(v);
+    }
+    if (m->removing == wasRemoving_) return;
+    wasRemoving_ = m->removing;
+    if (eng::SceneObject* w = m->windowMain.get()) {
+        if (eng::Node* hint = w->node().find("Hint"))
+            if (auto* t = hint->object().getComponentInChildren<eng::ui::Text>(true))
+                t->text = m->removing ? "Removal is on: tap the creature to remove"
+                                      : "Tap the egg to hatch a new creature, or a creature to "
+                                        "change it";
+        if (eng::Node* remove = w->node().find("Remove"))
+            if (eng::Node* icon = remove->find("Icon"))
+                if (auto* image = icon->object().getComponent<eng::ui::Image>())
+                    image->color =
+                        m->removing ? eng::Color{1, 1, 1, 1} : eng::Color{0.22f, 0.26f, 0.36f, 1};
+    }
+}
+
+}  // namespace content

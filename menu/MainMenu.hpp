@@ -1,0 +1,148 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/Scene.hpp"
+#include "engine/core/Core.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace eng {
+class Animation;
+namespace ui {
+class Image;
+class Scrollbar;
+class Canvas;
+}  // namespace ui
+}  // namespace eng
+class Creature;
+
+// The first scene's controller: the gallery of every saved creature walking about, the egg that
+// hatches a new one, removal with a camera flight to the creature, the options string (control
+// scheme and music), the windows with their back history, messages, credits, help and quit.
+//
+// The scene's content fills the references; whatever content cannot give (a skin loader, the
+// application's quit) comes in as functions, so the menu itself needs no content code.
+class MainMenu : public eng::ComponentOf<MainMenu> {
+public:
+    // --- scene references
+    std::vector<eng::Ref<eng::SceneObject>> activity;  // window history for going back
+    eng::Ref<eng::Node> cameraTransform;
+    eng::Ref<eng::Node> canvas;  // windows are its children
+    eng::Ref<eng::Animation> controllerAnimation;
+    eng::Ref<eng::SceneObject> creatureCollider;  // template, under each gallery creature
+    eng::Ref<eng::Animation> eggAnimation;        // clip "birth"
+    eng::Ref<eng::SceneObject> emptyCreature;     // template with an Enemy
+    eng::Ref<eng::ui::Image> musicImage;
+    std::vector<eng::SpritePtr> musicSprites;  // 0 music off, 1 music on
+    eng::Ref<eng::SceneObject> plug;           // template, made once when none is registered
+    eng::Ref<eng::ui::Scrollbar> scrollbar;
+    eng::Ref<eng::Node> creditText;
+    eng::Ref<eng::SceneObject> windowDelete;
+    eng::Ref<eng::SceneObject> windowMain;
+    eng::Ref<eng::SceneObject> windowLoading;
+    eng::Ref<eng::ui::Canvas> canvasScaler;
+
+    // --- run-time state
+    glm::vec3 cameraPosition{0};
+    glm::quat cameraRotation{1, 0, 0, 0};
+    // Each gallery creature's click collider with the save slot it shows.
+    struct Shown {
+        eng::Ref<eng::SceneObject> collider;
+        eng::Ref<eng::SceneObject> creature;  // the whole tree the removal destroys
+        int slot = 0;
+    };
+    std::vector<Shown> creatureId;
+    bool block = false;
+    eng::Ref<eng::Node> choosen;
+    eng::Ref<eng::SceneObject> windowOld;
+    SceneName sceneName = SceneName::Menu;
+    bool removing = false;
+    bool creatureZoomed = false;
+    bool zooming = false;
+
+    static constexpr int control = 0;
+    static constexpr int music = 1;
+    static constexpr float flightSeconds = 1.0f;
+    // The gallery's floor, where creatures are put down.
+    static constexpr float spotMinX = -10, spotMaxX = 8, spotMinY = -3, spotMaxY = 8;
+    // Tries of a free spot before the gallery takes the last one anyway: a floor crowded with
+    // colliders must never hang the menu.
+    static constexpr int spotTries = 64;
+    // Removal mode tints the removal button with this colour.
+    static constexpr float removingTint[3] = {0.8f, 0.2f, 0.2f};
+
+    // --- what content supplies
+    // The current slot's skin (Progress::TexturePath, repainted when missing); null: the
+    // creature keeps the template's skin.
+    std::function<eng::TexturePtr()> skinLoader;
+    // Puts a skin on a dressed creature's body material.
+    std::function<void(Creature&, const eng::TexturePtr&)> skinApplier;
+    std::function<void()> quit;
+    std::string helpAddress;
+    std::function<std::string(const std::string&)> openAddress;  // "" on success
+    std::function<void()> clickSound;
+
+    // --- engine hooks
+    void start() override;
+    void update() override;
+    void visitRefs(eng::RefVisitor& v) override;
+
+    // --- scene controls
+    void Control(int id);
+    void Music();
+    void ToggleRemoving(eng::ui::Image* image);
+    void BeginRemoving(eng::ui::Image* image);
+    void EndRemoving(eng::ui::Image* image);
+    void RemoveCreature();
+    void CancelZoom();
+    void WindowShow(eng::SceneObject* window);
+    void WindowShow(int id);
+    void WindowShow(const std::string& name);
+    void WindowLoading();
+    void WindowThanks();
+    void Return();
+    void Communique(const std::string& text);
+    void Help();
+    void Quit();
+    void MoveText();
+    void Play();
+
+    // --- options
+    int OptionGet(uint8_t id) const;
+    int OptionChange(uint8_t id);
+    int OptionChange(uint8_t id, char c);
+    int OptionChange(uint8_t id, int valueNew);
+    void ControlUpdate(int value, int old = 0);
+    void MusicUpdate(int id);
+
+    // --- gallery and flow
+    void LoadCreatures();
+    void LoadCreature();
+    void StartNewGame();
+    void LoadGame();
+    bool Catch();
+    void ZoomInCreature();
+    void ZoomOutCreature();
+    void EnableZoom(bool enable);
+    eng::Routine Zooming(glm::vec3 pos1, glm::vec3 pos2, glm::quat rot1, glm::quat rot2,
+                         bool disableZoom);
+    eng::Routine BeginCommunique(std::string text);
+    void SetCanvasResolution();
+
+    // The gallery creature a click collider belongs to, and the slot it shows (-1: none).
+    int SlotOf(const eng::SceneObject& collider) const;
+    // A free spot of the gallery floor, or the last one tried when none was found.
+    glm::vec3 PickSpot() const;
+    // The escape key, or the pad's back, as the menu reads it.
+    bool BackPressed() const;
+
+private:
+    eng::Routine StartUp();
+    eng::RoutineId flight_ = 0;
+};
