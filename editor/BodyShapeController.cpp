@@ -58,8 +58,7 @@ bool BodyShapeController::WriteBeginningTexture() {
     }
     eng::Image image{skin.width(), skin.height(), skin.rgbaTopDown()};
     if (auto saved = eng::png::save(path, image); !saved) {
-        spdlog::warn("body shape: could not write the starting skin {}: {}", path,
-                     saved.message());
+        spdlog::warn("body shape: could not write the starting skin {}: {}", path, saved.message());
         return false;
     }
     return true;

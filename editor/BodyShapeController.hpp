@@ -13,8 +13,7 @@ class MySlider;
 // Runs the body-shape editor: one slider per bone widens or narrows it, two buttons choose the
 // food, and applying stores both in the record and goes on to the creature editor. At start it
 // also writes the new creature's starting skin.
-class BodyShapeController : public eng::ComponentOf<BodyShapeController>,
-                            public ISliderController {
+class BodyShapeController : public eng::ComponentOf<BodyShapeController>, public ISliderController {
 public:
     static constexpr float aspect = 1.7777778f;
 

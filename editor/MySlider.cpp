@@ -31,7 +31,7 @@ void MySlider::start() {
     marker = first;
     size = eng::ui::localRectOf(object()).z - eng::ui::localRectOf(object()).x;
     halfWidth = size * 0.5f;
-    positionX = node().position().x;
+    positionX = node().localPosition().x;
     value = 1;
     ShowValue();
 }
@@ -39,7 +39,7 @@ void MySlider::start() {
 void MySlider::BeginDrag() {
     current = this;
     // The layout may have moved since start (a resized window); the track is where it is now.
-    positionX = node().position().x;
+    positionX = node().localPosition().x;
     if (sliderController) sliderController->BeginSlide();
 }
 
@@ -99,7 +99,7 @@ float MySlider::PointerWorldX(glm::vec2 screenPoint) const {
     auto* ui = world().system<eng::ui::UiSystem>();
     if (!ui) return positionX;
     const glm::vec2 local = ui->screenToLocal(node(), screenPoint);
-    return node().transformPoint({local, 0}).x;
+    return node().localPosition().x + local.x;
 }
 
 // A press on the track moves the knob there at once, as a drag that has just begun would.

@@ -10,6 +10,10 @@ class Text;
 // A horizontal slider of eleven steps, 0.5 to 1.5 by 0.1, centred at 1. Its first child is the
 // marker (the knob), whose local x shows the value; the slider's own canvas width is the track.
 // Every change is told to MySlider::sliderController, after MySlider::current names the slider.
+//
+// Positions along the track (positionX, the pointer's x) are taken in the parent's space, the
+// space the slider's own width is measured in: the canvas scales its widgets (the interface
+// scale), and a track measured in scaled units against an unscaled width would miss the pointer.
 class MySlider : public eng::ComponentOf<MySlider>,
                  public eng::ui::PointerDownHandler,
                  public eng::ui::BeginDragHandler,
@@ -42,7 +46,7 @@ public:
     void start() override;
 
     void BeginDrag();
-    // The pointer's world x (in the same space as positionX): moves to the step under it.
+    // The pointer's x (in the same space as positionX): moves to the step under it.
     void Drag(float pointerWorldX);
     // Drag at the pointer's current place, through the canvas under it.
     void Drag();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/autoplay/Autoplay.hpp"
+#include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/PlaceholderScenes.hpp"
@@ -81,6 +82,12 @@ int main(int argc, char** argv) {
         ->needs(autoplayOpt);
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo scene");
+    bool bodyShape = false;
+    cli.add_flag("--body-shape", bodyShape,
+                 "Start a new creature in the first free slot at the body-shape editor")
+        ->excludes(creatureOpt)
+        ->excludes(previewOpt)
+        ->excludes(stageOpt);
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
@@ -164,9 +171,26 @@ int main(int argc, char** argv) {
         return content::runWithReport(app, report);
     }
 
-    // Until the menu exists, the game starts at a stage of the creature in slot 0.
     content::GameSceneOptions game;
     game.video = &services.rewardedVideo();
+    if (bodyShape) {
+        // As the menu's egg does: a new creature in the first free slot, white and black.
+        Progress::id = -1;
+        while (Progress::HasNextSave())
+            ++Progress::id;
+        ++Progress::id;
+        Progress::Load();
+        Progress::points = 5;
+        Progress::SaveColors({eng::Color32{255, 255, 255, 255}, eng::Color32{0, 0, 0, 255}});
+        content::registerPlaceholderScenes(app.world(), [&app] { app.quit(); });
+        content::registerBodyShapeEditorScene(app.world());
+        content::registerGameScene(app.world(), std::move(game));
+        app.world().loadSceneNow(content::bodyShapeEditorSceneIndex);
+        tellStoreNotice();
+        return content::runWithReport(app, report);
+    }
+
+    // Until the menu exists, the game starts at a stage of the creature in slot 0.
     if (!mapFile.empty()) {
         auto bytes = eng::files::readWhole(mapFile);
         if (!bytes) {
@@ -180,6 +204,7 @@ int main(int argc, char** argv) {
     content::ensureStarterCreature();
     if (*stageOpt) Progress::mission = stage;
     content::registerPlaceholderScenes(app.world(), [&app] { app.quit(); });
+    content::registerBodyShapeEditorScene(app.world());
     content::registerGameScene(app.world(), std::move(game));
     if (autoplay) {
         content::AutoplayOptions pilot;

@@ -77,10 +77,6 @@ void registerPlaceholderScenes(eng::World& world, std::function<void()> quit) {
     world.registerScene(static_cast<int>(SceneName::Menu), [quit](eng::World& w) {
         buildScreen(w, SceneName::Menu, "Hatchling", "Grow your creature through 80 stages.", quit);
     });
-    world.registerScene(static_cast<int>(SceneName::BodyShapeEditor), [](eng::World& w) {
-        buildScreen(w, SceneName::BodyShapeEditor, "Body shape",
-                    "Your creature keeps its shape for now.", {});
-    });
     world.registerScene(static_cast<int>(SceneName::CreatureEditor), [](eng::World& w) {
         buildScreen(w, SceneName::CreatureEditor, "Creature editor",
                     "Your creature keeps its parts for now.", {});
