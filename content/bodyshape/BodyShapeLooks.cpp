@@ -77,36 +77,32 @@ eng::TexturePtr beginningSkin() {
     constexpr int side = 512;
     auto tex = std::make_shared<eng::Texture>(side, side);
     tex->name = "BeginningSkin";
-    const eng::Color32 back{236, 162, 98, 255}, belly{252, 232, 196, 255},
-        speckle{178, 102, 62, 255};
-    uint32_t seed = 2024;
+    const eng::Color32 back{232, 150, 92, 255}, flank{246, 196, 140, 255},
+        belly{252, 234, 204, 255}, spot{172, 96, 60, 255}, spine{250, 214, 160, 255};
+    // Two rows of round spots beside the spine, largest over the body, smaller to each end.
     std::vector<glm::vec3> spots;  // u, v, radius
-    for (int i = 0; i < 70; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        const float u = static_cast<float>(seed >> 8 & 0xffff) / 65535.0f;
-        seed = seed * 1664525u + 1013904223u;
-        const float v = 0.06f + 0.86f * static_cast<float>(seed >> 8 & 0xffff) / 65535.0f;
-        seed = seed * 1664525u + 1013904223u;
-        const float r = 0.012f + 0.018f * static_cast<float>(seed >> 8 & 0xff) / 255.0f;
-        // Speckles keep to the back and flanks.
-        const float around = std::min(u, 1 - u);
-        if (around < 0.3f) spots.emplace_back(u, v, r);
+    for (int k = 0; k < 9; ++k) {
+        const float v = 0.12f + 0.085f * static_cast<float>(k);
+        const float r = 0.012f + 0.016f * std::sin(3.14159f * (v - 0.05f) / 0.85f);
+        const float u = 0.075f + 0.02f * static_cast<float>(k % 2);
+        spots.emplace_back(u, v, r);
+        spots.emplace_back(1 - u, v, r);
     }
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float u = (x + 0.5f) / side, v = (y + 0.5f) / side;
             // 0 on the spine, 1 on the belly line.
             const float around = std::min(u, 1 - u) * 2;
-            eng::Color32 c = mix(back, belly, smooth01((around - 0.45f) / 0.35f));
-            // A little darker toward the tail's end and the snout.
-            const float ends =
-                smooth01((0.18f - v) / 0.18f) * 0.12f + smooth01((v - 0.9f) / 0.1f) * 0.06f;
-            c = mix(c, speckle, ends);
+            eng::Color32 c = mix(back, flank, smooth01((around - 0.2f) / 0.35f));
+            c = mix(c, belly, smooth01((around - 0.6f) / 0.25f));
+            // A pale line down the spine from the neck to the tail.
+            if (v > 0.08f && v < 0.9f)
+                c = mix(c, spine, 0.7f * smooth01((0.025f - around) / 0.02f));
             for (const glm::vec3& s : spots) {
                 float du = std::abs(u - s.x);
                 du = std::min(du, 1 - du);
-                const float d = std::sqrt(du * du + (v - s.y) * (v - s.y) * 0.6f);
-                if (d < s.z) c = mix(c, speckle, 0.75f * smooth01((s.z - d) / (s.z * 0.5f)));
+                const float d = std::sqrt(du * du * 2.2f + (v - s.y) * (v - s.y));
+                if (d < s.z) c = mix(c, spot, 0.85f * smooth01((s.z - d) / (s.z * 0.35f)));
             }
             tex->setPixel(x, y, c);
         }
@@ -133,6 +129,11 @@ void buildBodyStand(eng::World& world, glm::vec2 at, float top, float bodyLength
     plate.r1 = 1.18f;
     plate.h1 = height;
     m.frustum(plate, {70, 100, 112, 255}, {118, 146, 150, 255});
+    // Bits of the shell it hatched from, by its tail.
+    const eng::Color32 shell{250, 244, 226, 255};
+    m.blob({-0.62f, -0.82f, height + 0.03f}, {0.12f, 0.08f, 0.03f}, shell, 0.35f, 3);
+    m.blob({-0.82f, -0.42f, height + 0.025f}, {0.08f, 0.06f, 0.025f}, shell, 0.35f, 8);
+    m.blob({-0.4f, -1.06f, height + 0.02f}, {0.06f, 0.045f, 0.02f}, shell, 0.3f, 11);
     stand.addComponent<eng::MeshRenderer>(m.build("Stand"), eng::makeMaterial("Stand"));
 
     eng::SceneObject& shadow = world.create("Shadow");
@@ -207,20 +208,47 @@ eng::SpritePtr meatIcon() {
         p.segment({38, 30}, {62, 54}, 14, white);
         p.disc({78, 74}, 34, white);
         p.disc({64, 60}, 24, white);
-        p.arc({82, 78}, 22, 100, 170, 5, 5, {1, 1, 1, 0.0f});
     });
     return s;
 }
 
 eng::SpritePtr plantIcon() {
-    static const eng::SpritePtr s = painted(128, [](ShapePainter& p) {
-        const eng::Color white{1, 1, 1, 1};
-        // A leaf: two arcs meeting in points, filled between, with its stem.
-        p.disc({66, 66}, 36, white);
-        p.triangle({30, 102}, {34, 62}, {70, 98}, white);
-        p.triangle({102, 30}, {62, 34}, {98, 70}, white);
-        p.segment({40, 40}, {18, 18}, 8, white);
-    });
+    static const eng::SpritePtr s = [] {
+        constexpr int side = 128;
+        auto tex = std::make_shared<eng::Texture>(side, side, eng::Color32{255, 255, 255, 0});
+        tex->wrapMode = eng::TextureWrapMode::Clamp;
+        // A leaf along the diagonal: a pointed oval, with a darker midrib and veins.
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const glm::vec2 p((x + 0.5f) / side - 0.56f, (y + 0.5f) / side - 0.56f);
+                const float a = (p.x + p.y) * 0.7071f / 0.44f;  // along, -1 to 1
+                const float b = (p.y - p.x) * 0.7071f;          // across
+                const float half = 0.2f * std::pow(std::max(0.0f, 1 - a * a), 0.7f);
+                const float edge = (half - std::abs(b)) * side;
+                float cover = std::clamp(edge + 0.5f, 0.0f, 1.0f);
+                float ink = 0;
+                if (std::abs(a) < 0.92f) {
+                    ink = std::clamp(2.2f - std::abs(b) * side, 0.0f, 1.0f);
+                    // Veins leave the midrib toward the tip on both sides.
+                    const float vein = std::fmod(std::abs(b) * 2.2f - a * 0.44f + 2.0f, 0.16f);
+                    if (std::abs(b) < half - 0.02f && std::abs(a) < 0.75f)
+                        ink = std::max(
+                            ink,
+                            std::clamp(1.6f - std::abs(vein - 0.08f) * side, 0.0f, 1.0f) * 0.8f);
+                }
+                // The stem from the base.
+                const float stemAlong = (p.x + p.y) * 0.7071f;
+                if (stemAlong < -0.4f && stemAlong > -0.6f)
+                    cover = std::max(cover, std::clamp(3.0f - std::abs(b) * side, 0.0f, 1.0f));
+                if (cover <= 0) continue;
+                const uint8_t g = channel(255 - 90 * ink);
+                tex->setPixel(
+                    x, y,
+                    {channel(255 - 130 * ink), g, channel(255 - 130 * ink), channel(cover * 255)});
+            }
+        tex->apply();
+        return eng::makeSprite(tex);
+    }();
     return s;
 }
 

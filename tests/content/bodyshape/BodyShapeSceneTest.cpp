@@ -192,7 +192,7 @@ TEST_F(BodyShapeSceneTest, LayoutFitsEveryScaleAndScreenShape) {
     };
     for (const Case screen : {Case{1280, 720}, {1024, 768}, {2560, 1080}, {800, 600}}) {
         float previous = 0;
-        for (const float scale : {0.85f, 1.0f, 1.15f}) {
+        for (const float scale : {0.85f, 1.0f, 1.2f}) {
             Start(scale, screen.width, screen.height);
             auto* canvas = world().find("Canvas")->getComponent<eng::ui::Canvas>();
             const glm::vec2 px(screen.width, screen.height);
