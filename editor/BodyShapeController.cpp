@@ -67,6 +67,10 @@ bool BodyShapeController::WriteBeginningTexture() {
 void BodyShapeController::BeginSlide() {
     MySlider* slider = MySlider::current.get();
     if (!slider) return;
+    if (slider->node().parent() != slidersParent.get()) {
+        currentBone = nullptr;  // not one of this editor's sliders: it shapes no bone
+        return;
+    }
     const int k = slider->node().siblingIndex();
     currentBone = k >= 0 && k < static_cast<int>(skeleton.size()) ? skeleton[k] : nullptr;
 }

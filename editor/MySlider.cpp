@@ -45,7 +45,9 @@ void MySlider::BeginDrag() {
 
 void MySlider::Drag(float pointerWorldX) {
     if (size <= 0) return;
-    const float t = std::clamp((pointerWorldX - positionX + halfWidth) / size, 0.0f, 1.0f);
+    const float along = (pointerWorldX - positionX + halfWidth) / size;
+    if (!std::isfinite(along)) return;  // a pointer taken through a degenerate canvas
+    const float t = std::clamp(along, 0.0f, 1.0f);
     const float s = RoundHalfEven(t * amountOfSteps) / amountOfSteps;
     if (MoveTo(s) && sliderController) sliderController->UpdateSlide();
 }
@@ -85,6 +87,7 @@ bool MySlider::MoveTo(float s) {
     value = v;
     if (eng::Node* m = marker.get()) m->setLocalPosition({(s - 0.5f) * size, 0, 0});
     ShowValue();
+    if (stepped) stepped();
     return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "editor/ISliderController.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/ui/PointerEvents.hpp"
@@ -34,6 +36,8 @@ public:
     float size = 0;
     // Shows the step beside the track ("-2", "0", "+3"); optional.
     eng::Ref<eng::ui::Text> valueText;
+    // Called whenever a drag or a step moves the knob to another step (a tick to hear).
+    std::function<void()> stepped;
 
     static inline eng::Ref<MySlider> current;
     static inline ISliderController* sliderController = nullptr;

@@ -15,11 +15,13 @@
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/game/GameHud.hpp"
+#include "content/game/GameSounds.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "editor/BodyShapeController.hpp"
 #include "editor/MySlider.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
@@ -81,6 +83,12 @@ public:
         v(shown);
     }
 };
+
+// A quieter click for each step a slider moves.
+void playTick() {
+    if (eng::World* w = eng::World::current())
+        if (auto* audio = w->system<eng::Audio>()) audio->playOneShot(gameSounds().click, 0.3f);
+}
 
 eng::ui::Button& wire(eng::ui::Button& b, std::function<void()> f) {
     b.addListener([f = std::move(f)] {
@@ -218,6 +226,7 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
     };
     eng::Ref<ShapeFocus> focusRef = &focus;
     controller.sliderMade = [focusRef](MySlider& slider, int bone) {
+        slider.stepped = playTick;
         if (auto* name = slider.node().find("Name"))
             if (auto* text = name->object().getComponent<eng::ui::Text>())
                 text->text = boneNames[static_cast<size_t>(bone)];

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,9 +111,19 @@ TEST_F(BodyShapeTest, DragSetsStepValueKnobAndBoneWidth) {
         float width;  // the bone's scale x and z
     };
     const Case cases[] = {
-        {0, 0.5f, 0.75f},    {1, 1.5f, 1.5f},      {0.5f, 1, 1},        {-2, 0.5f, 0.75f},
-        {3, 1.5f, 1.5f},     {0.25f, 0.7f, 0.85f}, {0.75f, 1.3f, 1.3f}, {0.64f, 1.1f, 1.1f},
-        {0.96f, 1.5f, 1.5f}, {0.04f, 0.5f, 0.75f},
+        {0, 0.5f, 0.75f},
+        {1, 1.5f, 1.5f},
+        {0.5f, 1, 1},
+        {-2, 0.5f, 0.75f},
+        {3, 1.5f, 1.5f},
+        {0.25f, 0.7f, 0.85f},
+        {0.75f, 1.3f, 1.3f},
+        {0.64f, 1.1f, 1.1f},
+        {0.96f, 1.5f, 1.5f},
+        {0.04f, 0.5f, 0.75f},
+        // A pointer that is no place at all leaves the slider where it was.
+        {std::numeric_limits<float>::quiet_NaN(), 1, 1},
+        {std::numeric_limits<float>::infinity(), 1, 1},
     };
     for (const Case& c : cases) {
         dragTo(3, 0.5f);  // from the centre each time
