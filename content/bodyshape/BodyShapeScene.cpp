@@ -28,6 +28,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -44,20 +45,32 @@ const eng::Color meatColor{0.84f, 0.4f, 0.33f, 1};
 const eng::Color plantColor{0.33f, 0.68f, 0.4f, 1};
 const eng::Color quietColor{0.4f, 0.45f, 0.55f, 1};
 
-// The body's clips: out of the egg first, then breathing.
+// The body's clips, out of the egg first and then breathing, while the interface eases in.
 class Hatch : public eng::ComponentOf<Hatch> {
 public:
+    static constexpr float fadeTime = 0.35f;
     eng::Ref<eng::Animation> body;
+    eng::Ref<eng::ui::CanvasGroup> interface;
     bool played = false;
+    float time = 0;
     void update() override {
-        if (played) return;
-        played = true;
-        if (eng::Animation* a = body.get()) {
-            a->play("birth");
-            a->playQueued("stand");
+        if (!played) {
+            played = true;
+            if (eng::Animation* a = body.get()) {
+                a->play("birth");
+                a->playQueued("stand");
+            }
+        }
+        if (eng::ui::CanvasGroup* g = interface.get(); g && time < fadeTime) {
+            time += world().time().unscaledDeltaTime;
+            const float t = std::min(time / fadeTime, 1.0f);
+            g->alpha = t * t * (3 - 2 * t);
         }
     }
-    void visitRefs(eng::RefVisitor& v) override { v(body); }
+    void visitRefs(eng::RefVisitor& v) override {
+        v(body);
+        v(interface);
+    }
 };
 
 // The head's mouth follows the food chosen, so the choice shows on the body too.
@@ -133,7 +146,8 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
     const BuiltBody built = buildCreatureBody(body, eng::makeMaterial("Cialo", {1, 1, 1, 1}, skin));
     const float standTop = creatureBody::halfHeight * 0.8f + 0.02f;
     buildBodyStand(w, {0, 0}, standTop, creatureBody::tailTip - creatureBody::headTip);
-    w.create("Hatch").addComponent<Hatch>().body = built.bodyAnimation;
+    auto& hatch = w.create("Hatch").addComponent<Hatch>();
+    hatch.body = built.bodyAnimation;
     auto& mouth = w.create("Mouth").addComponent<MouthSwap>();
     mouth.mouthPoint = built.head->node().child(0);
     mouth.templates = {content.mouths.at(0), content.mouths.at(1)};
@@ -148,6 +162,7 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
 
     eng::SceneObject& root = w.create("Canvas");
     root.addComponent<eng::ui::Canvas>();
+    hatch.interface = &root.addComponent<eng::ui::CanvasGroup>(0.0f);
 
     // The sliders' column: a panel behind the rows, then the rows' parent, which holds nothing
     // but the sliders (slider i is its child i).
