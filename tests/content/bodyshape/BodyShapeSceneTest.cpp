@@ -166,6 +166,30 @@ TEST_F(BodyShapeSceneTest, PadPressesRestoreAndLeftReturnsToTheSliders) {
     EXPECT_FLOAT_EQ(slider(8).value, 0.9f);
 }
 
+// The pad's stick held right: one step at once, then more while it stays held, to the end.
+TEST_F(BodyShapeSceneTest, AHeldStickRepeatsItsStep) {
+    Start();
+    auto stick = [&](float x) {
+        eng::InputEvent e;
+        e.type = eng::InputEvent::Type::Axis;
+        e.name = "Horizontal";
+        e.value = x;
+        input().queue(e);
+    };
+    stick(1);
+    frames(1);
+    EXPECT_FLOAT_EQ(slider(8).value, 1.1f);
+    frames(10);  // still within the delay before repeating
+    EXPECT_FLOAT_EQ(slider(8).value, 1.1f);
+    frames(30);
+    EXPECT_FLOAT_EQ(slider(8).value, 1.5f);
+    stick(0);
+    frames(1);
+    stick(-1);
+    frames(1);
+    EXPECT_FLOAT_EQ(slider(8).value, 1.4f);
+}
+
 TEST_F(BodyShapeSceneTest, BackGoesToTheMenuAndStoresNothing) {
     for (const bool pad : {false, true}) {
         Start();
