@@ -280,10 +280,8 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
         ShapeFocus::Item item;
         item.target = &b->object();
         item.button = b;
-        item.frameSize = eng::ui::localRectOf(b->object()).z * 2 > 0
-                             ? glm::vec2(eng::ui::localRectOf(b->object()).z * 2 + 28,
-                                         eng::ui::localRectOf(b->object()).w * 2 + 28)
-                             : glm::vec2(340, 120);
+        const glm::vec4 r = eng::ui::localRectOf(b->object());
+        item.frameSize = glm::vec2(r.z - r.x, r.w - r.y) + glm::vec2(28);
         focus.items.push_back(item);
     }
 }

@@ -10,7 +10,8 @@ namespace content {
 inline constexpr int bodyShapeEditorSceneIndex = static_cast<int>(SceneName::BodyShapeEditor);
 
 struct BodyShapeSceneOptions {
-    // The interface's size: 1 normal, below it smaller, above it larger (0.7 to 1.3 are kept).
+    // The interface's size: 1 normal, below it smaller, above it larger; taken within 0.7 to
+    // 1.3, and smaller still where the screen cannot hold the columns at that size.
     float uiScale = 1;
 };
 

@@ -138,7 +138,9 @@ TEST_F(BodyShapeTest, DragSetsStepValueKnobAndBoneWidth) {
     }
     // Only the dragged slider's bone changed.
     for (int i = 0; i < 9; ++i)
-        if (i != 3) EXPECT_EQ(bone(i).localScale(), glm::vec3(1)) << i;
+        if (i != 3) {
+            EXPECT_EQ(bone(i).localScale(), glm::vec3(1)) << i;
+        }
 }
 
 TEST_F(BodyShapeTest, DraggingWithinOneStepTellsNothing) {

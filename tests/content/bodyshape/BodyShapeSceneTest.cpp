@@ -117,7 +117,9 @@ TEST_F(BodyShapeSceneTest, NineNamedSlidersEachLevelWithItsBone) {
     ASSERT_EQ(controller().slidersParent->childCount(), 9);
     for (int i = 0; i < 9; ++i) {
         EXPECT_NEAR(sliderCanvasY(i), boneCanvasY(i), 0.5f) << i;
-        if (i > 0) EXPECT_GT(sliderCanvasY(i), sliderCanvasY(i - 1) + 40) << "rows apart " << i;
+        if (i > 0) {
+            EXPECT_GT(sliderCanvasY(i), sliderCanvasY(i - 1) + 40) << "rows apart " << i;
+        }
     }
     auto name = [&](int i) {
         return slider(i).node().find("Name")->object().getComponent<eng::ui::Text>()->text;
