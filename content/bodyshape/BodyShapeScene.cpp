@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <spdlog/spdlog.h>
+
 #include <glm/ext/quaternion_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -26,12 +28,14 @@
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/storage/Files.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "record/Progress.hpp"
 
 namespace content {
 
@@ -224,6 +228,12 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
     focus.frame = &frame;
     focus.back = [] {
         playClick();
+        // A creature given up here never became a slot: its starting skin goes with it, so
+        // the data folder holds no file that no slot owns.
+        if (!Progress::store().hasKey(std::to_string(Progress::id) + "a"))
+            if (auto removed = eng::files::remove(Progress::TexturePath()); !removed)
+                spdlog::warn("body shape: could not delete the starting skin: {}",
+                             removed.message());
         Scene::Load(SceneName::Menu);
     };
 

@@ -192,6 +192,7 @@ TEST_F(BodyShapeSceneTest, AHeldStickRepeatsItsStep) {
     EXPECT_FLOAT_EQ(slider(8).value, 1.4f);
 }
 
+// Back to the menu: nothing of the new creature is kept, not even its starting skin.
 TEST_F(BodyShapeSceneTest, BackGoesToTheMenuAndStoresNothing) {
     for (const bool pad : {false, true}) {
         Start();
@@ -205,6 +206,7 @@ TEST_F(BodyShapeSceneTest, BackGoesToTheMenuAndStoresNothing) {
         EXPECT_EQ(world().activeScene(), static_cast<int>(SceneName::Menu)) << pad;
         EXPECT_FALSE(Progress::store().hasKey("0bs8")) << pad;
         EXPECT_FALSE(Progress::store().hasKey("0ft")) << pad;
+        EXPECT_FALSE(fs::exists(Progress::TexturePath())) << "a skin no slot owns, " << pad;
         runner.reset();
         services.reset();
     }
