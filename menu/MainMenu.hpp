@@ -125,6 +125,9 @@ public:
     void LoadCreatures();
     void LoadCreature();
     void StartNewGame();
+    // What a hatching prepares in the slot Progress::id names: an empty record with the first
+    // points and the white and black colours (also used to start at the body-shape editor).
+    static void PrepareNewCreature();
     void LoadGame();
     bool Catch();
     void ZoomInCreature();

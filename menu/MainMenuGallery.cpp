@@ -80,13 +80,17 @@ bool MainMenu::Catch() {
 
 void MainMenu::StartNewGame() {
     block = true;
-    Progress::Load();
-    Progress::points = 5;
-    Progress::SaveColors({eng::Color32{255, 255, 255, 255}, eng::Color32{0, 0, 0, 255}});
+    PrepareNewCreature();
     if (eng::Animation* a = controllerAnimation.get()) a->play();
     if (eng::Animation* a = eggAnimation.get()) a->play("birth");
     sceneName = SceneName::BodyShapeEditor;
     invoke([this] { Play(); }, 2.0f);
+}
+
+void MainMenu::PrepareNewCreature() {
+    Progress::Load();
+    Progress::points = 5;
+    Progress::SaveColors({eng::Color32{255, 255, 255, 255}, eng::Color32{0, 0, 0, 255}});
 }
 
 void MainMenu::LoadGame() {

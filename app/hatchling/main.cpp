@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/autoplay/Autoplay.hpp"
+#include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/PlaceholderScenes.hpp"
@@ -16,9 +17,11 @@
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "content/ui/NoticeWindow.hpp"
+#include "content/ui/UiScale.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/storage/Files.hpp"
+#include "menu/MainMenu.hpp"
 #include "record/Progress.hpp"
 
 int main(int argc, char** argv) {
@@ -89,6 +92,12 @@ int main(int argc, char** argv) {
         ->excludes(nextOpt);
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo scene");
+    bool bodyShape = false;
+    cli.add_flag("--body-shape", bodyShape,
+                 "Start a new creature in the first free slot at the body-shape editor")
+        ->excludes(creatureOpt)
+        ->excludes(previewOpt)
+        ->excludes(stageOpt);
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
@@ -173,7 +182,7 @@ int main(int argc, char** argv) {
     }
 
     // The game starts at the menu; a stage, a map or the autoplay goes straight to a stage of
-    // the creature in slot 0.
+    // the creature in slot 0, and --body-shape to the body-shape editor of a new creature.
     const bool toStage = *stageOpt || !mapFile.empty() || autoplay;
     content::MenuSceneOptions menu;
     menu.quit = [&app] { app.quit(); };
@@ -189,13 +198,25 @@ int main(int argc, char** argv) {
         game.mapText = std::string(bytes.value().begin(), bytes.value().end());
         game.mapName = mapFile;
     }
-    if (toStage) {
+    int first = content::gameSceneIndex;
+    if (bodyShape) {
+        // As the menu's egg does, in the first free slot.
+        Progress::id = 0;
+        while (Progress::HasNextSave())
+            ++Progress::id;
+        MainMenu::PrepareNewCreature();
+        first = content::bodyShapeEditorSceneIndex;
+    } else if (toStage) {
         Progress::id = 0;
         content::ensureStarterCreature();
         if (*stageOpt) Progress::mission = stage;
+    } else {
+        first = static_cast<int>(SceneName::Menu);
     }
     content::registerPlaceholderScenes(app.world(), [&app] { app.quit(); });
     content::registerMenuScene(app.world(), std::move(menu));
+    content::registerBodyShapeEditorScene(app.world(),
+                                          {content::uiScaleFactor(content::uiScale())});
     content::registerGameScene(app.world(), std::move(game));
     if (autoplay) {
         content::AutoplayOptions pilot;
@@ -204,7 +225,7 @@ int main(int argc, char** argv) {
         pilot.quit = [&app] { app.quit(); };
         content::addAutoplay(app.world(), std::move(pilot));
     }
-    app.world().loadSceneNow(toStage ? content::gameSceneIndex : static_cast<int>(SceneName::Menu));
+    app.world().loadSceneNow(first);
     tellStoreNotice();
     return content::runWithReport(app, report);
 }

@@ -74,10 +74,6 @@ void buildScreen(eng::World& w, SceneName name, const std::string& title,
 }  // namespace
 
 void registerPlaceholderScenes(eng::World& world, std::function<void()> /*quit*/) {
-    world.registerScene(static_cast<int>(SceneName::BodyShapeEditor), [](eng::World& w) {
-        buildScreen(w, SceneName::BodyShapeEditor, "Body shape",
-                    "Your creature keeps its shape for now.", {});
-    });
     world.registerScene(static_cast<int>(SceneName::CreatureEditor), [](eng::World& w) {
         buildScreen(w, SceneName::CreatureEditor, "Creature editor",
                     "Your creature keeps its parts for now.", {});

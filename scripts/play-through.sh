@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Plays the whole game from an empty data folder through the real executable, headless, with
+# the input scripts kept in tests/data/play-through/, one run of the executable per leg (the
+# data folder carries the creature from one leg to the next, as it does between a person's
+# sessions):
+#   1. menu: the egg hatches; body shape: sliders, "Plant", apply; creature editor: legs, an
+#      eye and an ability bought and placed, the body painted, undo and redo; finish -> stage 0
+#   2. stage 0 won by the autoplay, which then presses "Editor"
+#   3. creature editor -> back to the menu
+# After each leg the run's report must show the scene the leg ends in. The exit code is 0 only
+# when the flow reached its end; the report of each leg is kept in DATA_DIR/../play-through-N.json.
+#
+#   scripts/play-through.sh DATA_DIR
+#
+# HATCHLING_BIN names the executable (default build/bin/hatchling); SEED the autoplay's seed.
+set -euo pipefail
+
+[[ $# -eq 1 ]] || { echo "usage: scripts/play-through.sh DATA_DIR" >&2; exit 2; }
+data=$1
+here=$(cd "$(dirname "$0")/.." && pwd)
+bin=${HATCHLING_BIN:-$here/build/bin/hatchling}
+scripts=$here/tests/data/play-through
+seed=${SEED:-1}
+[[ -x "$bin" ]] || { echo "play-through: $bin is not built (make build)" >&2; exit 2; }
+if [[ -e "$data" && -n "$(ls -A "$data" 2>/dev/null)" ]]; then
+    echo "play-through: $data is not empty; the flow starts from an empty data folder" >&2
+    exit 2
+fi
+mkdir -p "$data"
+reports=$(cd "$data/.." && pwd)
+
+# The scene numbers of the report.
+menu=0
+editor=2
+game=3
+
+# leg N SCENE ARGS...: runs the executable and checks the scene it ended in.
+leg() {
+    local n=$1 want=$2
+    shift 2
+    local report="$reports/play-through-$n.json"
+    rm -f "$report"
+    if ! SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+        "$bin" --headless --data-dir "$data" --report "$report" "$@" >"$reports/play-through-$n.log" 2>&1; then
+        echo "play-through: leg $n: the game failed (see $reports/play-through-$n.log)" >&2
+        exit 1
+    fi
+    local scene
+    scene=$(sed -n 's/^  "scene": \([0-9]*\),.*/\1/p' "$report" | head -1)
+    if [[ "$scene" != "$want" ]]; then
+        echo "play-through: leg $n ended in scene ${scene:-none}, not $want" >&2
+        exit 1
+    fi
+    echo "play-through: leg $n reached scene $want"
+}
+
+leg 1 $game --input-script "$scripts/1-egg-to-stage.txt" --frames 1400
+[[ -f "$data/0.png" ]] || { echo "play-through: no skin was saved for slot 0" >&2; exit 1; }
+
+leg 2 $editor --stage 0 --seed "$seed" --autoplay --autoplay-editor --frames 30000
+grep -q '"outcome": "won"' "$reports/play-through-2.json" ||
+    { echo "play-through: the autoplay did not win stage 0" >&2; exit 1; }
+
+leg 3 $menu --editor --input-script "$scripts/3-editor-to-menu.txt" --frames 200
+echo "play-through: the flow reached its end"

@@ -1,0 +1,264 @@
+// The body-shape editor scene as the executable runs it, driven by keys and the pad.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/bodyshape/BodyShapeLayout.hpp"
+#include "content/bodyshape/BodyShapeScene.hpp"
+#include "content/bodyshape/ShapeFocus.hpp"
+#include "content/game/PlaceholderScenes.hpp"
+#include "content/startup/GameConfig.hpp"
+#include "content/startup/GameServices.hpp"
+#include "core/General.hpp"
+#include "core/Info.hpp"
+#include "core/SceneReset.hpp"
+#include "editor/BodyShapeController.hpp"
+#include "editor/MySlider.hpp"
+#include "engine/app/HeadlessRunner.hpp"
+#include "engine/core/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Text.hpp"
+#include "play/creature/Creature.hpp"
+#include "record/Progress.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BodyShapeSceneTest : public ::testing::Test {
+protected:
+    ~BodyShapeSceneTest() override {
+        runner.reset();
+        services.reset();
+        SceneReset::ResetSceneState();
+        Info::Body::allParts.clear();
+        Info::Body::mouth.clear();
+        Info::meat = {};
+        Creature::poisonEffect = {};
+        General::ResetForTests();
+        Progress::Clear();
+        Scene::current = SceneName::Menu;
+    }
+
+    void Start(float uiScale = 1, int width = 1280, int height = 720) {
+        General::ResetForTests();
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const fs::path dir = fs::temp_directory_path() / "hatchling-body-shape-test" / info->name();
+        fs::remove_all(dir);
+        eng::AppConfig config = content::gameConfig();
+        config.headless = true;
+        config.width = width;
+        config.height = height;
+        config.dataDir = (dir / "data").string();
+        services = std::make_unique<content::GameServices>(config, true);
+        config.dataDir = services->folders().data;
+        runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
+        services->attach(world());
+        input().setScreenSize(width, height);
+        Progress::id = 0;
+        Progress::Load();
+        content::registerPlaceholderScenes(world(), [] {});
+        // Going back only needs a menu to go to, not the gallery.
+        world().registerScene(static_cast<int>(SceneName::Menu), [](eng::World&) {});
+        content::registerBodyShapeEditorScene(world(), {uiScale});
+        world().loadSceneNow(content::bodyShapeEditorSceneIndex);
+        frames(2);
+    }
+
+    eng::World& world() { return runner->world(); }
+    eng::Input& input() { return *world().system<eng::Input>(); }
+    void frames(int n) { runner->frames(n); }
+    BodyShapeController& controller() {
+        return *world().find("BodyShape")->getComponent<BodyShapeController>();
+    }
+    MySlider& slider(int bone) {
+        return *controller().slidersParent->child(bone)->object().getComponent<MySlider>();
+    }
+    void Key(eng::Key key) {
+        for (bool down : {true, false}) {
+            eng::InputEvent e;
+            e.type = down ? eng::InputEvent::Type::KeyDown : eng::InputEvent::Type::KeyUp;
+            e.key = key;
+            input().queue(e);
+            frames(1);
+        }
+    }
+    void Pad(const char* button) {
+        for (bool down : {true, false}) {
+            eng::InputEvent e;
+            e.type = down ? eng::InputEvent::Type::ButtonDown : eng::InputEvent::Type::ButtonUp;
+            e.name = button;
+            input().queue(e);
+            frames(1);
+        }
+    }
+    // Where a bone at rest is on the canvas, and where its slider's track is.
+    float boneCanvasY(int bone) {
+        const eng::Node& b = *controller().skeleton[bone];
+        const glm::vec3 rest = world().find("Body")->node().transformPoint(b.localPosition());
+        const float v = eng::Camera::main()->worldToViewportPoint(rest).y;
+        auto* canvas = world().find("Canvas")->getComponent<eng::ui::Canvas>();
+        const glm::vec2 screen(input().screenWidth(), input().screenHeight());
+        return (v - 0.5f) * screen.y / canvas->scaleFactor(screen);
+    }
+    float sliderCanvasY(int bone) { return slider(bone).node().position().y; }
+
+    std::unique_ptr<content::GameServices> services;
+    std::unique_ptr<eng::HeadlessRunner> runner;
+};
+
+TEST_F(BodyShapeSceneTest, NineNamedSlidersEachLevelWithItsBone) {
+    Start();
+    ASSERT_EQ(controller().slidersParent->childCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_NEAR(sliderCanvasY(i), boneCanvasY(i), 0.5f) << i;
+        if (i > 0) {
+            EXPECT_GT(sliderCanvasY(i), sliderCanvasY(i - 1) + 40) << "rows apart " << i;
+        }
+    }
+    auto name = [&](int i) {
+        return slider(i).node().find("Name")->object().getComponent<eng::ui::Text>()->text;
+    };
+    EXPECT_EQ(name(0), "Tail tip");
+    EXPECT_EQ(name(8), "Neck");
+    EXPECT_NEAR(eng::Camera::main()->aspect(), 16.0f / 9.0f, 1e-5f);
+    EXPECT_TRUE(fs::exists(Progress::TexturePath()));
+}
+
+TEST_F(BodyShapeSceneTest, KeysShapeChooseAndApply) {
+    Start();
+    Key(eng::Key::RightArrow);  // shows the focus on the top row, the neck, and widens it
+    EXPECT_FLOAT_EQ(slider(8).value, 1.1f);
+    Key(eng::Key::DownArrow);
+    Key(eng::Key::DownArrow);
+    Key(eng::Key::LeftArrow);  // the chest
+    EXPECT_FLOAT_EQ(slider(6).value, 0.9f);
+    for (int i = 0; i < 5; ++i)  // up past the top wraps round to the buttons: Next, Restore,
+        Key(eng::Key::UpArrow);  // Plant
+    Key(eng::Key::Return);
+    EXPECT_EQ(controller().nameOfFoodType, "Plant");
+    Key(eng::Key::Tab);
+    Key(eng::Key::Tab);
+    Key(eng::Key::Return);  // Next
+    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    frames(2);
+    EXPECT_EQ(world().activeScene(), static_cast<int>(SceneName::CreatureEditor));
+    EXPECT_EQ(Progress::store().getInt("0ft"), 1);
+    EXPECT_FLOAT_EQ(Progress::store().getFloat("0bs8"), 1.1f);
+    EXPECT_FLOAT_EQ(Progress::store().getFloat("0bs6"), 0.95f);
+    EXPECT_FLOAT_EQ(Progress::store().getFloat("0bs0"), 1.0f);
+}
+
+TEST_F(BodyShapeSceneTest, PadPressesRestoreAndLeftReturnsToTheSliders) {
+    Start();
+    Key(eng::Key::RightArrow);
+    Key(eng::Key::RightArrow);
+    for (int i = 0; i < 2; ++i)  // up from the top: Next, then Restore
+        Key(eng::Key::UpArrow);
+    Pad("A");
+    EXPECT_EQ(slider(8).value, 1);
+    EXPECT_EQ(controller().skeleton[8]->localScale(), glm::vec3(1));
+    Key(eng::Key::LeftArrow);  // back to the neck's row
+    Key(eng::Key::LeftArrow);
+    EXPECT_FLOAT_EQ(slider(8).value, 0.9f);
+}
+
+// The pad's stick held right: one step at once, then more while it stays held, to the end.
+TEST_F(BodyShapeSceneTest, AHeldStickRepeatsItsStep) {
+    Start();
+    auto stick = [&](float x) {
+        eng::InputEvent e;
+        e.type = eng::InputEvent::Type::Axis;
+        e.name = "Horizontal";
+        e.value = x;
+        input().queue(e);
+    };
+    stick(1);
+    frames(1);
+    EXPECT_FLOAT_EQ(slider(8).value, 1.1f);
+    frames(10);  // still within the delay before repeating
+    EXPECT_FLOAT_EQ(slider(8).value, 1.1f);
+    frames(30);
+    EXPECT_FLOAT_EQ(slider(8).value, 1.5f);
+    stick(0);
+    frames(1);
+    stick(-1);
+    frames(1);
+    EXPECT_FLOAT_EQ(slider(8).value, 1.4f);
+}
+
+// Back to the menu: nothing of the new creature is kept, not even its starting skin.
+TEST_F(BodyShapeSceneTest, BackGoesToTheMenuAndStoresNothing) {
+    for (const bool pad : {false, true}) {
+        Start();
+        Key(eng::Key::RightArrow);
+        if (pad)
+            Pad("B");
+        else
+            Key(eng::Key::Escape);
+        EXPECT_EQ(Scene::current, SceneName::Menu) << pad;
+        frames(1);
+        EXPECT_EQ(world().activeScene(), static_cast<int>(SceneName::Menu)) << pad;
+        EXPECT_FALSE(Progress::store().hasKey("0bs8")) << pad;
+        EXPECT_FALSE(Progress::store().hasKey("0ft")) << pad;
+        EXPECT_FALSE(fs::exists(Progress::TexturePath())) << "a skin no slot owns, " << pad;
+        runner.reset();
+        services.reset();
+    }
+}
+
+// The columns stay inside the screen at every interface scale and shape, larger at a larger
+// scale as far as the screen allows, with the rows still level with the bones.
+TEST_F(BodyShapeSceneTest, LayoutFitsEveryScaleAndScreenShape) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case screen : {Case{1280, 720}, {1024, 768}, {2560, 1080}, {800, 600}}) {
+        float previous = 0;
+        for (const float scale : {0.85f, 1.0f, 1.2f}) {
+            Start(scale, screen.width, screen.height);
+            auto* canvas = world().find("Canvas")->getComponent<eng::ui::Canvas>();
+            const glm::vec2 px(screen.width, screen.height);
+            const glm::vec2 half = px / canvas->scaleFactor(px) * 0.5f;
+            const eng::Node& choices = *world().find("Choices")->node().find("Panel");
+            const float s = choices.lossyScale().x;
+            const glm::vec3 c = choices.position();
+            const glm::vec2 size = content::bodyShapeLayout::choicesSize * s;
+            EXPECT_LE(c.x + size.x * 0.5f, half.x) << screen.width << " " << scale;
+            EXPECT_LE(c.y + size.y * 0.5f, half.y) << screen.width << " " << scale;
+            EXPECT_GE(c.y - size.y * 0.5f, -half.y) << screen.width << " " << scale;
+            EXPECT_GE(s, previous) << screen.width << " " << scale;
+            previous = s;
+            for (int i = 0; i < 9; ++i)
+                EXPECT_NEAR(sliderCanvasY(i), boneCanvasY(i), 0.5f) << screen.width << " " << i;
+            runner.reset();
+            services.reset();
+        }
+    }
+}
+
+TEST_F(BodyShapeSceneTest, AResizedWindowKeepsTheRowsLevelWithTheBones) {
+    Start();
+    eng::InputEvent e;
+    e.type = eng::InputEvent::Type::ScreenSize;
+    e.position = {1024, 768};
+    input().queue(e);
+    frames(2);
+    ASSERT_EQ(input().screenWidth(), 1024);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(sliderCanvasY(i), boneCanvasY(i), 0.5f) << i;
+    // A drag still lands where the pointer is.
+    MySlider& s = slider(4);
+    s.BeginDrag();
+    s.Drag(s.positionX + s.halfWidth);
+    EXPECT_FLOAT_EQ(s.value, 1.5f);
+}
+
+}  // namespace
