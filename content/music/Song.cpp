@@ -147,6 +147,10 @@ void renderPart(const Song& song, const Part& part, LoopBuffer& out, NoiseSource
     }
 }
 
+size_t echoFrames(const Song& song) {
+    return static_cast<size_t>(std::lround(song.echoBeats * 60.0 / song.bpm * songRate));
+}
+
 }  // namespace
 
 double songSeconds(const Song& song) {
@@ -159,8 +163,7 @@ std::vector<float> renderSong(const Song& song) {
     if (frames == 0) return {};
     std::vector<float> mix(frames, 0.0f);
     NoiseSource noise{song.seed ? song.seed : 1};
-    const auto echoDelay =
-        static_cast<size_t>(std::lround(song.echoBeats * 60.0 / song.bpm * songRate));
+    const size_t echoDelay = echoFrames(song);
     for (const Part& part : song.parts) {
         LoopBuffer voice(frames);
         renderPart(song, part, voice, noise);
@@ -188,6 +191,17 @@ std::vector<float> renderSong(const Song& song) {
             v *= gain;
     }
     return mix;
+}
+
+std::vector<float> renderPartAlone(const Song& song, size_t part) {
+    const auto frames = static_cast<size_t>(std::lround(songSeconds(song) * songRate));
+    if (frames == 0 || part >= song.parts.size()) return {};
+    NoiseSource noise{song.seed ? song.seed : 1};
+    LoopBuffer voice(frames);
+    renderPart(song, song.parts[part], voice, noise);
+    const Part& p = song.parts[part];
+    if (p.echo > 0) addEcho(voice.samples(), echoFrames(song), song.echoFeedback, p.echo);
+    return std::move(voice.samples());
 }
 
 eng::AudioClipPtr makeSongClip(const Song& song) {

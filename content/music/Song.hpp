@@ -49,6 +49,8 @@ struct Song {
 // well below clipping, with no offset, and seamless from its end to its start.
 std::vector<float> renderSong(const Song& song);
 eng::AudioClipPtr makeSongClip(const Song& song);
+// One part of the song as it goes into the mix, before levelling: for weighing the parts.
+std::vector<float> renderPartAlone(const Song& song, size_t part);
 
 // Seconds of one loop.
 double songSeconds(const Song& song);

@@ -55,9 +55,9 @@ Song nest() {
               2, 0, 0.55f, 0.3f),
         tonal(Role::Chord, ins::harp(), "0 1 2 3 4 3 2 1", 2, -1, 0.32f, 0.2f),
         tonal(Role::Pad, ins::pad(), "x - - - - - - -", 2, 0, 0.3f),
-        tonal(Role::Chord, ins::softBass(), "0 - - - 2 - - -", 2, -2, 0.5f),
-        drums(Drum::Shaker, ". o . o . o . o", 2, 0.22f),
-        drums(Drum::Kick, "o . . . . . . .", 2, 0.35f),
+        tonal(Role::Chord, ins::softBass(), "0 - - - 2 - - -", 2, -2, 0.3f),
+        drums(Drum::Shaker, ". o . o . o . o", 2, 0.7f),
+        drums(Drum::Kick, "o . . . . . . .", 2, 0.5f),
     };
     return s;
 }
@@ -80,10 +80,10 @@ Song meadow() {
               "3 - 6 - 1' - 3' - | 4' - 3' - 1' - 6 - | 2' - 1' - 6 - 4 - | 5 - 7 - 2' - - -",
               2, 0, 0.6f, 0.15f),
         tonal(Role::Pad, ins::bell(), ". . x . . x . -", 2, 0, 0.45f, 0, 0.6f),
-        tonal(Role::Chord, ins::bass(), "0 - . 0 . 2 . . 0 - . 0 . 3 . 2", 4, -2, 0.55f),
+        tonal(Role::Chord, ins::bass(), "0 - . 0 . 2 . . 0 - . 0 . 3 . 2", 4, -2, 0.35f),
         drums(Drum::Kick, "x . . . . . . . x . x . . . . .", 4, 0.6f),
-        drums(Drum::Snare, ". . . . x . . . . . . . x . . o", 4, 0.35f),
-        drums(Drum::Hat, "o . x . o . x . o . x . o . x x", 4, 0.22f),
+        drums(Drum::Snare, ". . . . x . . . . . . . x . . o", 4, 0.55f),
+        drums(Drum::Hat, "o . x . o . x . o . x . o . x x", 4, 0.45f),
     };
     return s;
 }
@@ -107,10 +107,10 @@ Song tide() {
               2, 0, 0.5f, 0.35f),
         tonal(Role::Chord, ins::harp(), "0 2 3 4 5 4 3 2 0 2 3 4 6 4 3 2", 4, -1, 0.22f, 0.15f),
         tonal(Role::Pad, ins::pad(), "x - - - - - - -", 2, -1, 0.35f),
-        tonal(Role::Chord, ins::softBass(), "0 - - - - - 0 - 2 - - - - - - -", 4, -2, 0.45f),
+        tonal(Role::Chord, ins::softBass(), "0 - - - - - 0 - 2 - - - - - - -", 4, -2, 0.28f),
         drums(Drum::Kick, "x . . . . . x . . . x . . . . .", 4, 0.45f),
-        drums(Drum::Rim, ". . . . x . . . . . . . x . . .", 4, 0.25f),
-        drums(Drum::Shaker, "o . o o o . o o o . o o o . o o", 4, 0.14f),
+        drums(Drum::Rim, ". . . . x . . . . . . . x . . .", 4, 0.5f),
+        drums(Drum::Shaker, "o . o o o . o o o . o o o . o o", 4, 0.45f),
     };
     return s;
 }
@@ -130,12 +130,12 @@ Song dunes() {
               "1 - 3 - 5 4 3 - | 5 - 4 3 2 - 1 - | 7, - 2 - 4 - 2 - | 4 5 4 2 7, - - - |"
               "3 - 1 - 6, - 1 - | 3 4 5 - 6 - 5 - | 5 - 7 - 2' - 7 - | 5 - - - 4 - 2 - |"
               "4 - 6 - 1' - 6 - | 1' 7 6 - 4 - 3 - | 2 - 4 - 7 - 4 - | 2 - 1 - 7, - - -",
-              2, 0, 0.6f, 0.2f),
+              2, 0, 0.75f, 0.2f),
         tonal(Role::Pad, ins::drone(), "x - - - - - - - - - - - - - - -", 2, -1, 0.4f),
-        tonal(Role::Chord, ins::bass(), "0 - . 0 . . 2 .", 2, -2, 0.5f),
+        tonal(Role::Chord, ins::bass(), "0 - . 0 . . 2 .", 2, -2, 0.35f),
         drums(Drum::Tom, "x . . o . . x . x . . o . . . .", 4, 0.5f),
-        drums(Drum::Rim, ". . . . x . . . . . . . x . . o", 4, 0.2f),
-        drums(Drum::Shaker, "o . x . o . x . o . x . o . x .", 4, 0.16f),
+        drums(Drum::Rim, ". . . . x . . . . . . . x . . o", 4, 0.5f),
+        drums(Drum::Shaker, "o . x . o . x . o . x . o . x .", 4, 0.5f),
     };
     return s;
 }
@@ -158,10 +158,10 @@ Song canopy() {
               2, 1, 0.5f, 0.2f),
         tonal(Role::Chord, ins::harp(), "0 1 2 3 2 1 0 1 0 1 2 3 4 3 2 1", 4, 0, 0.2f),
         tonal(Role::Pad, ins::pad(), "x - - - - - - -", 2, 0, 0.22f),
-        tonal(Role::Chord, ins::bass(), "0 . 0 . 2 . 0 . 0 . 0 . 3 . 2 .", 4, -2, 0.5f),
+        tonal(Role::Chord, ins::bass(), "0 . 0 . 2 . 0 . 0 . 0 . 3 . 2 .", 4, -2, 0.32f),
         drums(Drum::Kick, "x . . . x . . . x . . . x . . .", 4, 0.5f),
-        drums(Drum::Snare, ". . . . x . . . . . . . x . . .", 4, 0.28f),
-        drums(Drum::Hat, ". . x . . . x . . . x . . . x o", 4, 0.2f),
+        drums(Drum::Snare, ". . . . x . . . . . . . x . . .", 4, 0.5f),
+        drums(Drum::Hat, ". . x . . . x . . . x . . . x o", 4, 0.4f),
     };
     return s;
 }
@@ -185,9 +185,9 @@ Song glow() {
               "6 - 4 - 1 - | 7 - 2' - 4' - | 3' - 1' - 5 - | 2' - - 7 5 -",
               2, 0, 0.6f, 0.25f),
         tonal(Role::Pad, ins::pad(), "x - - - - -", 2, 0, 0.3f),
-        tonal(Role::Chord, ins::softBass(), "0 - 4 . 5 .", 2, -2, 0.45f, 0, 0.7f),
+        tonal(Role::Chord, ins::softBass(), "0 - 4 . 5 .", 2, -2, 0.3f, 0, 0.7f),
         drums(Drum::Kick, "x . . . . .", 2, 0.4f),
-        drums(Drum::Hat, ". . o . o .", 2, 0.18f),
+        drums(Drum::Hat, ". . o . o .", 2, 0.45f),
     };
     return s;
 }
