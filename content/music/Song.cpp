@@ -161,25 +161,34 @@ double songSeconds(const Song& song) {
 std::vector<float> renderSong(const Song& song) {
     const auto frames = static_cast<size_t>(std::lround(songSeconds(song) * songRate));
     if (frames == 0) return {};
-    std::vector<float> mix(frames, 0.0f);
+    LoopBuffer mix(frames);
+    std::vector<float> send;  // what feeds the echo
     NoiseSource noise{song.seed ? song.seed : 1};
-    const size_t echoDelay = echoFrames(song);
     for (const Part& part : song.parts) {
+        if (part.echo <= 0) {
+            renderPart(song, part, mix, noise);
+            continue;
+        }
         LoopBuffer voice(frames);
         renderPart(song, part, voice, noise);
-        if (part.echo > 0) addEcho(voice.samples(), echoDelay, song.echoFeedback, part.echo);
-        const std::vector<float>& s = voice.samples();
-        for (size_t i = 0; i < frames; ++i)
-            mix[i] += s[i];
+        if (send.empty()) send.assign(frames, 0.0f);
+        const std::vector<float>& v = voice.samples();
+        std::vector<float>& m = mix.samples();
+        for (size_t i = 0; i < frames; ++i) {
+            m[i] += v[i];
+            send[i] += part.echo * v[i];
+        }
     }
+    if (!send.empty()) addEcho(mix.samples(), send, echoFrames(song), song.echoFeedback);
+    std::vector<float> out = std::move(mix.samples());
 
     double sum = 0;
-    for (float v : mix)
+    for (float v : out)
         sum += v;
     const auto mean = static_cast<float>(sum / static_cast<double>(frames));
     double squares = 0;
     float peak = 0;
-    for (float& v : mix) {
+    for (float& v : out) {
         v -= mean;
         squares += static_cast<double>(v) * v;
         peak = std::max(peak, std::fabs(v));
@@ -187,10 +196,10 @@ std::vector<float> renderSong(const Song& song) {
     const auto rms = static_cast<float>(std::sqrt(squares / static_cast<double>(frames)));
     if (rms > 0 && peak > 0) {
         const float gain = std::min(targetRms / rms, peakLimit / peak);
-        for (float& v : mix)
+        for (float& v : out)
             v *= gain;
     }
-    return mix;
+    return out;
 }
 
 std::vector<float> renderPartAlone(const Song& song, size_t part) {
@@ -199,9 +208,14 @@ std::vector<float> renderPartAlone(const Song& song, size_t part) {
     NoiseSource noise{song.seed ? song.seed : 1};
     LoopBuffer voice(frames);
     renderPart(song, song.parts[part], voice, noise);
-    const Part& p = song.parts[part];
-    if (p.echo > 0) addEcho(voice.samples(), echoFrames(song), song.echoFeedback, p.echo);
-    return std::move(voice.samples());
+    std::vector<float> out = voice.samples();
+    if (const float echo = song.parts[part].echo; echo > 0) {
+        std::vector<float> send = out;
+        for (float& v : send)
+            v *= echo;
+        addEcho(out, send, echoFrames(song), song.echoFeedback);
+    }
+    return out;
 }
 
 eng::AudioClipPtr makeSongClip(const Song& song) {

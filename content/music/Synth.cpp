@@ -37,10 +37,12 @@ constexpr float edgeFade = 0.004f;  // seconds: no voice starts or ends on a ste
 
 void LoopBuffer::add(size_t at, const std::vector<float>& values, float gain) {
     const size_t n = samples_.size();
-    size_t j = at % n;
-    for (float v : values) {
-        samples_[j] += gain * v;
-        if (++j == n) j = 0;
+    size_t done = 0;
+    for (size_t j = at % n; done < values.size(); j = 0) {
+        const size_t run = std::min(values.size() - done, n - j);
+        for (size_t k = 0; k < run; ++k)
+            samples_[j + k] += gain * values[done + k];
+        done += run;
     }
 }
 
@@ -72,10 +74,7 @@ std::vector<float> renderNote(float hz, float seconds, const Instrument& ins, No
     // Each partial turns as a phasor multiplied by a fixed rotation (shrunk by its decay) every
     // sample: a few multiplications instead of a sine, which keeps making the songs quick.
     struct Phasor {
-        double re, im, turnRe, turnIm;
-        double step;  // cycles per sample, for the vibrato's path
-        float level, fall;
-        float phase;
+        float re, im, turnRe, turnIm, angle;  // angle: radians per sample
     };
     std::vector<Phasor> phasors;
     const double nyquist = 0.45 * songRate;
@@ -91,44 +90,60 @@ std::vector<float> renderNote(float hz, float seconds, const Instrument& ins, No
             // Copies start apart in phase, or their sum would begin twice as loud.
             const double start = 2 * std::numbers::pi * 0.37 * c;
             const double level = p.level / copies;
-            phasors.push_back({level * std::cos(start), level * std::sin(start),
-                               shrink * std::cos(w), shrink * std::sin(w), f / songRate,
-                               static_cast<float>(level), static_cast<float>(shrink),
-                               static_cast<float>(0.37 * c)});
+            phasors.push_back({static_cast<float>(level * std::cos(start)),
+                               static_cast<float>(level * std::sin(start)),
+                               static_cast<float>(shrink * std::cos(w)),
+                               static_cast<float>(shrink * std::sin(w)), static_cast<float>(w)});
         }
     }
 
+    // The vibrato bends the pitch block by block: each block's rotation is the note's turned a
+    // little further, by an angle small enough for its first terms.
+    constexpr size_t block = 64;
+    float vibPhase = 0;
+    const float vibStep = ins.vibratoHz / songRate * block;
+    const size_t vibStart = framesOf(ins.vibratoDelay);
+    const float vibRamp = static_cast<float>(framesOf(0.25f) + 1);
+
     std::vector<float> tone(frames, 0.0f);
-    if (ins.vibratoDepth > 0) {
-        float vibPhase = 0;
-        const float vibStep = ins.vibratoHz / songRate;
-        const size_t vibStart = framesOf(ins.vibratoDelay);
-        const float vibRamp = static_cast<float>(framesOf(0.25f) + 1);
-        for (size_t i = 0; i < frames; ++i) {
-            float bend = 1;
-            if (i >= vibStart) {
-                const float ramp = std::min(1.0f, static_cast<float>(i - vibStart) / vibRamp);
-                bend += ins.vibratoDepth * ramp * cycleSine(vibPhase);
+    // Eight phasors at a time in plain arrays, which the compiler turns by vector.
+    constexpr size_t lanes = 8;
+    for (size_t first = 0; first < phasors.size(); first += lanes) {
+        float re[lanes] = {}, im[lanes] = {}, tr[lanes] = {}, ti[lanes] = {}, w[lanes] = {};
+        for (size_t k = 0; k < lanes && first + k < phasors.size(); ++k) {
+            const Phasor& p = phasors[first + k];
+            re[k] = p.re;
+            im[k] = p.im;
+            tr[k] = p.turnRe;
+            ti[k] = p.turnIm;
+            w[k] = p.angle;
+        }
+        vibPhase = 0;
+        for (size_t from = 0; from < frames; from += block) {
+            float cr[lanes], ci[lanes];
+            float bend = 0;
+            if (ins.vibratoDepth > 0 && from >= vibStart) {
+                const float ramp = std::min(1.0f, static_cast<float>(from - vibStart) / vibRamp);
+                bend = ins.vibratoDepth * ramp * cycleSine(vibPhase);
                 advancePhase(vibPhase, vibStep);
             }
-            float v = 0;
-            for (Phasor& p : phasors) {
-                v += p.level * cycleSine(p.phase);
-                advancePhase(p.phase, static_cast<float>(p.step) * bend);
-                p.level *= p.fall;
+            for (size_t k = 0; k < lanes; ++k) {
+                const float d = w[k] * bend;
+                const float dc = 1 - 0.5f * d * d;
+                cr[k] = tr[k] * dc - ti[k] * d;
+                ci[k] = tr[k] * d + ti[k] * dc;
             }
-            tone[i] = v;
-        }
-    } else {
-        for (size_t i = 0; i < frames; ++i) {
-            double v = 0;
-            for (Phasor& p : phasors) {
-                v += p.im;
-                const double re = p.re * p.turnRe - p.im * p.turnIm;
-                p.im = p.re * p.turnIm + p.im * p.turnRe;
-                p.re = re;
+            const size_t to = std::min(frames, from + block);
+            for (size_t i = from; i < to; ++i) {
+                float v = 0;
+                for (size_t k = 0; k < lanes; ++k) {
+                    v += im[k];
+                    const float r = re[k] * cr[k] - im[k] * ci[k];
+                    im[k] = re[k] * ci[k] + im[k] * cr[k];
+                    re[k] = r;
+                }
+                tone[i] += v;
             }
-            tone[i] = static_cast<float>(v);
         }
     }
 
@@ -223,24 +238,26 @@ void addDrum(LoopBuffer& out, size_t frame, Drum drum, float velocity, NoiseSour
     }
 }
 
-void addEcho(std::vector<float>& samples, size_t delay, float feedback, float level) {
-    const size_t n = samples.size();
-    if (n == 0 || delay == 0 || delay >= n || feedback <= 0) return;
+void addEcho(std::vector<float>& out, const std::vector<float>& send, size_t delay,
+             float feedback) {
+    const size_t n = send.size();
+    if (n == 0 || out.size() != n || delay == 0 || delay >= n || feedback <= 0) return;
     feedback = std::min(feedback, 0.9f);
-    const std::vector<float> dry = samples;
-    std::vector<float> line = dry;
-    // Two turns round the loop: on the second every echo, also those of the last bars, has
-    // been fed back as often as it would be in a song that never ends.
+    std::vector<float> line = send;
+    // The first turn round the loop feeds back every echo but those of the last bars into the
+    // first; the second adds those, as far as they are still heard.
+    const auto settled = static_cast<size_t>(std::ceil(std::log(1e-4f) / std::log(feedback)));
+    const size_t secondTurn = std::min(n, settled * delay);
     float warm = 0;
-    for (int turn = 0; turn < 2; ++turn) {
-        for (size_t i = 0; i < n; ++i) {
-            warm += 0.45f * (line[i >= delay ? i - delay : i + n - delay] -
-                             warm);  // each echo a little darker
-            line[i] = dry[i] + feedback * warm;
+    for (size_t turn = 0; turn < 2; ++turn) {
+        const size_t end = turn == 0 ? n : secondTurn;
+        for (size_t i = 0; i < end; ++i) {
+            warm += 0.45f * (line[i >= delay ? i - delay : i + n - delay] - warm);  // darker
+            line[i] = send[i] + feedback * warm;
         }
     }
     for (size_t i = 0; i < n; ++i)
-        samples[i] += level * (line[i] - dry[i]);
+        out[i] += line[i] - send[i];
 }
 
 }  // namespace content::music

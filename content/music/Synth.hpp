@@ -61,9 +61,10 @@ void addNote(LoopBuffer& out, size_t frame, float hz, float seconds, float veloc
              const Instrument& instrument, NoiseSource& noise);
 void addDrum(LoopBuffer& out, size_t frame, Drum drum, float velocity, NoiseSource& noise);
 
-// A feedback echo, delay frames long, computed around the loop until it settles, so the echoes
-// of the last bars sound over the first.
-void addEcho(std::vector<float>& samples, size_t delay, float feedback, float level);
+// Adds to out the echoes of send (of the same length): a feedback echo, delay frames long,
+// computed around the loop until it settles, so the echoes of the last bars sound over the
+// first.
+void addEcho(std::vector<float>& out, const std::vector<float>& send, size_t delay, float feedback);
 
 // The frequency of a MIDI note number (69 is A 440 Hz).
 float noteHz(int midi);
