@@ -131,6 +131,7 @@ Report::Report() {
     add(reportStage);
     add(reportEnemies);
     add(reportAutoplay);
+    add(reportMusic);
 }
 
 JsonObject Report::build(eng::World& world) const {

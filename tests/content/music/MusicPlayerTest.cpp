@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/music/MusicPlayer.hpp"
+#include "content/report/Report.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "core/Options.hpp"
@@ -121,4 +122,12 @@ TEST_F(MusicPlayerTest, OffLeavesEverySceneSilentAndSwitchingOnPlaysTheCurrentSc
     for (eng::AudioSource* s : world.findObjectsOfType<eng::AudioSource>())
         if (s->isPlaying() && s->clip && s->clip->name() == "Babel") ++babel;
     EXPECT_EQ(babel, 1) << "effects are not switched off with the music";
+}
+
+TEST_F(MusicPlayerTest, TheRunSummaryTellsWhatIsHeard) {
+    EXPECT_NE(content::Report().build(world).dump().find("\"music\": null"), std::string::npos);
+    enter(SceneName::Game);
+    const std::string summary = content::Report().build(world).dump();
+    EXPECT_NE(summary.find("\"playing\": \"" + playing() + "\""), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"songsPlayedThisCycle\": 1"), std::string::npos) << summary;
 }
