@@ -1,6 +1,7 @@
 #include "content/music/MusicPlayer.hpp"
 
 #include <exception>
+#include <system_error>
 #include <utility>
 
 #include <spdlog/spdlog.h>
@@ -54,8 +55,15 @@ eng::AudioClipPtr menuMusicClip() {
 }
 
 std::shared_future<std::vector<eng::AudioClipPtr>> stageMusicClips() {
-    static const std::shared_future<std::vector<eng::AudioClipPtr>> songs =
-        std::async(std::launch::async, makeStageClips).share();
+    static const std::shared_future<std::vector<eng::AudioClipPtr>> songs = [] {
+        try {
+            return std::async(std::launch::async, makeStageClips).share();
+        } catch (const std::system_error& e) {
+            // No thread to be had: the songs are made when the first stage asks for one.
+            spdlog::warn("the stage songs are made on demand: {}", e.what());
+            return std::async(std::launch::deferred, makeStageClips).share();
+        }
+    }();
     return songs;
 }
 
