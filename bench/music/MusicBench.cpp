@@ -37,7 +37,7 @@ void BM_StageSong(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(renderSong(song).data());
 }
-BENCHMARK(BM_StageSong)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageSong)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_AllStageSongs(benchmark::State& state) {
     for (auto _ : state)

@@ -79,6 +79,14 @@ Instrument drone() {
     return i;
 }
 
+Instrument reed() {
+    Instrument i;
+    i.partials = {{1, 1, 0.3f}, {3, 0.3f, 0.6f}, {5, 0.14f, 1}, {7, 0.07f, 1.5f}};
+    i.attack = 0.01f;
+    i.release = 0.08f;
+    return i;
+}
+
 Instrument bass() {
     Instrument i;
     i.partials = {{1, 1, 1.2f}, {2, 0.4f, 2.5f}, {3, 0.12f, 4}};

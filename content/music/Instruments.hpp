@@ -12,6 +12,7 @@ Instrument glass();     // a high, clear bell with slightly stretched partials
 Instrument flute();     // a breathy sine lead with a vibrato that comes in late
 Instrument pad();       // a slow, warm, detuned chord bed
 Instrument drone();     // a very slow, dark pad for held chords
+Instrument reed();      // a soft hollow lead of odd partials, bright but never harsh
 Instrument bass();      // a round plucked bass
 Instrument softBass();  // a rounder, longer bass for calm pieces
 

@@ -192,6 +192,31 @@ Song glow() {
     return s;
 }
 
+// A major, bouncy: a hollow reed tune over off-beat bell chords, a skipping bass and a kit.
+Song puddle() {
+    Song s;
+    s.name = "Puddle";
+    s.bpm = 132;
+    s.tonic = 69;
+    s.scale = major;
+    s.chords = {1, 4, 1, 5, 1, 4, 5, 5, 6, 4, 1, 5, 2, 4, 5, 5};
+    s.seed = 79;
+    s.parts = {
+        tonal(Role::Melody, ins::reed(),
+              "5 - 3 - 1 3 5 - | 6 - 4 - 1' - 6 - | 5 3 1 3 5 - 1' - | 7 - 5 - 2' - - - |"
+              "1' - 5 - 3 5 1' - | 1' - 6 - 4 - 6 - | 5 - 7 - 2' - 7 - | 5 - - - . . . . |"
+              "6 - 1' - 3' - 1' - | 4 - 6 - 1' - 6 - | 5 - 3 - 1 - 3 - | 2 - 5 - 7 - 5 - |"
+              "2 - 4 - 6 - 4 - | 6 - 1' - 6 - 4 - | 5 - 7 - 2' - 1' - | 7 - - - 5 - - -",
+              2, 0, 0.45f, 0.15f, 0.7f),
+        tonal(Role::Pad, ins::bell(), ". x . x . x . x", 2, 0, 0.3f, 0, 0.5f),
+        tonal(Role::Chord, ins::bass(), "0 . 0 2 . 0 3 .", 2, -2, 0.32f),
+        drums(Drum::Kick, "x . . . . . x . x . . . . . . .", 4, 0.55f),
+        drums(Drum::Snare, ". . . . x . . . . . . . x . . .", 4, 0.5f),
+        drums(Drum::Hat, ". . x . . . x . . . x . . . x .", 4, 0.35f),
+    };
+    return s;
+}
+
 }  // namespace
 
 Song menuSong() {
@@ -199,7 +224,7 @@ Song menuSong() {
 }
 
 std::vector<Song> stageSongs() {
-    return {meadow(), tide(), dunes(), canopy(), glow()};
+    return {meadow(), tide(), dunes(), canopy(), glow(), puddle()};
 }
 
 }  // namespace content::music

@@ -57,9 +57,9 @@ TEST_F(MusicPlayerTest, OnePlayerWithItsClipsOnTheMusicVolumeAndASecondCallChang
     EXPECT_EQ(music.audioSource->bus, eng::AudioBus::Music);
     EXPECT_TRUE(music.audioSource->loop);
     ASSERT_TRUE(music.menuMusic);
-    for (const char* song : {"Meadow", "Tide", "Dunes", "Canopy", "Glow"})
+    for (const char* song : {"Meadow", "Tide", "Dunes", "Canopy", "Glow", "Puddle"})
         EXPECT_TRUE(music.GetAudioClip(song)) << song;
-    EXPECT_EQ(music.musics.size(), 5u);
+    EXPECT_EQ(music.musics.size(), 6u);
     EXPECT_FALSE(music.GetAudioClip(music.menuMusic->name())) << "the menu piece is no stage's";
     ASSERT_EQ(music.soundEffects.size(), 1u);
     EXPECT_EQ(music.soundEffects[0]->name(), "Babel");
