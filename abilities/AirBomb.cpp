@@ -7,6 +7,7 @@
 #include "core/Layer.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "play/creature/Creature.hpp"
@@ -76,10 +77,16 @@ void AirBomb::Explode() {
             body->addForce(PushForce(body->position() - b.position, range));
         }
     }
+    eng::SceneObject* burst = nullptr;
     if (explosion) {
-        eng::SceneObject& burst = eng::instantiate(*explosion);
-        burst.node().setPosition({b.position.x, b.position.y, 0.0f});
+        burst = &eng::instantiate(*explosion);
+        burst->node().setPosition({b.position.x, b.position.y, 0.0f});
     }
-    if (Music* music = Library::music.get()) music->PlaySoundEffect(Music::Effect::Babel);
+    if (Music* music = Library::music.get()) {
+        music->PlaySoundEffect(Music::Effect::Babel);
+    } else if (burst) {
+        // Without the music player (a scene made for a test, say) the burst sounds itself.
+        if (auto* sound = burst->getComponent<eng::AudioSource>()) sound->play();
+    }
     eng::destroy(*o);
 }

@@ -18,9 +18,19 @@ void Music::RestartSongsRegister() {
     amountOfPlayedSongs = 0;
 }
 
+void Music::TakePendingMusics() {
+    if (!pendingMusics) return;
+    const auto take = std::move(pendingMusics);
+    pendingMusics = nullptr;
+    for (auto& clip : take())
+        if (clip) musics.push_back(std::move(clip));
+    RestartSongsRegister();
+}
+
 void Music::Play(SceneName sceneName) {
     eng::AudioClipPtr clip;
     if (sceneName == SceneName::Game) {
+        TakePendingMusics();
         if (musics.empty()) return;  // nothing to choose: the current music goes on
         if (playedMusic.size() != musics.size()) RestartSongsRegister();
         const int count = static_cast<int>(musics.size());
@@ -43,7 +53,10 @@ void Music::Play(SceneName sceneName) {
 
 void Music::Enable() {
     active = true;
-    if (auto* source = audioSource.get()) source->play();
+    // Switching on what already plays (the menu applies its options on every visit) must not
+    // start the piece over.
+    if (auto* source = audioSource.get())
+        if (!source->isPlaying()) source->play();
 }
 
 void Music::Disable() {
@@ -55,7 +68,8 @@ void Music::Stop() {
     if (auto* source = audioSource.get()) source->stop();
 }
 
-eng::AudioClipPtr Music::GetAudioClip(const std::string& name) const {
+eng::AudioClipPtr Music::GetAudioClip(const std::string& name) {
+    TakePendingMusics();
     for (const auto& clip : musics)
         if (clip && clip->name() == name) return clip;
     return nullptr;

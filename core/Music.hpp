@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Scene.hpp"
@@ -21,6 +23,9 @@ public:
     eng::Ref<eng::SceneObject> audioSourceObject;  // template with an AudioSource, per sound
     std::vector<eng::AudioClipPtr> soundEffects;
     bool active = false;
+    // Songs still being made away from the main thread: the first Play of a stage or
+    // GetAudioClip waits for them and adds them to musics.
+    std::function<std::vector<eng::AudioClipPtr>()> pendingMusics;
 
     void awake() override;
     void visitRefs(eng::RefVisitor& v) override {
@@ -33,7 +38,10 @@ public:
     void Disable();
     void Stop();
     void RestartSongsRegister();
-    eng::AudioClipPtr GetAudioClip(const std::string& name) const;
+    eng::AudioClipPtr GetAudioClip(const std::string& name);
     void PlaySound(const eng::AudioClipPtr& clip);
     void PlaySoundEffect(Effect effect);
+
+private:
+    void TakePendingMusics();
 };

@@ -18,6 +18,7 @@
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/game/GameHud.hpp"
 #include "content/game/GameSounds.hpp"
+#include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
@@ -299,7 +300,10 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
 }  // namespace
 
 void registerBodyShapeEditorScene(eng::World& world, BodyShapeSceneOptions options) {
-    world.registerScene(bodyShapeEditorSceneIndex, [options](eng::World& w) { build(w, options); });
+    world.registerScene(bodyShapeEditorSceneIndex, [options](eng::World& w) {
+        ensureMusic(w);  // the menu piece goes on; started here directly, it starts
+        build(w, options);
+    });
 }
 
 }  // namespace content

@@ -20,6 +20,7 @@
 #include "content/game/StageMaps.hpp"
 #include "content/lands/LandCache.hpp"
 #include "content/lands/MapWalls.hpp"
+#include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -83,6 +84,7 @@ void makeLight(eng::World& w) {
 
 void buildGame(eng::World& w, const GameSceneOptions& options) {
     Scene::current = SceneName::Game;
+    ensureMusic(w);  // a stage started directly has its music too
     if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
     const CreatureContent creatures = creatureContent(w);
     addGeneral(w, creatures);

@@ -10,6 +10,7 @@
 #include "content/menu/MenuGallery.hpp"
 #include "content/menu/MenuNavigation.hpp"
 #include "content/menu/MenuWindows.hpp"
+#include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "content/ui/UiScale.hpp"
 #include "core/Scene.hpp"
@@ -57,6 +58,7 @@ eng::SceneObject& galleryCollider(eng::World& w) {
 void registerMenuScene(eng::World& world, MenuSceneOptions options) {
     world.registerScene(static_cast<int>(SceneName::Menu), [options](eng::World& w) {
         Scene::current = SceneName::Menu;
+        ensureMusic(w);  // the menu's start asks it for the menu piece
         if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
         const CreatureContent content = creatureContent(w);
         addGeneral(w, content);

@@ -132,6 +132,7 @@ Report::Report() {
     add(reportEnemies);
     add(reportMenu);
     add(reportAutoplay);
+    add(reportMusic);
     add(reportStore);
 }
 

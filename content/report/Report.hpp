@@ -63,6 +63,9 @@ void reportScene(eng::World& world, JsonObject& out);
 // "store": keys, every key of the creature store in byte order (names, no values).
 void reportStore(eng::World& world, JsonObject& out);
 void reportPlayer(eng::World& world, JsonObject& out);
+// "music" (null without the music player): active, playing (the clip heard, "" for none), time
+// into it, songs (the stages' playlist so far) and songsPlayedThisCycle.
+void reportMusic(eng::World& world, JsonObject& out);
 // "stage" (null outside a stage): stage, land, DNA, banner, paused, gameOver, outcome, windowShown,
 // windowText, meatTemplates and plantTemplates (names, roster indices, start sizes),
 // probabilityOfWeakPlantEater, enemyBoost, enemyAbilityLevel, controlType, the counts of

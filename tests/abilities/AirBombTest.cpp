@@ -1,7 +1,11 @@
 #include <cmath>
 
 #include "abilities/AirBomb.hpp"
+#include "content/music/MusicPlayer.hpp"
+#include "core/Library.hpp"
+#include "core/Music.hpp"
 #include "engine/anim/ParticleSystem.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "tests/abilities/AttackFixture.hpp"
 
 namespace {
@@ -110,6 +114,30 @@ TEST_F(AirBombTest, TooLittleStaminaDropsNoBomb) {
     a.ActiveAbility(0);
     EXPECT_FALSE(static_cast<AirBomb&>(*a.abilities[0]).bomb);
     EXPECT_FLOAT_EQ(a.stamina, 54);
+}
+
+TEST_F(AirBombTest, TheBurstIsHeardOnceWithTheMusicPlayerSwitchedOffOrWithoutOne) {
+    world().addSystem(std::make_unique<eng::Audio>());
+    for (const bool withMusic : {true, false}) {
+        Library::music.reset();
+        if (withMusic) content::ensureMusic(world()).Disable();
+        Creature& a = makeCreature(0, {0, 0});
+        a.abilities.push_back(std::make_unique<AirBomb>(a, 1));
+        frames(2);
+        a.ActiveAbility(0);
+        a.ActiveAbility(0);
+        frames(1);
+        int heard = 0;
+        for (eng::AudioSource* s : world().findObjectsOfType<eng::AudioSource>())
+            if (s->isPlaying() && s->clip && s->clip->name() == "Babel") ++heard;
+        EXPECT_EQ(heard, 1) << (withMusic ? "through the music player" : "by the burst itself");
+        if (withMusic) {
+            EXPECT_FALSE(Library::music->audioSource->isPlaying());
+        }
+        eng::destroy(a.object());
+        runner.seconds(1);
+    }
+    Library::music.reset();
 }
 
 }  // namespace

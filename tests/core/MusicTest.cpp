@@ -5,6 +5,7 @@
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "engine/app/HeadlessRunner.hpp"
+#include "engine/core/Random.hpp"
 
 namespace {
 
@@ -39,15 +40,36 @@ protected:
 
 TEST_F(MusicTest, ACycleOfStagesPlaysEverySongOnce) {
     music->Enable();
-    for (int cycle = 0; cycle < 3; ++cycle) {
-        std::set<std::string> heard;
-        for (int stage = 0; stage < 3; ++stage) {
-            music->Play(SceneName::Game);
-            heard.insert(source->clip->name());
+    for (uint32_t seed : {1u, 7u, 42u, 1234u, 99999u}) {
+        eng::Random::seed(seed);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            std::set<std::string> heard;
+            for (int stage = 0; stage < 3; ++stage) {
+                music->Play(SceneName::Game);
+                heard.insert(source->clip->name());
+            }
+            EXPECT_EQ(heard.size(), 3u) << "seed " << seed;
+            EXPECT_EQ(music->amountOfPlayedSongs, 0) << "the cycle restarts with its last song";
         }
-        EXPECT_EQ(heard.size(), 3u);
-        EXPECT_EQ(music->amountOfPlayedSongs, 0) << "the cycle restarts with its last song";
     }
+}
+
+TEST_F(MusicTest, SongsMadeElsewhereJoinThePlaylistOnTheFirstStage) {
+    music->musics.clear();
+    music->RestartSongsRegister();
+    int calls = 0;
+    music->pendingMusics = [&calls] {
+        ++calls;
+        return std::vector<eng::AudioClipPtr>{song("late"), nullptr};
+    };
+    music->Play(SceneName::Menu);
+    EXPECT_EQ(calls, 0) << "the menu does not wait for the stages' songs";
+    music->Play(SceneName::Game);
+    music->Play(SceneName::Game);
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(music->musics.size(), 1u) << "a song that could not be made is left out";
+    EXPECT_EQ(source->clip->name(), "late");
+    EXPECT_EQ(music->GetAudioClip("late"), source->clip);
 }
 
 TEST_F(MusicTest, MenuMusicGoesOnAcrossTheEditorsAndSilenceHoldsWhileOff) {
@@ -59,6 +81,9 @@ TEST_F(MusicTest, MenuMusicGoesOnAcrossTheEditorsAndSilenceHoldsWhileOff) {
     const float t = source->time();
     music->Play(SceneName::CreatureEditor);
     EXPECT_FLOAT_EQ(source->time(), t) << "the same clip is not restarted";
+
+    music->Enable();
+    EXPECT_FLOAT_EQ(source->time(), t) << "switching on what plays does not restart it";
 
     music->Disable();
     music->Play(SceneName::Game);

@@ -1,0 +1,89 @@
+#include "content/music/MusicPlayer.hpp"
+
+#include <exception>
+#include <system_error>
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+#include "content/abilities/AttackSounds.hpp"
+#include "content/music/Songs.hpp"
+#include "core/Library.hpp"
+#include "core/Music.hpp"
+#include "core/Options.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/World.hpp"
+#include "record/Progress.hpp"
+
+namespace content {
+
+namespace {
+
+constexpr const char* soundTemplateName = "Music/Sound";
+
+std::vector<eng::AudioClipPtr> makeStageClips() {
+    std::vector<eng::AudioClipPtr> clips;
+    try {
+        for (const music::Song& song : music::stageSongs())
+            if (auto clip = music::makeSongClip(song)) clips.push_back(std::move(clip));
+    } catch (const std::exception& e) {
+        // Out of memory, say: the stages keep the music that plays.
+        spdlog::error("the stage songs could not be made: {}", e.what());
+        clips.clear();
+    }
+    return clips;
+}
+
+eng::SceneObject& soundTemplate(eng::World& world) {
+    if (eng::SceneObject* t = world.findTemplate(soundTemplateName)) return *t;
+    eng::SceneObject& t = world.createTemplate(soundTemplateName);
+    world.registerTemplate(soundTemplateName, t);
+    t.addComponent<eng::AudioSource>().bus = eng::AudioBus::Effect;
+    return t;
+}
+
+bool musicSwitchedOn() {
+    return Options::Get(Options::Read(Progress::store()), Options::music) == 1;
+}
+
+}  // namespace
+
+eng::AudioClipPtr menuMusicClip() {
+    stageMusicClips();  // the stage songs are made while the menu plays
+    static const eng::AudioClipPtr clip = music::makeSongClip(music::menuSong());
+    return clip;
+}
+
+std::shared_future<std::vector<eng::AudioClipPtr>> stageMusicClips() {
+    static const std::shared_future<std::vector<eng::AudioClipPtr>> songs = [] {
+        try {
+            return std::async(std::launch::async, makeStageClips).share();
+        } catch (const std::system_error& e) {
+            // No thread to be had: the songs are made when the first stage asks for one.
+            spdlog::warn("the stage songs are made on demand: {}", e.what());
+            return std::async(std::launch::deferred, makeStageClips).share();
+        }
+    }();
+    return songs;
+}
+
+Music& ensureMusic(eng::World& world) {
+    if (Music* existing = Library::music.get()) return *existing;
+
+    eng::SceneObject& object = world.create("Music");
+    object.setActive(false);  // woken once complete, so it registers with its clips in place
+    auto& source = object.addComponent<eng::AudioSource>();
+    source.bus = eng::AudioBus::Music;
+    source.setLoop(true);
+    auto& music = object.addComponent<Music>();
+    music.audioSource = &source;
+    music.menuMusic = menuMusicClip();
+    music.pendingMusics = [songs = stageMusicClips()] { return songs.get(); };
+    music.audioSourceObject = &soundTemplate(world);
+    music.soundEffects = {attackSounds().babel};
+    music.active = musicSwitchedOn();
+    object.setActive(true);
+    return music;
+}
+
+}  // namespace content
