@@ -161,6 +161,13 @@ protected:
     Hand* handOf(int index) const {
         return part(index).object().getComponentInChildren<Hand>(true);
     }
+    // The middle of a placed part's selection box, where a press picks it up.
+    glm::vec2 grip(int index) const {
+        const eng::Node& n = part(index);
+        const auto* box = n.object().getComponent<eng::BoxCollider2D>();
+        const glm::vec3 c = n.transformPoint({box->offset().x, box->offset().y, 0});
+        return {c.x, c.y};
+    }
     std::string message() const { return editor->communique->text; }
     std::string points() const { return editor->pointsAmountText->text; }
 
