@@ -27,7 +27,7 @@
 // screen's left half is world x < 0), the part container, the windows and texts, and a pointer
 // driven in world coordinates.
 class EditorTest : public RecordFixture {
-protected:
+public:
     static constexpr float bodyX = 2.5f;
 
     EditorTest() {
