@@ -305,3 +305,23 @@ TEST_F(EditorTest, IdleIgnoresCollidersOutsideTheContainer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorTest, ARecordWithTooManyAbilitiesFillsOnlyTheFourSlots) {
+    Progress::points = 10;
+    Progress::abilities = {{"Claw", 0},    {"Wing", 0},   {"Sonar", 0},
+                           {"Running", 0}, {"Cobweb", 0}, {"AirBomb", 0}};
+    open();
+    EXPECT_EQ(editor->abilityImages[3]->sprite->name, "OdnozeBieganie");
+    editor->ShowUpgradeWindow(5);  // no such slot
+    EXPECT_FALSE(editor->upgradeObject->activeSelf());
+    buyDrag("Camouflage");
+    moveTo({2.5f, 0.0f});
+    release({2.5f, 0.0f});
+    EXPECT_EQ(message(), "Active abilities limit reached");
+    EXPECT_EQ(Progress::abilities.size(), 6u);
+    EXPECT_EQ(Progress::points, 10);
+}
+
+}  // namespace

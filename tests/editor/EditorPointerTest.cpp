@@ -172,3 +172,30 @@ TEST_F(EditorTest, ObrotPointsTheRightAxisAtTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+class CollisionShape : public EditorTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(CollisionShape, FollowsTheBonesShape) {
+    Progress::bodyShape.fill(GetParam());
+    open();
+    for (float y : {-0.4f, 0.0f, 0.5f}) {
+        const eng::RaycastHit3D hit = EditorAction::WskazaneMiejsce({0, y});
+        ASSERT_TRUE(hit) << y;
+        EXPECT_NEAR(hit.point.x, bodyX - content::bodyHalfWidthAt(y) * GetParam(), 0.05f) << y;
+    }
+    EXPECT_NEAR(editor->bodyBounds.x, content::creatureBody::headTip, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CollisionShape, ::testing::Values(1.0f, 1.6f, 0.7f));
+
+TEST_F(EditorTest, WithoutAMeshColliderTheBodyKeepsItsDefaultBounds) {
+    eng::SceneObject& o = world().create("Lonely");
+    auto& helper = o.addComponent<SkinnedCollisionHelper>();
+    frames(3);
+    EXPECT_FALSE(helper.Build());
+    EXPECT_FALSE(helper.collide);
+}
+
+}  // namespace
