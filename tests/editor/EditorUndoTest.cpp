@@ -152,16 +152,20 @@ TEST_F(EditorTest, ANewChangeAfterAnUndoDropsTheRedoList) {
     EXPECT_TRUE(editor->CanUndo());
 }
 
-TEST_F(EditorTest, NothingToUndoAndNoUndoMidDrag) {
+TEST_F(EditorTest, NothingToUndoAndNoUndoOrFinishMidDrag) {
     open();
     EXPECT_FALSE(editor->CanUndo());
     editor->Undo();
     editor->Redo();
     place("Normal", {1.0f, 0.0f});
     press(grip(0));
-    moveTo({1.0f, -0.4f});
+    moveTo({-3.0f, -0.4f});
     editor->Undo();
     EXPECT_EQ(pairs(), 1);
+    // The held leg is hidden over the window: saving now would lose it.
+    EXPECT_FALSE(editor->Finish());
+    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    moveTo({1.0f, -0.4f});
     release({1.0f, -0.4f});
     EXPECT_EQ(editor->history.undoCount(), 2u);
     // A drag that ends where nothing changed adds no step.
