@@ -199,3 +199,24 @@ TEST_F(EditorTest, WithoutAMeshColliderTheBodyKeepsItsDefaultBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+class PointerPoint : public EditorTest, public ::testing::WithParamInterface<bool> {};
+
+// Whatever the camera, the pointer's point is the point of the body's plane drawn under it.
+TEST_P(PointerPoint, IsThePlanePointUnderThePointer) {
+    camera->orthographic = GetParam();
+    for (glm::vec2 at : {glm::vec2(1.2f, 0.7f), glm::vec2(-2.0f, -1.5f), glm::vec2(3.1f, 0.0f)}) {
+        moveTo(at);
+        const glm::vec3 p = EditorAction::WskazanyPunkt();
+        EXPECT_NEAR(p.x, at.x, 1e-3f);
+        EXPECT_NEAR(p.y, at.y, 1e-3f);
+        EXPECT_EQ(p.z, 0.0f);
+        EXPECT_EQ(EditorAction::HalfOfTheScreen(), at.x > 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, PointerPoint, ::testing::Values(true, false));
+
+}  // namespace
