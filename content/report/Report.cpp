@@ -1,5 +1,7 @@
 #include "content/report/Report.hpp"
 
+#include "content/report/AbilityWitness.hpp"
+
 #include <fmt/format.h>
 #include <cmath>
 
@@ -131,6 +133,7 @@ Report::Report() {
     add(reportStage);
     add(reportEnemies);
     add(reportAutoplay);
+    add(reportAbilityEffects);
 }
 
 JsonObject Report::build(eng::World& world) const {
