@@ -65,21 +65,14 @@ eng::SceneObject& buildRound(eng::World& world, const eng::MaterialPtr& material
     m.tube({0, 0.75f, 0}, {0, -0.2f, 0}, 0.22f, 0.15f, 6, {200, 52, 34, 255}, {236, 96, 52, 255});
     m.tube({0, -0.2f, 0}, {0, -1.2f, 0}, 0.15f, 0, 6, {250, 240, 214, 255}, {255, 252, 240, 255});
     draw(t, m, material);
-    // A short pale streak left in the air behind it: a spike in flight, not one lying there.
-    eng::SceneObject& trail = t.createChild("Trail");
-    trail.node().setLocalPosition({0, 0.6f, -0.2f});
-    auto& ps = trail.addComponent<eng::ParticleSystem>();
-    auto& s = ps.settings();
-    s.rate = 240;
-    s.lifetime = 0.2f;
-    s.speed = 0.4f;
-    s.startSize = 0.3f;
-    s.endSize = 0.05f;
-    s.startColor = {1.0f, 0.95f, 0.82f, 0.75f};
-    s.endColor = {1.0f, 0.75f, 0.5f, 0};
-    s.maxParticles = 64;
-    s.seed = 5;
-    trail.addComponent<eng::ParticleSystemRenderer>();
+    // A pale see-through streak behind it: a spike in flight, not one lying there.
+    eng::SceneObject& streak = t.createChild("Streak");
+    LowPolyMesh tail;
+    tail.triangle({-0.16f, 0.75f, 0}, {0.16f, 0.75f, 0}, {0, 2.9f, 0}, {255, 246, 226, 255},
+                  {0, 1.4f, 1.0f});
+    auto streakLook = eng::makeMaterial("SpikeStreak", {1, 1, 1, 0.6f});
+    streakLook->transparent = true;
+    draw(streak, tail, streakLook);
     return t;
 }
 
