@@ -157,6 +157,11 @@ struct AbilityRun {
     bool runsFaster = false;                              // the run outpaced the walk before it
 };
 
+// Test names and messages show a run by its name.
+void PrintTo(const AbilityRun& run, std::ostream* os) {
+    *os << run.name;
+}
+
 std::string meadow() {
     return "--seed 2 --map " + std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt";
 }
