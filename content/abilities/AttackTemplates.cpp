@@ -86,14 +86,20 @@ eng::SceneObject& buildCobweb(eng::World& world) {
     auto& sound = t.addComponent<eng::AudioSource>();
     sound.clip = attackSounds().web;
     sound.playOnAwake = true;
-    // Eight spokes and three rings of silk, flat on the ground.
+    // Eight spokes and three rings of silk, flat on the ground. Each thread lies on a darker,
+    // wider one, so the web reads on snow and sand as well as on grass.
     LowPolyMesh m;
     const eng::Color32 silk{240, 244, 250, 255};
+    const eng::Color32 shade{44, 52, 70, 255};
     constexpr int spokes = 8;
     const float h = 0.02f;
+    const auto thread = [&](glm::vec2 a, glm::vec2 b, float width) {
+        strip(m, a, b, width * 2.2f, h + 0.01f, shade);
+        strip(m, a, b, width, h, silk);
+    };
     for (int i = 0; i < spokes; ++i) {
         const float a = 2 * pi * static_cast<float>(i) / spokes;
-        strip(m, {0, 0}, {std::cos(a) * webRadius, std::sin(a) * webRadius}, 0.07f, h, silk);
+        thread({0, 0}, {std::cos(a) * webRadius, std::sin(a) * webRadius}, 0.07f);
     }
     for (float r : {0.4f, 0.8f, 1.2f}) {
         for (int i = 0; i < spokes; ++i) {
@@ -105,8 +111,8 @@ eng::SceneObject& buildCobweb(eng::World& world) {
             const glm::vec2 p0(std::cos(a0) * r, std::sin(a0) * r);
             const glm::vec2 pm(std::cos(am) * sag, std::sin(am) * sag);
             const glm::vec2 p1(std::cos(a1) * r, std::sin(a1) * r);
-            strip(m, p0, pm, 0.05f, h, silk);
-            strip(m, pm, p1, 0.05f, h, silk);
+            thread(p0, pm, 0.05f);
+            thread(pm, p1, 0.05f);
         }
     }
     auto material = eng::makeMaterial("Web", {1, 1, 1, 0.85f});
