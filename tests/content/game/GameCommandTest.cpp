@@ -114,8 +114,8 @@ double effect(const std::string& report, const std::string& key) {
     return std::stod(report.substr(at + key.size() + 4));
 }
 
-// How a person presses ability button 0-3: its key, its pad button, or a finger on it.
-enum class Press { Key, Pad, Touch };
+// How a person presses ability button 0-3: its key, its pad button, a finger or the mouse on it.
+enum class Press { Key, Pad, Touch, Mouse };
 
 // A press and release of button at frame, as script lines.
 std::string pressLines(Press how, int frame, int button) {
@@ -138,6 +138,10 @@ std::string pressLines(Press how, int frame, int button) {
         case Press::Touch: {
             const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
             return down + "touch 0 down" + at + up + "touch 0 up" + at;
+        }
+        case Press::Mouse: {
+            const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+            return down + "mouse move" + at + down + "mouse down 0" + at + up + "mouse up 0" + at;
         }
     }
     return {};
@@ -205,7 +209,7 @@ const std::vector<AbilityRun>& abilityRuns() {
 
 }  // namespace
 
-// Every ability, started from its button by key, pad and finger, does what it is for.
+// Every ability, started from its button by key, pad, finger and mouse, does what it is for.
 class GameCommandAbilityEffects : public ::testing::TestWithParam<std::tuple<AbilityRun, Press>> {};
 
 TEST_P(GameCommandAbilityEffects, EachAbilityDoesItsWork) {
@@ -234,15 +238,15 @@ TEST_P(GameCommandAbilityEffects, EachAbilityDoesItsWork) {
 using AbilityRunCase = std::tuple<AbilityRun, Press>;
 
 std::string abilityRunName(const ::testing::TestParamInfo<AbilityRunCase>& info) {
-    static const char* const ways[] = {"Key", "Pad", "Touch"};
+    static const char* const ways[] = {"Key", "Pad", "Touch", "Mouse"};
     return std::string(std::get<0>(info.param).name) +
            ways[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(ByButtonKeyAndPad, GameCommandAbilityEffects,
                          ::testing::Combine(::testing::ValuesIn(abilityRuns()),
-                                            ::testing::Values(Press::Key, Press::Pad,
-                                                              Press::Touch)),
+                                            ::testing::Values(Press::Key, Press::Pad, Press::Touch,
+                                                              Press::Mouse)),
                          abilityRunName);
 
 TEST(GameCommand, AutoplayWinsAndEndsTheRunWhenTheStageEnds) {
