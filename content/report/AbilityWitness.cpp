@@ -89,8 +89,10 @@ void AbilityWitness::endFrame(eng::World& world) {
     if (auto* bomber = playerAbility<AirBomb>(*p)) {
         const bool out = bomber->bomb.has_value();
         if (out && !bombOut_) ++e.bombsDropped;
-        if (!out && bombOut_) ++e.bombsWentOff;
+        if (!out && bombOut_ && bombThere_) ++e.bombsWentOff;
         bombOut_ = out;
+        const eng::SceneObject* o = out ? bomber->bomb->gameObject.get() : nullptr;
+        bombThere_ = o && !o->isDestroyed();
     }
     if (auto* sonar = playerAbility<Sonar>(*p);
         sonar && sonar->gameObject && sonar->gameObject->activeInHierarchy())

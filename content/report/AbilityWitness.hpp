@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
-#include "content/report/Report.hpp"
 
+#include "content/report/Report.hpp"
 #include "engine/core/System.hpp"
 
 namespace content {
@@ -17,9 +17,10 @@ namespace content {
 //   framesHidden     frames untouchable with the camouflage look on the body
 //   clawHits         blows of the player's claws that landed on a creature
 //   roundsInFlight   most of the player's spikes in the air at once
-//   webs             most webs on the ground at once
+//   webs             most webs on the ground at once (anyone's)
 //   bombsDropped     bombs the player laid
-//   bombsWentOff     bombs that went off (their burst shown)
+//   bombsWentOff     bombs blown up while still in the world (a bomb already gone bursts
+//                    nothing and is not counted)
 //   framesSonarShown frames the sonar panel was on the HUD
 struct AbilityEffects {
     double walkSpeed = 0;
@@ -39,7 +40,13 @@ struct AbilityEffects {
 class AbilityWitness : public eng::System {
 public:
     void endFrame(eng::World& world) override;
-    void sceneUnloaded(eng::World&) override { hadPlace_ = false; }
+    // A new scene brings a new player: nothing of the old one's frames carries over.
+    void sceneUnloaded(eng::World&) override {
+        hadPlace_ = false;
+        lastMover_ = nullptr;
+        bombOut_ = false;
+        bombThere_ = false;
+    }
     const AbilityEffects& effects() const { return effects_; }
 
 private:
@@ -48,6 +55,7 @@ private:
     glm::vec2 lastPlace_{0};
     const void* lastMover_ = nullptr;  // the movement ability of the last frame
     bool bombOut_ = false;
+    bool bombThere_ = false;  // the bomb out last frame still had its object
 };
 
 // Adds the watcher to world, after its other systems.
