@@ -1,5 +1,6 @@
 // The real executable, started as a person or a script would start it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 #include <cstdio>
@@ -17,9 +18,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder of this process's runs: the process id keeps runs of the suite side by side
+// (several checkouts on one machine) out of each other's way. It goes when the process ends;
+// a failing run prints its output and report.
+const fs::path& commandRoot() {
+    static const fs::path root =
+        fs::temp_directory_path() / ("hatchling-game-command-test-" + std::to_string(::getpid()));
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } cleanup;
+    return root;
+}
+
+// A folder of this test's own, empty.
 fs::path commandScratch() {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-game-command-test" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path dir =
+        commandRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -1,6 +1,7 @@
 #include "content/startup/SampleRecord.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this test's own, not there yet; the process id keeps side-by-side runs apart,
+// and the process's folder goes when it ends.
 fs::path recordScratch() {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-sample-record-test" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    static const fs::path root =
+        fs::temp_directory_path() / ("hatchling-sample-record-test-" + std::to_string(::getpid()));
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } cleanup;
+    const fs::path dir = root / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     return dir;
 }
