@@ -81,6 +81,7 @@ void AirBomb::Explode() {
     if (explosion) {
         burst = &eng::instantiate(*explosion);
         burst->node().setPosition({b.position.x, b.position.y, 0.0f});
+        eng::destroy(*burst, explosionTime);
     }
     if (Music* music = Library::music.get()) {
         music->PlaySoundEffect(Music::Effect::Babel);

@@ -22,6 +22,8 @@ public:
     static inline eng::Ref<eng::SceneObject> gameObject;  // template of the bomb
     // The burst shown where a bomb goes off (not a rule of the game: content may leave it out).
     static inline eng::Ref<eng::SceneObject> explosion;
+    // Seconds a burst is kept before it goes: every burst would otherwise stay for the stage.
+    static constexpr float explosionTime = 2.0f;
 
     AirBomb(Creature& creature, int level);
 

@@ -64,8 +64,10 @@ void Claw::Movement() {
         for (auto& circle : circleColliders) {
             if (!circle) continue;
             for (eng::Collider2D* other : circle->contacts(clawContactsPerHit)) {
-                if (Creature* victim = Info::GetCreatureFromMeat(*other))
+                if (Creature* victim = Info::GetCreatureFromMeat(*other)) {
                     victim->SetHealth(-damage);
+                    ++hits;
+                }
             }
         }
     }

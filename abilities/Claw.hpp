@@ -20,6 +20,7 @@ public:
     static inline eng::Ref<eng::SceneObject> colliderObject;  // template of one hit circle
     float rotationZ = 0;
     int count = 0;
+    int hits = 0;  // blows that landed on a creature since the claw was made (the run's report)
 
     // Takes the claw holders from CreatureLoader::claws, as the loader has just made them.
     Claw(Creature& creature, int level);

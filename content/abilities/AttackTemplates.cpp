@@ -59,11 +59,20 @@ eng::SceneObject& buildRound(eng::World& world, const eng::MaterialPtr& material
     auto& sound = t.addComponent<eng::AudioSource>();
     sound.clip = attackSounds().shot;
     sound.playOnAwake = true;
-    // A long pointed spike along the heading (local −y), with a dark base and a pale tip.
+    // A long pointed spike along the heading (local −y): a warm red base and a bone-white
+    // point, so it reads on grass, soil and sand alike.
     LowPolyMesh m;
-    m.tube({0, 0.6f, 0}, {0, -0.2f, 0}, 0.17f, 0.12f, 6, {150, 70, 40, 255}, {180, 96, 56, 255});
-    m.tube({0, -0.2f, 0}, {0, -0.95f, 0}, 0.12f, 0, 6, {250, 238, 205, 255}, {255, 250, 235, 255});
+    m.tube({0, 0.75f, 0}, {0, -0.2f, 0}, 0.22f, 0.15f, 6, {200, 52, 34, 255}, {236, 96, 52, 255});
+    m.tube({0, -0.2f, 0}, {0, -1.2f, 0}, 0.15f, 0, 6, {250, 240, 214, 255}, {255, 252, 240, 255});
     draw(t, m, material);
+    // A pale see-through streak behind it: a spike in flight, not one lying there.
+    eng::SceneObject& streak = t.createChild("Streak");
+    LowPolyMesh tail;
+    tail.triangle({-0.16f, 0.75f, 0}, {0.16f, 0.75f, 0}, {0, 2.9f, 0}, {255, 246, 226, 255},
+                  {0, 1.4f, 1.0f});
+    auto streakLook = eng::makeMaterial("SpikeStreak", {1, 1, 1, 0.6f});
+    streakLook->transparent = true;
+    draw(streak, tail, streakLook);
     return t;
 }
 
@@ -77,14 +86,20 @@ eng::SceneObject& buildCobweb(eng::World& world) {
     auto& sound = t.addComponent<eng::AudioSource>();
     sound.clip = attackSounds().web;
     sound.playOnAwake = true;
-    // Eight spokes and three rings of silk, flat on the ground.
+    // Eight spokes and three rings of silk, flat on the ground. Each thread lies on a darker,
+    // wider one, so the web reads on snow and sand as well as on grass.
     LowPolyMesh m;
     const eng::Color32 silk{240, 244, 250, 255};
+    const eng::Color32 shade{44, 52, 70, 255};
     constexpr int spokes = 8;
     const float h = 0.02f;
+    const auto thread = [&](glm::vec2 a, glm::vec2 b, float width) {
+        strip(m, a, b, width * 2.2f, h + 0.01f, shade);
+        strip(m, a, b, width, h, silk);
+    };
     for (int i = 0; i < spokes; ++i) {
         const float a = 2 * pi * static_cast<float>(i) / spokes;
-        strip(m, {0, 0}, {std::cos(a) * webRadius, std::sin(a) * webRadius}, 0.07f, h, silk);
+        thread({0, 0}, {std::cos(a) * webRadius, std::sin(a) * webRadius}, 0.07f);
     }
     for (float r : {0.4f, 0.8f, 1.2f}) {
         for (int i = 0; i < spokes; ++i) {
@@ -96,8 +111,8 @@ eng::SceneObject& buildCobweb(eng::World& world) {
             const glm::vec2 p0(std::cos(a0) * r, std::sin(a0) * r);
             const glm::vec2 pm(std::cos(am) * sag, std::sin(am) * sag);
             const glm::vec2 p1(std::cos(a1) * r, std::sin(a1) * r);
-            strip(m, p0, pm, 0.05f, h, silk);
-            strip(m, pm, p1, 0.05f, h, silk);
+            thread(p0, pm, 0.05f);
+            thread(pm, p1, 0.05f);
         }
     }
     auto material = eng::makeMaterial("Web", {1, 1, 1, 0.85f});
@@ -124,19 +139,35 @@ eng::SceneObject& buildAirBomb(eng::World& world, const eng::MaterialPtr& materi
 eng::SceneObject& buildExplosion(eng::World& world) {
     eng::SceneObject& t = newTemplate(world, "Ability/Explosion");
     t.node().setLocalPosition({0, 0, -0.6f});
+    // Hot sparks thrown out to about the bomb's reach, yellow cooling to red as they fade.
     auto& ps = t.addComponent<eng::ParticleSystem>();
     auto& s = ps.settings();
     s.rate = 900;
     s.duration = 0.12f;
     s.lifetime = 0.6f;
     s.speed = 16;
-    s.startSize = 0.8f;
-    s.endSize = 0.3f;
-    s.startColor = {1.0f, 0.97f, 0.85f, 0.95f};
-    s.endColor = {0.75f, 0.85f, 1.0f, 0};
+    s.startSize = 0.9f;
+    s.endSize = 0.35f;
+    s.startColor = {1.0f, 0.86f, 0.36f, 1.0f};
+    s.endColor = {0.92f, 0.3f, 0.12f, 0};
     s.maxParticles = 120;
     s.seed = 7;
     t.addComponent<eng::ParticleSystemRenderer>();
+    // And a short bright flash at the centre, so the burst reads as fire, not dust.
+    eng::SceneObject& flash = t.createChild("Flash");
+    auto& fp = flash.addComponent<eng::ParticleSystem>();
+    auto& f = fp.settings();
+    f.rate = 240;
+    f.duration = 0.05f;
+    f.lifetime = 0.35f;
+    f.speed = 2.5f;
+    f.startSize = 3.0f;
+    f.endSize = 1.2f;
+    f.startColor = {1.0f, 0.98f, 0.85f, 1.0f};
+    f.endColor = {1.0f, 0.5f, 0.15f, 0};
+    f.maxParticles = 16;
+    f.seed = 9;
+    flash.addComponent<eng::ParticleSystemRenderer>();
     t.addComponent<eng::AudioSource>().clip = attackSounds().babel;
     return t;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "abilities/SonarController.hpp"
+#include "content/abilities/SonarIconSpace.hpp"
 #include "content/controls/ShapePainter.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Texture.hpp"
@@ -99,6 +100,7 @@ SonarTemplates sonarTemplates(eng::World& world) {
     controller.transform = &panel.node();
     controller.dangerous = s.dangerous;
     controller.notDangerous = s.notDangerous;
+    panel.addComponent<SonarIconSpace>();
     s.panel = &panel;
     s.icon = &icon;
     return s;

@@ -10,7 +10,7 @@ class World;
 namespace content {
 
 // The sonar's HUD panel ("Ability/SonarController", stored inactive: a full-canvas layer with
-// a canvas group and the SonarController) and its icon ("Ability/SonarIcon", 72 canvas units).
+// a canvas group and the SonarController) and its icon ("Ability/SonarIcon", 84 canvas units).
 //
 // The two icon pictures differ in shape, not only in colour: danger is a warm, spiked
 // warning triangle, anything else a cool round dot.
@@ -24,6 +24,7 @@ struct SonarTemplates {
 SonarTemplates sonarTemplates(eng::World& world);
 
 // The icon side, in canvas units.
-inline constexpr float sonarIconSize = 72;
+// Large enough to tell the two shapes apart at a glance at 1280x720.
+inline constexpr float sonarIconSize = 84;
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/report/Report.hpp"
 
+#include "content/report/AbilityWitness.hpp"
+
 #include <fmt/format.h>
 #include <cmath>
 
@@ -134,6 +136,7 @@ Report::Report() {
     add(reportAutoplay);
     add(reportMusic);
     add(reportStore);
+    add(reportAbilityEffects);
 }
 
 JsonObject Report::build(eng::World& world) const {

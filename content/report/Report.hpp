@@ -41,7 +41,7 @@ std::string jsonString(const std::string& text);
 
 // The summary a run writes at exit (--report FILE). Each section adds its fields; later issues
 // add theirs with add(). The standard sections are the scene and frame, the player, the stage,
-// the enemies and the autoplay.
+// the enemies, the autoplay and the ability effects (AbilityWitness.hpp).
 class Report {
 public:
     using Section = std::function<void(eng::World&, JsonObject&)>;

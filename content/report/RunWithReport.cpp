@@ -1,11 +1,14 @@
 #include <cstdio>
 
+#include "content/report/AbilityWitness.hpp"
 #include "content/report/Report.hpp"
 #include "engine/app/App.hpp"
 
 namespace content {
 
 int runWithReport(eng::App& app, const std::string& path) {
+    // A run that reports also says what the player's abilities were seen to do.
+    if (!path.empty()) addAbilityWitness(app.world());
     const int code = app.run();
     if (path.empty()) return code;
     std::string error;

@@ -75,6 +75,9 @@ TEST_F(AirBombTest, FirstTriggerDropsTheBombSecondBlowsItUp) {
     runner.seconds(0.7);
     EXPECT_FLOAT_EQ(near.speedController, 1);
     EXPECT_FALSE(showsStun(near));
+    // The burst has played out and goes; it does not stay for the rest of the stage.
+    runner.seconds(AirBomb::explosionTime);
+    EXPECT_TRUE(world().findObjectsOfType<eng::ParticleSystem>().empty());
 }
 
 TEST_F(AirBombTest, AtLevelZeroNobodyIsStunned) {

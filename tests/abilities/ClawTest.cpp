@@ -33,6 +33,7 @@ TEST_F(ClawTest, HitsOnEveryThirdStepWhileItRuns) {
     ASSERT_EQ(lost.size(), expected.size());
     for (size_t i = 0; i < lost.size(); ++i)
         EXPECT_NEAR(lost[i], expected[i], 1e-3f) << "step " << i + 1;
+    EXPECT_EQ(c.hits, 3);
 
     // A second trigger stops it: no more hits, and the hit circle is off.
     a.ActiveAbility(0);

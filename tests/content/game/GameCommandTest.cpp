@@ -1,5 +1,6 @@
 // The real executable, started as a person or a script would start it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 #include <cstdio>
@@ -7,21 +8,35 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "content/creature/SampleCreature.hpp"
-#include "content/game/StarterCreature.hpp"
-#include "content/startup/GameConfig.hpp"
-#include "content/startup/GameServices.hpp"
-#include "record/Progress.hpp"
+#include "content/startup/SampleRecord.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// The folder of this process's runs: the process id keeps runs of the suite side by side
+// (several checkouts on one machine) out of each other's way. It goes when the process ends;
+// a failing run prints its output and report.
+const fs::path& commandRoot() {
+    static const fs::path root =
+        fs::temp_directory_path() / ("hatchling-game-command-test-" + std::to_string(::getpid()));
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } cleanup;
+    return root;
+}
+
+// A folder of this test's own, empty.
 fs::path commandScratch() {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-game-command-test" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path dir =
+        commandRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -67,20 +82,8 @@ std::pair<double, double> position(const std::string& report) {
 // Saves in the data folder of dir the starter creature with the sample's parts, owning the
 // named abilities on buttons 1-4, as the executable will load it.
 void saveCreatureWithAbilities(const fs::path& dir, const std::vector<std::string>& names) {
-    eng::AppConfig config = content::gameConfig();
-    config.dataDir = (dir / "data").string();
-    {
-        content::GameServices services(config, true);
-        Progress::id = 0;
-        content::ensureStarterCreature();
-        Progress::improvementInfos = content::sampleCreatureRecord().improvementInfos;
-        Progress::abilities.clear();
-        for (const std::string& name : names)
-            Progress::abilities.emplace_back(name, 0);
-        Progress::SaveImprovements();
-        Progress::SaveAbilities();
-    }
-    Progress::Clear();
+    const std::string error = content::saveSampleRecord((dir / "data").string(), names);
+    ASSERT_EQ(error, "");
 }
 
 // The count after "name": in the report's "abilityUses"; -1 without one.
@@ -116,6 +119,154 @@ TEST_P(GameCommandAbilities, EachButtonStartsItsAbility) {
 
 INSTANTIATE_TEST_SUITE_P(KeysAndPad, GameCommandAbilities,
                          ::testing::Values("ability-keys.txt", "ability-pad.txt"));
+
+namespace {
+
+// One number of the report's "abilityEffects"; -1 without it.
+double effect(const std::string& report, const std::string& key) {
+    const size_t effects = report.find("\"abilityEffects\": {");
+    if (effects == std::string::npos) return -1;
+    const size_t at = report.find("\"" + key + "\": ", effects);
+    if (at == std::string::npos) return -1;
+    return std::stod(report.substr(at + key.size() + 4));
+}
+
+// How a person presses ability button 0-3: its key, its pad button, a finger or the mouse on it.
+enum class Press { Key, Pad, Touch, Mouse };
+
+// A press and release of button at frame, as script lines.
+std::string pressLines(Press how, int frame, int button) {
+    static const char* const pad[] = {"A", "X", "Y", "B"};
+    // The buttons sit round (700, -280) canvas units, 140 apart (1 bottom, 2 left, 3 top,
+    // 4 right); the 1920-wide canvas fills the 1280x720 headless screen, whose pixels count
+    // from the bottom left.
+    static const float offsets[][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+    const float scale = 1280.0f / 1920.0f;
+    const float x = (700 + 140 * offsets[button][0]) * scale + 640;
+    const float y = (-280 + 140 * offsets[button][1]) * scale + 360;
+    const std::string down = std::to_string(frame) + " ", up = std::to_string(frame + 2) + " ";
+    const std::string n = std::to_string(button + 1);
+    switch (how) {
+        case Press::Key:
+            return down + "key " + n + " down\n" + up + "key " + n + " up\n";
+        case Press::Pad:
+            return down + "button " + pad[button] + " down\n" + up + "button " + pad[button] +
+                   " up\n";
+        case Press::Touch: {
+            const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+            return down + "touch 0 down" + at + up + "touch 0 up" + at;
+        }
+        case Press::Mouse: {
+            const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+            return down + "mouse move" + at + down + "mouse down 0" + at + up + "mouse up 0" + at;
+        }
+    }
+    return {};
+}
+
+// A record, where it plays, what the person does and what the abilities must be seen doing.
+// A second press of a button ends what the first started (a run, a flight, a dig, a claw
+// attack, the camouflage) or, for the air bomb, blows up the bomb the first one laid.
+struct AbilityRun {
+    const char* name;
+    std::vector<std::string> abilities;
+    std::string where;                         // the stage's arguments
+    std::string moves;                         // script lines besides the presses
+    std::vector<std::pair<int, int>> presses;  // frame, button
+    int frames;
+    std::vector<std::pair<const char*, double>> atLeast;  // an effect and its least value
+    bool runsFaster = false;                              // the run outpaced the walk before it
+};
+
+// Test names and messages show a run by its name.
+void PrintTo(const AbilityRun& run, std::ostream* os) {
+    *os << run.name;
+}
+
+std::string meadow() {
+    return "--seed 2 --map " + std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt";
+}
+
+const std::vector<AbilityRun>& abilityRuns() {
+    static const std::vector<AbilityRun> runs{
+        {"Movement",
+         {"Running", "Jumping", "Wing", "Digging"},
+         meadow(),
+         "20 key right down\n50 key right up\n",
+         {{70, 0}, {100, 0}, {140, 1}, {200, 2}, {230, 2}, {280, 3}, {360, 3}},
+         420,
+         {{"jumpLift", 0.5}, {"flightLift", 2.0}, {"framesUnder", 10}},
+         true},
+        // On stage 0 with seed 5 a meat eater comes at the standing player at about frame 400:
+        // the player turns to it with claws out, then hides from it. Anything that draws from
+        // the shared random source before the enemies come (the stage's song is one) moves that
+        // meeting; then this seed needs choosing again.
+        {"ClawAndCamouflage",
+         {"Claw", "Camouflage"},
+         "--seed 5 --stage 0",
+         "390 key up down\n430 key up up\n",
+         {{392, 0}, {470, 0}, {500, 1}, {560, 1}},
+         600,
+         {{"clawHits", 1}, {"framesHidden", 50}}},
+        {"SpikesAndWeb",
+         {"Shooting", "Cobweb"},
+         meadow(),
+         "",
+         {{40, 0}, {100, 1}},
+         150,
+         {{"roundsInFlight", 1}, {"webs", 1}}},
+        {"SonarAndBomb",
+         {"Sonar", "AirBomb"},
+         meadow(),
+         "",
+         {{40, 0}, {100, 1}, {160, 1}},
+         200,
+         {{"framesSonarShown", 60}, {"bombsDropped", 1}, {"bombsWentOff", 1}}},
+    };
+    return runs;
+}
+
+}  // namespace
+
+// Every ability, started from its button by key, pad, finger and mouse, does what it is for.
+class GameCommandAbilityEffects : public ::testing::TestWithParam<std::tuple<AbilityRun, Press>> {};
+
+TEST_P(GameCommandAbilityEffects, EachAbilityDoesItsWork) {
+    const auto& [run, how] = GetParam();
+    const fs::path dir = commandScratch();
+    saveCreatureWithAbilities(dir, run.abilities);
+    std::string script = run.moves;
+    for (const auto& [frame, button] : run.presses)
+        script += pressLines(how, frame, button);
+    const fs::path scriptFile = dir / "script.txt";
+    std::ofstream(scriptFile) << script;
+    const CommandRun result = hatchling(dir, run.where + " --frames " + std::to_string(run.frames) +
+                                                 " --input-script " + scriptFile.string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::string& report = result.report;
+    for (const std::string& name : run.abilities)
+        EXPECT_GE(abilityUses(report, name), 1) << name << "\n" << report;
+    for (const auto& [key, least] : run.atLeast)
+        EXPECT_GE(effect(report, key), least) << key << "\n" << report;
+    if (run.runsFaster) {
+        EXPECT_GT(effect(report, "walkSpeed"), 0) << report;
+        EXPECT_GT(effect(report, "runSpeed"), 1.5 * effect(report, "walkSpeed")) << report;
+    }
+}
+
+using AbilityRunCase = std::tuple<AbilityRun, Press>;
+
+std::string abilityRunName(const ::testing::TestParamInfo<AbilityRunCase>& info) {
+    static const char* const ways[] = {"Key", "Pad", "Touch", "Mouse"};
+    return std::string(std::get<0>(info.param).name) +
+           ways[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(ByButtonKeyAndPad, GameCommandAbilityEffects,
+                         ::testing::Combine(::testing::ValuesIn(abilityRuns()),
+                                            ::testing::Values(Press::Key, Press::Pad, Press::Touch,
+                                                              Press::Mouse)),
+                         abilityRunName);
 
 TEST(GameCommand, AutoplayWinsAndEndsTheRunWhenTheStageEnds) {
     const fs::path dir = commandScratch();

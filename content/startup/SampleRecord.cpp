@@ -1,0 +1,45 @@
+#include "content/startup/SampleRecord.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "abilities/AbilityRegistry.hpp"
+#include "content/creature/SampleCreature.hpp"
+#include "content/game/StarterCreature.hpp"
+#include "content/startup/GameConfig.hpp"
+#include "content/startup/GameServices.hpp"
+#include "menu/AbilityButtons.hpp"
+#include "record/Progress.hpp"
+
+namespace content {
+
+std::string saveSampleRecord(const std::string& dataDir,
+                             const std::vector<std::string>& abilities) {
+    if (dataDir.empty()) return "no data folder given";
+    if (abilities.size() > static_cast<size_t>(AbilityButtons::count))
+        return "a creature holds at most " + std::to_string(AbilityButtons::count) + " abilities";
+    for (const std::string& name : abilities)
+        if (!AbilityRegistry::Has(name)) return "\"" + name + "\" is no ability";
+    std::error_code ec;
+    if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec))
+        return dataDir + " already holds files; give a new or empty folder";
+    if (ec) return dataDir + ": " + ec.message();
+
+    eng::AppConfig config = gameConfig();
+    config.dataDir = dataDir;
+    {
+        GameServices services(config, true);
+        Progress::id = 0;
+        ensureStarterCreature();
+        Progress::improvementInfos = sampleCreatureRecord().improvementInfos;
+        Progress::abilities.clear();
+        for (const std::string& name : abilities)
+            Progress::abilities.emplace_back(name, 0);
+        Progress::SaveImprovements();
+        Progress::SaveAbilities();
+    }
+    Progress::Clear();
+    return {};
+}
+
+}  // namespace content

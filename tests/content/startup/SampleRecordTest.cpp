@@ -1,0 +1,83 @@
+#include "content/startup/SampleRecord.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/startup/GameConfig.hpp"
+#include "content/startup/GameServices.hpp"
+#include "record/Progress.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of this test's own, not there yet; the process id keeps side-by-side runs apart,
+// and the process's folder goes when it ends.
+fs::path recordScratch() {
+    static const fs::path root =
+        fs::temp_directory_path() / ("hatchling-sample-record-test-" + std::to_string(::getpid()));
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } cleanup;
+    const fs::path dir = root / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    return dir;
+}
+
+}  // namespace
+
+// The folder opened as the game opens it holds slot 0 with the sample's parts and the abilities
+// in button order.
+TEST(SampleRecord, TheGameLoadsTheAbilitiesInButtonOrder) {
+    const fs::path dir = recordScratch() / "data";
+    ASSERT_EQ(content::saveSampleRecord(dir.string(), {"Sonar", "AirBomb", "Cobweb"}), "");
+    eng::AppConfig config = content::gameConfig();
+    config.dataDir = dir.string();
+    {
+        content::GameServices services(config, true);
+        Progress::id = 0;
+        Progress::Load();
+        ASSERT_EQ(Progress::abilities.size(), 3u);
+        EXPECT_EQ(Progress::abilities[0].name, "Sonar");
+        EXPECT_EQ(Progress::abilities[1].name, "AirBomb");
+        EXPECT_EQ(Progress::abilities[2].name, "Cobweb");
+        EXPECT_FALSE(Progress::improvementInfos.empty());
+    }
+    Progress::Clear();
+}
+
+// Nothing is written on a refusal, and a folder with files in it is never written over.
+TEST(SampleRecord, RefusesWhatCannotBeAFairRecord) {
+    const fs::path root = recordScratch();
+    const fs::path used = root / "used";
+    fs::create_directories(used);
+    std::ofstream(used / "store.db") << "someone's saves";
+    struct Case {
+        fs::path dir;
+        std::vector<std::string> names;
+        const char* says;
+    };
+    const Case cases[] = {
+        {root / "five", {"Running", "Jumping", "Wing", "Digging", "Claw"}, "at most 4"},
+        {root / "unknown", {"Running", "Teleport"}, "\"Teleport\" is no ability"},
+        {used, {"Running"}, "already holds files"},
+        {"", {"Running"}, "no data folder"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = content::saveSampleRecord(c.dir.string(), c.names);
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.dir << ": " << error;
+        if (c.dir != used && !c.dir.empty()) {
+            EXPECT_FALSE(fs::exists(c.dir)) << c.dir;
+        }
+    }
+    std::ifstream in(used / "store.db");
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "someone's saves");
+}
