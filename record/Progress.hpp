@@ -138,6 +138,9 @@ struct Progress {
     // legs first from the lowest up, then the rest in container order. False, and nothing
     // changes, when no leg is placed. A part whose main node is inactive is left out.
     static bool SetImprovements(eng::Node& improvements);
+    // The same in memory only, for a caller that saves the whole record itself (the editor's
+    // finish saves it with the skin, as one).
+    static bool TakeImprovements(eng::Node& improvements);
     static bool SetImprovement(eng::Node& improvement, eng::Node& improvement2, int i,
                                const std::vector<eng::Node*>& hands);
     static void ApplyBodyShape(const std::vector<eng::Node*>& skeleton);

@@ -29,6 +29,12 @@ void Progress::SetFoodType(int type) {
 }
 
 bool Progress::SetImprovements(eng::Node& improvements) {
+    if (!TakeImprovements(improvements)) return false;
+    SaveImprovements();
+    return true;
+}
+
+bool Progress::TakeImprovements(eng::Node& improvements) {
     std::vector<eng::Node*> legs, others, hands;
     const int count = improvements.childCount();
     for (int k = 0; k + 1 < count; k += 2) {
@@ -64,7 +70,6 @@ bool Progress::SetImprovements(eng::Node& improvements) {
     for (size_t k = 0; k < improvementInfos.size(); ++k)
         if (filled[k]) kept.push_back(std::move(improvementInfos[k]));
     improvementInfos = std::move(kept);
-    SaveImprovements();
     return true;
 }
 

@@ -1,0 +1,140 @@
+// Prices, purchases, sales and upgrades of the creature editor. The record changes in memory
+// only; Finish stores it.
+#include <algorithm>
+
+#include "editor/EditorController.hpp"
+
+int EditorController::GetImprovementCost() const {
+    if (!improvementInfo) return 0;
+    const EditorImprovement::Info& info = *improvementInfo;
+    if (info.oneTimePurchase) {
+        const bool owned =
+            Progress::passiveAbility.name == info.name ||
+            std::any_of(Progress::abilities.begin(), Progress::abilities.end(),
+                        [&](const Progress::Ability& a) { return a.name == info.name; });
+        if (owned) return 0;
+    }
+    return info.cost;
+}
+
+bool EditorController::IsImprovementBuyable() const {
+    return Progress::points >= GetImprovementCost();
+}
+
+void EditorController::SetPoints(int value) {
+    Progress::points -= value;
+    if (pointsAmountText) pointsAmountText->text = std::to_string(Progress::points * displayFactor);
+}
+
+bool EditorController::SetImprovement(bool success, bool created) {
+    UnselectImprovement();
+    BeginIdle();
+    if (!success || !improvementInfo) return false;
+    // A part being moved was paid for when it was placed: nothing is bought again, so its
+    // price is not asked for again either.
+    if (created) return true;
+    if (!IsImprovementBuyable()) {
+        Communique("Not enough points");
+        return false;
+    }
+    const int price = GetImprovementCost();
+    const bool result = improvementInfo->IsAbility() ? SetAbility() : true;
+    if (result) SetPoints(price);
+    return result;
+}
+
+bool EditorController::SetAbility() {
+    if (!improvementInfo) return false;
+    const EditorImprovement::Info& info = *improvementInfo;
+    if (info.IsUnlocked()) return true;
+    Progress::Ability ability(info.name, 0);
+    if (info.passive) {
+        if (!Progress::passiveAbility.name.empty()) {
+            Communique("Passive abilities limit reached");
+            return false;
+        }
+        Progress::passiveAbility = ability;
+        ShowAbilityIcon(passiveSlot, info.name);
+        return true;
+    }
+    if (Progress::abilities.size() >= static_cast<size_t>(activeSlots)) {
+        Communique("Active abilities limit reached");
+        return false;
+    }
+    const int slot = static_cast<int>(Progress::abilities.size());
+    Progress::abilities.push_back(ability);
+    ShowAbilityIcon(slot, info.name);
+    return true;
+}
+
+void EditorController::SellImprovement(const std::string& name) {
+    auto info = EditorImprovement::Find(improvementsInfo, name);
+    if (!info || info->oneTimePurchase || info->cost == 0) return;
+    SetPoints(-info->cost);
+}
+
+// --- upgrades
+
+Progress::Ability* EditorController::AbilityInfo() const {
+    if (abilityInfo == passiveSlot)
+        return Progress::passiveAbility.name.empty() ? nullptr : &Progress::passiveAbility;
+    if (abilityInfo < 0 || abilityInfo >= static_cast<int>(Progress::abilities.size()) ||
+        abilityInfo >= activeSlots)
+        return nullptr;
+    return &Progress::abilities[static_cast<size_t>(abilityInfo)];
+}
+
+void EditorController::ShowUpgradeWindow(int id) {
+    const int previous = abilityInfo;
+    abilityInfo = id;
+    Progress::Ability* ability = AbilityInfo();
+    auto info = ability ? EditorImprovement::Find(improvementsInfo, ability->name) : nullptr;
+    if (!info) {
+        abilityInfo = previous;
+        return;
+    }
+    improvementInfo = info;
+    ShowUpgradeWindow();
+}
+
+void EditorController::ShowUpgradeWindow() {
+    controlBlock = true;
+    Progress::Ability* ability = AbilityInfo();
+    if (!ability || !improvementInfo) return;
+    if (improvementInfo->IsMaxed(ability->level)) {
+        Communique("Ability maxed out");
+        return;
+    }
+    if (upgradeCostText)
+        upgradeCostText->text =
+            std::to_string(improvementInfo->UpgradeCost(ability->level) * displayFactor);
+    if (upgradeDescriptionText)
+        upgradeDescriptionText->text = improvementInfo->UpgradeDescription(ability->level);
+    if (upgradeObject) upgradeObject->setActive(true);
+}
+
+void EditorController::HideUpgradeWindow() {
+    if (upgradeObject) upgradeObject->setActive(false);
+}
+
+void EditorController::UpgradeImprovement() {
+    Progress::Ability* ability = AbilityInfo();
+    if (!ability || !improvementInfo || ability->name != improvementInfo->name) return;
+    if (improvementInfo->IsMaxed(ability->level)) {
+        HideUpgradeWindow();
+        return;
+    }
+    const int price = improvementInfo->UpgradeCost(ability->level);
+    if (Progress::points < price) {
+        Communique("Not enough points");
+        return;
+    }
+    history.Record(CaptureState());
+    SetPoints(price);
+    ability->level = std::max(ability->level, 0) + 1;
+    if (improvementInfo->IsMaxed(ability->level))
+        HideUpgradeWindow();
+    else
+        ShowUpgradeWindow();
+    Communique("Upgraded");
+}
