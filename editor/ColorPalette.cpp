@@ -8,6 +8,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace {
 
@@ -84,7 +86,7 @@ bool ColorPalette::ShadeAt(glm::vec3 p, eng::Color32& out) const {
 
 void ColorPalette::ChooseColor() {
     eng::Color32 picked;
-    if (!ShadeAt(WskazanyPunkt() * paletteScale, picked)) return;
+    if (!ShadeAt(PointerOnPicker(), picked)) return;
     if (EditorController* e = editorController.get()) e->ChooseColor(colorId, picked);
     Hide();
 }
@@ -102,7 +104,7 @@ void ColorPalette::PreparePalette() {
     for (int a = 0; a < 6; ++a)
         for (int i = 0; i < 17; ++i) {
             eng::SceneObject& copy = eng::instantiate(swatch, strip);
-            copy.node().setLocalScale({1, 1, 0});
+            copy.node().setLocalScale({1, 1, 1});  // a flat scale would leave no hit test
             copy.node().setLocalPosition({0, swatchFirstY + (17 * a + i) * swatchStep, 0});
             copy.setName("Kolor");
             int& c = rgb[channel[a]];
@@ -123,6 +125,17 @@ void ColorPalette::PreparePalette() {
             }
         }
     eng::destroy(swatch);
+}
+
+glm::vec3 ColorPalette::PointerOnPicker() const {
+    eng::Input* in = paletteInput();
+    auto* ui = in ? world().system<eng::ui::UiSystem>() : nullptr;
+    bool onCanvas = false;
+    for (const eng::Node* n = &node(); n && !onCanvas; n = n->parent())
+        onCanvas = n->object().getComponent<eng::ui::Canvas>() != nullptr;
+    if (!ui || !onCanvas) return WskazanyPunkt() * paletteScale;
+    const glm::vec2 p = ui->screenToLocal(node(), in->pointerPosition());
+    return {p.x, p.y, 0};
 }
 
 glm::vec3 ColorPalette::WskazanyPunkt() {

@@ -14,9 +14,8 @@ class EditorController;
 // bottom). A release over the square picks that shade for the colour being changed.
 //
 // Layout under the component's node, in the picker's own units (the square spans −4.68 to 4.68
-// both ways; the node's world scale is 0.9, so the square covers ±4.212 world units about the
-// world's origin): child 0 the square, whose children 1 to 17 are the hue layers; child 1 the
-// strip, whose first child is the swatch template that PreparePalette copies.
+// both ways about the node): child 0 the square, whose children 1 to 17 are the hue layers;
+// child 1 the strip, whose first child is the swatch template that PreparePalette copies.
 class ColorPalette : public eng::ComponentOf<ColorPalette> {
 public:
     eng::Ref<EditorController> editorController;
@@ -26,7 +25,7 @@ public:
     int colorId = 0;
     eng::Color kolor{1, 0, 0, 1};
 
-    static constexpr float half = 4.68f;       // the square's half side, in picker units
+    static constexpr float half = 4.68f;         // the square's half side, in picker units
     static constexpr float step = 0.055555556f;  // one of the 18 cells, as a share of the side
     static constexpr int swatchCount = 102;
 
@@ -46,6 +45,9 @@ public:
     // The shade at a point of the square (picker units), or none off the square.
     bool ShadeAt(glm::vec3 p, eng::Color32& out) const;
     void PreparePalette();
+    // The pointer in the picker's own units: through the canvas that draws it, so the pick
+    // matches what is seen at any screen shape; without a canvas, WskazanyPunkt × 1.1111112.
+    glm::vec3 PointerOnPicker() const;
     // The pointer's world point: its screen position at depth −10 through the main camera, z 0.
     static glm::vec3 WskazanyPunkt();
     // How many times wartosc can be taken from liczba while at least wartosc is left, over 17.

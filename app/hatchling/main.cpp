@@ -5,6 +5,7 @@
 
 #include "content/autoplay/Autoplay.hpp"
 #include "content/demo/DemoScene.hpp"
+#include "content/editor/CreatureEditorScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/PlaceholderScenes.hpp"
 #include "content/game/StarterCreature.hpp"
@@ -15,6 +16,7 @@
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "content/ui/NoticeWindow.hpp"
+#include "core/Scene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/storage/Files.hpp"
@@ -81,6 +83,10 @@ int main(int argc, char** argv) {
         ->needs(autoplayOpt);
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo scene");
+    bool editor = false;
+    cli.add_flag("--editor", editor, "Start in the creature editor with the creature of slot 0")
+        ->excludes(stageOpt)
+        ->excludes(autoplayOpt);
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
@@ -180,6 +186,7 @@ int main(int argc, char** argv) {
     content::ensureStarterCreature();
     if (*stageOpt) Progress::mission = stage;
     content::registerPlaceholderScenes(app.world(), [&app] { app.quit(); });
+    content::registerCreatureEditorScene(app.world());
     content::registerGameScene(app.world(), std::move(game));
     if (autoplay) {
         content::AutoplayOptions pilot;
@@ -187,7 +194,8 @@ int main(int argc, char** argv) {
         pilot.quit = [&app] { app.quit(); };
         content::addAutoplay(app.world(), std::move(pilot));
     }
-    app.world().loadSceneNow(content::gameSceneIndex);
+    app.world().loadSceneNow(editor ? static_cast<int>(SceneName::CreatureEditor)
+                                    : content::gameSceneIndex);
     tellStoreNotice();
     return content::runWithReport(app, report);
 }

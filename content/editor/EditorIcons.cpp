@@ -139,10 +139,17 @@ using DrawSign = std::function<void(PartSign&)>;
 
 const std::map<std::string_view, DrawSign>& partSigns() {
     static const std::map<std::string_view, DrawSign> map{
-        {"Normal", normalLeg}, {"Spider", spiderLeg},  {"Swimming", swimmingLeg},
-        {"Hand", hand},        {"Tail", tail},         {"Eye", eye},
-        {"Small Eye", smallEye}, {"Fly Eye", flyEye},  {"Snake Eye", snakeEye},
-        {"Spider Eye", spiderEye}, {"Antidote", antidote},
+        {"Normal", normalLeg},
+        {"Spider", spiderLeg},
+        {"Swimming", swimmingLeg},
+        {"Hand", hand},
+        {"Tail", tail},
+        {"Eye", eye},
+        {"Small Eye", smallEye},
+        {"Fly Eye", flyEye},
+        {"Snake Eye", snakeEye},
+        {"Spider Eye", spiderEye},
+        {"Antidote", antidote},
     };
     return map;
 }
@@ -155,8 +162,8 @@ eng::SpritePtr paintIcon(const std::string& key, const std::string& name) {
     ShapePainter paint(*texture);
     const glm::vec2 centre(s * 0.5f, s * 0.5f + 4);
     const float r = s * 0.42f;
-    const eng::Color face = key.empty() ? eng::Color{0.22f, 0.25f, 0.32f, 1}
-                                        : EditorIcons::KindColor(key);
+    const eng::Color face =
+        key.empty() ? eng::Color{0.22f, 0.25f, 0.32f, 1} : EditorIcons::KindColor(key);
     paint.softDisc(centre - glm::vec2(0, 6), r + 2, 10, {0, 0, 0, 0.35f});
     paint.disc(centre, r, face);
     paint.ring(centre, r - 3, 5, {1, 1, 1, key.empty() ? 0.25f : 0.55f});
@@ -176,13 +183,13 @@ eng::SpritePtr paintIcon(const std::string& key, const std::string& name) {
 
 eng::Color EditorIcons::KindColor(const std::string& key) {
     static const std::map<std::string_view, eng::Color> kinds{
-        {"Normal", {0.3f, 0.66f, 0.42f, 1}},    {"Running", {0.3f, 0.66f, 0.42f, 1}},
-        {"Jumping", {0.3f, 0.66f, 0.42f, 1}},   {"Digging", {0.3f, 0.66f, 0.42f, 1}},
-        {"Swimming", {0.3f, 0.66f, 0.42f, 1}},  {"Spider", {0.3f, 0.66f, 0.42f, 1}},
-        {"Hand", {0.9f, 0.55f, 0.25f, 1}},      {"Tail", {0.9f, 0.55f, 0.25f, 1}},
-        {"Claw", {0.9f, 0.55f, 0.25f, 1}},      {"Shooting", {0.9f, 0.55f, 0.25f, 1}},
-        {"Eye", {0.28f, 0.55f, 0.88f, 1}},      {"Small Eye", {0.28f, 0.55f, 0.88f, 1}},
-        {"Fly Eye", {0.28f, 0.55f, 0.88f, 1}},  {"Snake Eye", {0.28f, 0.55f, 0.88f, 1}},
+        {"Normal", {0.3f, 0.66f, 0.42f, 1}},      {"Running", {0.3f, 0.66f, 0.42f, 1}},
+        {"Jumping", {0.3f, 0.66f, 0.42f, 1}},     {"Digging", {0.3f, 0.66f, 0.42f, 1}},
+        {"Swimming", {0.3f, 0.66f, 0.42f, 1}},    {"Spider", {0.3f, 0.66f, 0.42f, 1}},
+        {"Hand", {0.9f, 0.55f, 0.25f, 1}},        {"Tail", {0.9f, 0.55f, 0.25f, 1}},
+        {"Claw", {0.9f, 0.55f, 0.25f, 1}},        {"Shooting", {0.9f, 0.55f, 0.25f, 1}},
+        {"Eye", {0.28f, 0.55f, 0.88f, 1}},        {"Small Eye", {0.28f, 0.55f, 0.88f, 1}},
+        {"Fly Eye", {0.28f, 0.55f, 0.88f, 1}},    {"Snake Eye", {0.28f, 0.55f, 0.88f, 1}},
         {"Spider Eye", {0.28f, 0.55f, 0.88f, 1}},
     };
     const auto it = kinds.find(key);

@@ -81,10 +81,6 @@ void registerPlaceholderScenes(eng::World& world, std::function<void()> quit) {
         buildScreen(w, SceneName::BodyShapeEditor, "Body shape",
                     "Your creature keeps its shape for now.", {});
     });
-    world.registerScene(static_cast<int>(SceneName::CreatureEditor), [](eng::World& w) {
-        buildScreen(w, SceneName::CreatureEditor, "Creature editor",
-                    "Your creature keeps its parts for now.", {});
-    });
 }
 
 }  // namespace content

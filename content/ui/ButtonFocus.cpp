@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
+#include "content/ui/UiShapes.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -16,34 +17,6 @@ namespace content {
 namespace {
 
 constexpr float stickPush = 0.6f;  // how far the stick goes before it counts as a step
-constexpr float ringPixelsPerUnit = 0.25f;
-
-// A rounded outline, white with its coverage in alpha, made for one size and kept.
-eng::SpritePtr focusOutline(glm::vec2 size) {
-    static std::map<std::pair<int, int>, eng::SpritePtr> cache;
-    const int w = std::clamp(static_cast<int>(size.x * ringPixelsPerUnit), 8, 1024);
-    const int h = std::clamp(static_cast<int>(size.y * ringPixelsPerUnit), 8, 1024);
-    eng::SpritePtr& s = cache[{w, h}];
-    if (s) return s;
-    auto tex = std::make_shared<eng::Texture>(w, h, eng::Color32{255, 255, 255, 0});
-    tex->wrapMode = eng::TextureWrapMode::Clamp;
-    const float hw = w * 0.5f, hh = h * 0.5f;
-    const float r = std::min({12.0f, hw, hh});
-    const float band = 2.0f;  // pixels: 8 canvas units
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float px = std::abs(x + 0.5f - hw) - (hw - r);
-            const float py = std::abs(y + 0.5f - hh) - (hh - r);
-            const float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f));
-            const float d = outside + std::min(std::max(px, py), 0.0f) - r;  // < 0 inside
-            const float a = std::clamp(0.5f - std::abs(d + band * 0.5f) + band * 0.5f, 0.0f, 1.0f);
-            tex->setPixel(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255 + 0.5f)});
-        }
-    tex->apply();
-    s = eng::makeSprite(tex);
-    return s;
-}
-
 bool usable(const eng::ui::Button& b) {
     return b.interactable && b.isActiveAndEnabled() && eng::ui::groupsInteractable(b.object());
 }
@@ -192,19 +165,26 @@ void ButtonFocus::PlaceRing() {
     eng::SceneObject* r = ring.get();
     if (!r) return;
     eng::ui::Button* b = focused_.get();
-    const std::vector<eng::ui::Button*> buttons = shown_ && b ? Reachable() : std::vector<eng::ui::Button*>{};
+    const std::vector<eng::ui::Button*> buttons =
+        shown_ && b ? Reachable() : std::vector<eng::ui::Button*>{};
     const bool show = std::find(buttons.begin(), buttons.end(), b) != buttons.end();
     if (r->activeSelf() != show) r->setActive(show);
     if (!show) return;
+    // The ring is drawn by the focused button's canvas, over everything else on it.
+    eng::Node* canvas = nullptr;
+    for (eng::Node* n = &b->node(); n; n = n->parent())
+        if (n->object().getComponent<eng::ui::Canvas>()) canvas = n;
+    if (canvas && r->node().parent() != canvas) r->node().setParent(canvas, false);
+    if (eng::Node* p = r->node().parent(); p && r->node().siblingIndex() != p->childCount() - 1)
+        r->node().setSiblingIndex(p->childCount() - 1);
     const glm::vec3 scale = b->node().lossyScale();
     const glm::vec4 rect = eng::ui::localRectOf(b->object());
-    const glm::vec2 size =
-        glm::vec2((rect.z - rect.x) * scale.x, (rect.w - rect.y) * scale.y) +
-        glm::vec2(2 * ringMargin);
-    r->node().setPosition(b->node().transformPoint(
-        {(rect.x + rect.z) * 0.5f, (rect.y + rect.w) * 0.5f, 0}));
+    const glm::vec2 size = glm::vec2((rect.z - rect.x) * scale.x, (rect.w - rect.y) * scale.y) +
+                           glm::vec2(2 * ringMargin);
+    r->node().setPosition(
+        b->node().transformPoint({(rect.x + rect.z) * 0.5f, (rect.y + rect.w) * 0.5f, 0}));
     if (auto* t = r->getComponent<eng::ui::RectTransform>()) t->size = size;
-    if (auto* image = r->getComponent<eng::ui::Image>()) image->sprite = focusOutline(size);
+    if (auto* image = r->getComponent<eng::ui::Image>()) image->sprite = outlineSprite(size, 30, 8);
 }
 
 }  // namespace content
