@@ -23,7 +23,7 @@ void registerCreatureEditorScene(eng::World& world) {
         eng::SceneObject& controllerObject = w.create("EditorController");
         controllerObject.setActive(false);
         auto& editor = controllerObject.addComponent<EditorController>();
-        editorScene::buildEditorStage(w, content, editor);
+        editorScene::buildEditorStage(w, editor);
         ColorPalette& palette = editorScene::buildColorPalette(w, editor);
         auto& focus = w.create("ButtonFocus").addComponent<ButtonFocus>();
         editorScene::buildEditorWindows(w, editor, palette, focus);

@@ -9,6 +9,7 @@
 
 #include "content/controls/AbilityIcons.hpp"
 #include "content/controls/ShapePainter.hpp"
+#include "content/creature/SkinPatterns.hpp"
 #include "editor/EditorImprovement.hpp"
 
 namespace content {
@@ -217,6 +218,23 @@ std::vector<eng::SpritePtr> EditorIcons::SlotSprites() {
         return out;
     }();
     return sprites;
+}
+
+eng::SpritePtr EditorIcons::PatternPreview(int pattern, const SkinPaint::Colors& colors) {
+    constexpr int s = 128;
+    auto tex = std::make_shared<eng::Texture>(s, s);
+    const auto& patterns = skinPatterns();
+    if (pattern >= 0 && pattern < static_cast<int>(patterns.size())) {
+        const eng::Texture& from = *patterns[static_cast<size_t>(pattern)];
+        for (int y = 0; y < s; ++y)
+            for (int x = 0; x < s; ++x)
+                tex->setPixel(
+                    x, y,
+                    SkinPaint::RecolorPixel(
+                        from.getPixel(x * from.width() / s, y * from.height() / s), colors));
+    }
+    tex->apply();
+    return eng::makeSprite(std::move(tex));
 }
 
 eng::SpritePtr EditorIcons::EmptySlot() {

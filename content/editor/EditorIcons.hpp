@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/SkinPaint.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/render/Sprite.hpp"
 
@@ -18,6 +19,8 @@ struct EditorIcons {
     static std::vector<eng::SpritePtr> SlotSprites();
     // An empty slot's face.
     static eng::SpritePtr EmptySlot();
+    // A skin pattern's picture, painted in the given colours.
+    static eng::SpritePtr PatternPreview(int pattern, const SkinPaint::Colors& colors);
     // The face colour of an entry's kind.
     static eng::Color KindColor(const std::string& key);
 };

@@ -1,5 +1,6 @@
 #include "content/editor/EditorKeys.hpp"
 
+#include "content/editor/EditorIcons.hpp"
 #include "core/Main.hpp"
 #include "editor/EditorController.hpp"
 #include "editor/Idle.hpp"
@@ -16,6 +17,7 @@ void EditorKeys::visitRefs(eng::RefVisitor& v) {
     v(redo);
     v(switchCaption);
     v(upgradeTitle);
+    v(patternPreviews);
 }
 
 void EditorKeys::update() {
@@ -43,6 +45,12 @@ void EditorKeys::update() {
     if (eng::ui::Text* t = upgradeTitle.get()) {
         const Progress::Ability* a = e->AbilityInfo();
         t->text = a ? Main::AddSpacesToSentence(a->name) : "Upgrade";
+    }
+    if (e->colors != shownColors) {
+        shownColors = e->colors;
+        for (size_t i = 0; i < patternPreviews.size(); ++i)
+            if (eng::ui::Image* image = patternPreviews[i].get())
+                image->sprite = EditorIcons::PatternPreview(static_cast<int>(i), shownColors);
     }
 }
 

@@ -11,7 +11,6 @@ class EditorController;
 
 namespace content {
 
-struct CreatureContent;
 class ButtonFocus;
 
 namespace editorScene {
@@ -24,7 +23,7 @@ inline constexpr float bodyScale = 1.6f;  // record units are 1.6 times the play
 // Camera, light, backdrop and the stand; the body with its skin, collision mesh and the placed
 // parts' container (controller: body, renderer, improvementContainer, textures). The catalogue's
 // body-part templates are replaced, for this scene, by copies turned to face the camera.
-void buildEditorStage(eng::World& world, const CreatureContent& content, EditorController& editor);
+void buildEditorStage(eng::World& world, EditorController& editor);
 
 // The body-part window and the appearance window on the left half, the points, the ability
 // slots, the messages, the upgrade window, Finish, undo and redo; the focus's scopes.

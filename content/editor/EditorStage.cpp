@@ -132,8 +132,7 @@ void useFacingParts(eng::World& w) {
 
 }  // namespace
 
-void buildEditorStage(eng::World& w, const CreatureContent& content, EditorController& editor) {
-    (void)content;
+void buildEditorStage(eng::World& w, EditorController& editor) {
     buildScenery(w);
     useFacingParts(w);
 

@@ -13,7 +13,6 @@
 #include "core/Main.hpp"
 #include "editor/ColorPalette.hpp"
 #include "editor/EditorController.hpp"
-#include "editor/SkinPaint.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -101,21 +100,8 @@ void buildImprovementWindow(eng::SceneObject& panel, EditorController& editor) {
     editor.improvementCost = &cost;
 }
 
-// A pattern's picture in the creature's colours.
-eng::SpritePtr patternPreview(int pattern, const SkinPaint::Colors& colors) {
-    auto full = std::make_shared<eng::Texture>(skinSide, skinSide);
-    SkinPaint::RecolorTexture(*skinPatterns()[static_cast<size_t>(pattern)], colors, *full);
-    constexpr int s = 128;
-    auto tex = std::make_shared<eng::Texture>(s, s);
-    for (int y = 0; y < s; ++y)
-        for (int x = 0; x < s; ++x)
-            tex->setPixel(x, y, full->getPixel(x * skinSide / s, y * skinSide / s));
-    tex->apply();
-    return eng::makeSprite(tex);
-}
-
 void buildAppearanceWindow(eng::SceneObject& panel, EditorController& editor,
-                           ColorPalette& palette) {
+                           ColorPalette& palette, EditorKeys& keys) {
     eng::SceneObject& window = uiNode(panel, "Appearance", {0, 0}, panelSize);
     eng::SceneObject& categoriesNode = uiNode(window, "Categories", {0, 15}, {860, 560});
     eng::Ref<ColorPalette> picker(&palette);
@@ -151,9 +137,10 @@ void buildAppearanceWindow(eng::SceneObject& panel, EditorController& editor,
         button.normalColor = {0.92f, 0.92f, 0.92f, 1};
         button.highlightedColor = {1.08f, 1.08f, 1.12f, 1};
         onClick(button, onEditor(editor, [i](EditorController& e) { e.ChangeTexture(i); }));
-        uiNode(tile, "Preview", {0, 30}, {150, 150})
-            .addComponent<eng::ui::Image>(patternPreview(i, colors))
-            .raycastTarget = false;
+        auto& preview = uiNode(tile, "Preview", {0, 30}, {150, 150})
+                            .addComponent<eng::ui::Image>(EditorIcons::PatternPreview(i, colors));
+        preview.raycastTarget = false;
+        keys.patternPreviews.emplace_back(&preview);
         label(tile, "Name", {0, -82}, {240, 44}, patternNames[i], 30);
     }
     patterns.setActive(false);
@@ -260,7 +247,7 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
                     e.UpdateAppearanceCategory(true);
             }));
     buildImprovementWindow(panel, editor);
-    buildAppearanceWindow(panel, editor, palette);
+    buildAppearanceWindow(panel, editor, palette, keys);
 
     // The marker waits far off the canvas until a tile is chosen.
     eng::SceneObject& markerHome = uiNode(root, "MarkerHome", {-6000, 0}, {10, 10});

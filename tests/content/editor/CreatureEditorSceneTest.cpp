@@ -133,5 +133,24 @@ TEST_F(EditorSceneTest, KeysWorkTheButtonsAndEscapeClosesTheUpgradeWindow) {
     EXPECT_FALSE(e.upgradeObject->activeSelf());
 }
 
+TEST_F(EditorSceneTest, SlotOpensTheUpgradeWindowAndItsButtonUpgrades) {
+    Start();
+    EditorController& e = editor();
+    Progress::abilities = {{"Running", 0}};
+    Progress::points = 10;
+    e.ApplyAbilities();
+    frames(1);
+    Click(onScreen({395 - 250, -452 - 14}));
+    ASSERT_TRUE(e.upgradeObject->activeSelf());
+    EXPECT_EQ(e.upgradeCostText->text, "15");
+    Click(onScreen({480 - 150, 10 - 158}));
+    EXPECT_EQ(Progress::abilities[0].level, 1);
+    EXPECT_EQ(e.communique->text, "Upgraded");
+    EXPECT_TRUE(e.upgradeObject->activeSelf());
+    // A press elsewhere closes it.
+    Click(onScreen({480, 300}));
+    EXPECT_FALSE(e.upgradeObject->activeSelf());
+}
+
 }  // namespace
 }  // namespace editortest

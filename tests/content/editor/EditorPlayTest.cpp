@@ -89,10 +89,10 @@ std::set<std::string> keysOfTheRecord(const fs::path& data, const Stored& record
 TEST(EditorPlay, AScriptedVisitBuysPaintsUndoesRedoesAndFinishesIntoTheStage) {
     const fs::path dir = playScratch();
     std::string output;
-    const int code = runEditor(dir / "data",
-                               "--frames 330 --input-script " + std::string(HATCHLING_TEST_DATA) +
-                                   "/editor-play.txt",
-                               output);
+    const int code = runEditor(
+        dir / "data",
+        "--frames 330 --input-script " + std::string(HATCHLING_TEST_DATA) + "/editor-play.txt",
+        output);
     ASSERT_EQ(code, 0) << output;
 
     const Stored s = readSlot0(dir / "data");
