@@ -88,7 +88,8 @@ public:
     void CreateImprovement();
     void ShowUpgradeWindow(int id);
     void UpgradeImprovement();
-    // False (and a message) when the creature could not be stored; the editor stays.
+    // False (and a message) when the creature could not be stored; the editor stays. Refused
+    // while a part is being dragged.
     bool Finish();
     void Undo();
     void Redo();

@@ -40,16 +40,16 @@ std::string EditorImprovement::Info::UpgradeDescription(int level) const {
 
 namespace {
 
-using Entry = EditorImprovement::Info;
+using CatalogueEntry = EditorImprovement::Info;
 
 struct CatalogueRow {
     const char* key;
-    Entry info;
+    CatalogueEntry info;
 };
 
-Entry Ability(std::string sprite, int cost, std::vector<int> levelCost,
-              std::vector<std::string> descrition) {
-    Entry e;
+CatalogueEntry CatalogueAbility(std::string sprite, int cost, std::vector<int> levelCost,
+                                std::vector<std::string> descrition) {
+    CatalogueEntry e;
     e.spriteName = std::move(sprite);
     e.cost = cost;
     e.levelCost = std::move(levelCost);
@@ -58,93 +58,102 @@ Entry Ability(std::string sprite, int cost, std::vector<int> levelCost,
     return e;
 }
 
-Entry Leg(Entry e) {
+CatalogueEntry CatalogueLeg(CatalogueEntry e) {
     e.rotationType = RotationType::Leg;
     return e;
 }
 
-Entry Box(Entry e, glm::vec2 offset, glm::vec2 size) {
+CatalogueEntry CatalogueBox(CatalogueEntry e, glm::vec2 offset, glm::vec2 size) {
     e.offset = offset;
     e.size = size;
     return e;
 }
 
-Entry Passive(Entry e) {
+CatalogueEntry CataloguePassive(CatalogueEntry e) {
     e.passive = true;
     return e;
 }
 
-Entry Eye(Entry e, bool oneAxis) {
+CatalogueEntry CatalogueEye(CatalogueEntry e, bool oneAxis) {
     e.eye = true;
     e.oneAxis = oneAxis;
     return e;
 }
 
-Entry Holders(Entry e, std::vector<std::string> parents) {
+CatalogueEntry CatalogueHolders(CatalogueEntry e, std::vector<std::string> parents) {
     e.parents = std::move(parents);
     e.oneTimePurchase = false;
     return e;
 }
 
 std::vector<CatalogueRow> CatalogueRows() {
-    const Entry plain;
+    const CatalogueEntry plain;
     return {
-        {"Digging",
-         Box(Ability("OdnozeKopanie", 3, {2, 3, 4, 3, 3},
-                     {"Start stamina consumption", "Faster digging", "Shorter burrowing time",
-                      "Stamina consumption", "Faster digging"}),
-             {-0.42f, -0.058f}, {1.04f, 0.72f})},
+        {"Digging", CatalogueBox(CatalogueAbility("OdnozeKopanie", 3, {2, 3, 4, 3, 3},
+                                                  {"Start stamina consumption", "Faster digging",
+                                                   "Shorter burrowing time", "Stamina consumption",
+                                                   "Faster digging"}),
+                                 {-0.42f, -0.058f}, {1.04f, 0.72f})},
         {"Jumping",
-         Box(Leg(Ability("OdnozeSkok", 3, {2, 4, 3, 2, 4},
-                         {"Jump range", "Targetting eatable things", "Stamina consumption",
-                          "Jump range", "Better targetting eatable things"})),
-             {-0.675f, 0.002f}, {1.63f, 0.33f})},
-        {"Normal", Leg(plain)},
-        {"Running", Leg(Ability("OdnozeBieganie", 4, {3, 3, 3, 3, 3},
-                                {"Speed", "Stamina consumption", "Better turning ability",
-                                 "Stamina consumption", "Speed"}))},
-        {"Spider", Passive(Leg(Ability("OdnozeSiec", 5, {0}, {})))},
-        {"Swimming", Box(Passive(Leg(Ability("OdnozePlywanie", 5, {3}, {"Speed"}))),
-                         {-0.667f, 0.007f}, {1.48f, 0.328f})},
-        {"Hand", Box(plain, {-0.54f, -0.224f}, {1.193f, 0.69f})},
-        {"Tail", Box(plain, {0.0f, -0.313f}, {0.273f, 0.662f})},
-        {"Claw", Box(Eye(Holders(Ability("Szczypce", 4, {2, 2, 5, 3, 2},
-                                         {"Damage", "Damage", "Rotation block",
-                                          "Stamina consumption", "Damage"}),
-                                 {"Hand"}),
-                         true),
-                     {-0.065f, 0.345f}, {0.54f, 0.94f})},
-        {"Shooting",
-         Box(Eye(Holders(Ability("Kolce", 5, {2, 2, 2, 6, 2},
-                                 {"Speed", "Damage", "Speed", "Poisoning effect", "Damage"}),
-                         {"Hand", "Tail"}),
-                 true),
-             {0.0f, 0.334f}, {0.428f, 1.18f})},
-        {"Eye", Box(Eye(plain, false), {0.0f, 0.0f}, {0.364f, 0.364f})},
-        {"Fly Eye", Eye(plain, false)},
-        {"Snake Eye", Box(Eye(plain, false), {0.02f, 0.08f}, {0.367f, 0.4f})},
-        {"Spider Eye", Eye(plain, false)},
-        {"Small Eye", Box(Eye(plain, false), {0.0f, 0.0f}, {0.364f, 0.364f})},
-        {"Cobweb",
-         Ability("Tkaczka", 5, {3, 4, 3, 2, 3},
-                 {"Stamina consumption", "Size", "Duration", "Life time", "Stamina consumption"})},
-        {"Wing", Box(Eye(Ability("Skrzydlo", 7, {3, 3, 3, 3, 2},
-                                 {"Stamina consumption", "Stamina consumption", "Invisibility",
-                                  "Stamina consumption", "Speed"}),
-                         true),
-                     {-0.117f, -0.206f}, {0.496f, 0.623f})},
-        {"Sonar", Box(Eye(Ability("Czulki", 4, {2, 2, 2, 5, 2},
-                                  {"Duration", "Stamina consumption", "Duration", "Food detection",
-                                   "Duration"}),
+         CatalogueBox(CatalogueLeg(CatalogueAbility(
+                          "OdnozeSkok", 3, {2, 4, 3, 2, 4},
+                          {"Jump range", "Targetting eatable things", "Stamina consumption",
+                           "Jump range", "Better targetting eatable things"})),
+                      {-0.675f, 0.002f}, {1.63f, 0.33f})},
+        {"Normal", CatalogueLeg(plain)},
+        {"Running",
+         CatalogueLeg(CatalogueAbility("OdnozeBieganie", 4, {3, 3, 3, 3, 3},
+                                       {"Speed", "Stamina consumption", "Better turning ability",
+                                        "Stamina consumption", "Speed"}))},
+        {"Spider", CataloguePassive(CatalogueLeg(CatalogueAbility("OdnozeSiec", 5, {0}, {})))},
+        {"Swimming", CatalogueBox(CataloguePassive(CatalogueLeg(
+                                      CatalogueAbility("OdnozePlywanie", 5, {3}, {"Speed"}))),
+                                  {-0.667f, 0.007f}, {1.48f, 0.328f})},
+        {"Hand", CatalogueBox(plain, {-0.54f, -0.224f}, {1.193f, 0.69f})},
+        {"Tail", CatalogueBox(plain, {0.0f, -0.313f}, {0.273f, 0.662f})},
+        {"Claw",
+         CatalogueBox(
+             CatalogueEye(CatalogueHolders(CatalogueAbility("Szczypce", 4, {2, 2, 5, 3, 2},
+                                                            {"Damage", "Damage", "Rotation block",
+                                                             "Stamina consumption", "Damage"}),
+                                           {"Hand"}),
                           true),
+             {-0.065f, 0.345f}, {0.54f, 0.94f})},
+        {"Shooting", CatalogueBox(CatalogueEye(CatalogueHolders(
+                                                   CatalogueAbility("Kolce", 5, {2, 2, 2, 6, 2},
+                                                                    {"Speed", "Damage", "Speed",
+                                                                     "Poisoning effect", "Damage"}),
+                                                   {"Hand", "Tail"}),
+                                               true),
+                                  {0.0f, 0.334f}, {0.428f, 1.18f})},
+        {"Eye", CatalogueBox(CatalogueEye(plain, false), {0.0f, 0.0f}, {0.364f, 0.364f})},
+        {"Fly Eye", CatalogueEye(plain, false)},
+        {"Snake Eye", CatalogueBox(CatalogueEye(plain, false), {0.02f, 0.08f}, {0.367f, 0.4f})},
+        {"Spider Eye", CatalogueEye(plain, false)},
+        {"Small Eye", CatalogueBox(CatalogueEye(plain, false), {0.0f, 0.0f}, {0.364f, 0.364f})},
+        {"Cobweb", CatalogueAbility("Tkaczka", 5, {3, 4, 3, 2, 3},
+                                    {"Stamina consumption", "Size", "Duration", "Life time",
+                                     "Stamina consumption"})},
+        {"Wing", CatalogueBox(CatalogueEye(CatalogueAbility(
+                                               "Skrzydlo", 7, {3, 3, 3, 3, 2},
+                                               {"Stamina consumption", "Stamina consumption",
+                                                "Invisibility", "Stamina consumption", "Speed"}),
+                                           true),
+                              {-0.117f, -0.206f}, {0.496f, 0.623f})},
+        {"Sonar",
+         CatalogueBox(CatalogueEye(CatalogueAbility("Czulki", 4, {2, 2, 2, 5, 2},
+                                                    {"Duration", "Stamina consumption", "Duration",
+                                                     "Food detection", "Duration"}),
+                                   true),
                       {-0.059f, 0.048f}, {0.318f, 0.286f})},
-        {"Antidote", Passive(Ability("Odtrutka", 4, {5}, {"Completely resistance to poisoning"}))},
-        {"Camouflage", Ability("Kamuflaz", 3, {3, 2, 3, 2, 3},
-                               {"Stamina consumption", "Speed", "Stamina consumption", "Speed",
-                                "Stamina consumption"})},
-        {"AirBomb", Ability("Grzybek", 4, {2, 4, 4, 2, 4},
-                            {"Stamina consumption", "Stuns hitted creatures", "Range",
-                             "Stamina consumption", "Stuns for much longer"})},
+        {"Antidote", CataloguePassive(CatalogueAbility("Odtrutka", 4, {5},
+                                                       {"Completely resistance to poisoning"}))},
+        {"Camouflage", CatalogueAbility("Kamuflaz", 3, {3, 2, 3, 2, 3},
+                                        {"Stamina consumption", "Speed", "Stamina consumption",
+                                         "Speed", "Stamina consumption"})},
+        {"AirBomb", CatalogueAbility("Grzybek", 4, {2, 4, 4, 2, 4},
+                                     {"Stamina consumption", "Stuns hitted creatures", "Range",
+                                      "Stamina consumption", "Stuns for much longer"})},
     };
 }
 

@@ -9,7 +9,8 @@
 
 bool EditorController::Finish() {
     eng::Node* container = improvementContainer.get();
-    if (!container) return false;
+    // Mid-drag the dragged pair is hidden or not in the container yet: it would not be saved.
+    if (!container || !dynamic_cast<Idle*>(action.get())) return false;
     std::vector<Progress::ImprovementInfo> previous = Progress::improvementInfos;
     if (!Progress::TakeImprovements(*container)) {
         Communique("At least one pair of leg needed");
