@@ -29,11 +29,15 @@ eng::SpritePtr paintWidget(const char* name, const std::function<void(ShapePaint
 }
 
 void hookedArrow(ShapePainter& p, bool mirrored) {
+    // A stroke curving over the top from the right, ending in a head pointing down on the left.
     const float m = mirrored ? -1.0f : 1.0f;
-    const auto at = [m](float x, float y) { return glm::vec2(48 + m * x, 48 + y); };
-    // A curve over the top, ending in an arrow head on the left.
-    p.arc(at(4, -6), 24, mirrored ? 160 : 20, mirrored ? -90 : 270, 9, 9, {1, 1, 1, 1});
-    p.triangle(at(-34, 12), at(-8, 12), at(-21, -6) + glm::vec2(0, 0), {1, 1, 1, 1});
+    const auto at = [m](float x, float y) { return glm::vec2(48 + m * x, y); };
+    const eng::Color ink{1, 1, 1, 1};
+    if (mirrored)
+        p.arc(at(6, 42), 22, 0, 220, 9, 9, ink);
+    else
+        p.arc(at(6, 42), 22, -40, 180, 9, 9, ink);
+    p.triangle(at(-28, 46), at(-4, 46), at(-16, 26), ink);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "content/editor/EditorSceneParts.hpp"
 #include "content/editor/EditorWidgets.hpp"
 #include "content/ui/ButtonFocus.hpp"
+#include "content/ui/CanvasFit.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "core/Main.hpp"
@@ -227,6 +228,7 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
                         ButtonFocus& focus) {
     eng::SceneObject& root = w.create("Canvas");
     root.addComponent<eng::ui::Canvas>().matchWidthOrHeight = 0;
+    root.addComponent<CanvasFit>();
     auto& keys = w.create("EditorKeys").addComponent<EditorKeys>();
     keys.editor = &editor;
 
