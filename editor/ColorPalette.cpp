@@ -114,8 +114,9 @@ void ColorPalette::PreparePalette() {
                 image->color = eng::toColor(eng::Color32{static_cast<uint8_t>(rgb[0]),
                                                          static_cast<uint8_t>(rgb[1]),
                                                          static_cast<uint8_t>(rgb[2]), 255});
+            // What the template's button does for every swatch (its click) stays; each copy
+            // then hands its own image over.
             if (auto* button = copy.getComponent<eng::ui::Button>()) {
-                button->removeAllListeners();
                 eng::Ref<eng::ui::Image> own(image);
                 button->addListener([self, own] {
                     ColorPalette* p = self.get();

@@ -1,11 +1,13 @@
 #include "content/editor/EditorSceneParts.hpp"
 #include "content/editor/EditorWidgets.hpp"
+#include "content/ui/FadeIn.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "editor/ColorPalette.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace content::editorScene {
@@ -27,6 +29,8 @@ ColorPalette& buildColorPalette(eng::World& w, EditorController& editor) {
     eng::SceneObject& window = uiNode(root, "PaletteWindow", {0, 0}, {1920, 1080});
     uiNode(window, "Dim", {0, 0}, {6000, 3000})
         .addComponent<eng::ui::Image>(nullptr, eng::Color{0.02f, 0.03f, 0.06f, 0.6f});
+    window.addComponent<eng::ui::CanvasGroup>();
+    window.addComponent<FadeIn>();
     eng::SceneObject& frame = roundedPanel(window, "Frame", {60, 0}, {1060, 960});
     label(frame, "Title", {-60, 430}, {700, 70}, "Pick a colour", 44);
     label(frame, "Hint", {-60, -428}, {860, 50}, "Choose a hue on the strip, then a shade", 30,
@@ -60,7 +64,7 @@ ColorPalette& buildColorPalette(eng::World& w, EditorController& editor) {
     eng::SceneObject& swatch =
         uiNode(strip, "Swatch", {0, 0}, {0.8f, side / ColorPalette::swatchCount * 1.04f});
     swatch.addComponent<eng::ui::Image>(nullptr);
-    auto& b = swatch.addComponent<eng::ui::Button>();
+    auto& b = onClick(swatch.addComponent<eng::ui::Button>(), {});
     b.normalColor = {1, 1, 1, 1};
     b.highlightedColor = {1, 1, 1, 1};
     b.pressedColor = {0.85f, 0.85f, 0.85f, 1};

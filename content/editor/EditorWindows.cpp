@@ -9,6 +9,7 @@
 #include "content/editor/EditorWidgets.hpp"
 #include "content/ui/ButtonFocus.hpp"
 #include "content/ui/CanvasFit.hpp"
+#include "content/ui/FadeIn.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "core/Main.hpp"
@@ -84,6 +85,8 @@ void buildImprovementWindow(eng::SceneObject& panel, EditorController& editor) {
           palette::softText);
     // The panel's shadow goes and comes with it.
     eng::SceneObject& info = uiNode(window, "Info", {0, -355}, {840, 170});
+    info.addComponent<eng::ui::CanvasGroup>();
+    info.addComponent<FadeIn>().seconds = 0.15f;
     eng::SceneObject& infoPanel =
         roundedPanel(info, "Panel", {0, 0}, {840, 170}, eng::Color{0.17f, 0.2f, 0.27f, 1}, 30);
     auto& name = leftLabel(infoPanel, "Name", {-150, 30}, {500, 60}, "", 44);
@@ -101,8 +104,8 @@ void buildImprovementWindow(eng::SceneObject& panel, EditorController& editor) {
     editor.improvementCost = &cost;
 }
 
-void buildAppearanceWindow(eng::SceneObject& panel, EditorController& editor,
-                           ColorPalette& palette, EditorKeys& keys) {
+void buildAppearanceWindow(eng::SceneObject& panel, EditorController& editor, ColorPalette& palette,
+                           EditorKeys& keys) {
     eng::SceneObject& window = uiNode(panel, "Appearance", {0, 0}, panelSize);
     eng::SceneObject& categoriesNode = uiNode(window, "Categories", {0, 15}, {860, 560});
     eng::Ref<ColorPalette> picker(&palette);
@@ -194,6 +197,8 @@ void buildSlots(eng::SceneObject& root, EditorController& editor) {
 eng::SceneObject& buildUpgradeWindow(eng::SceneObject& root, EditorController& editor,
                                      EditorKeys& keys) {
     eng::SceneObject& window = uiNode(root, "Upgrade", {480, 10}, {760, 480});
+    window.addComponent<eng::ui::CanvasGroup>();
+    window.addComponent<FadeIn>();
     eng::SceneObject& panel = roundedPanel(window, "Panel", {0, 0}, {760, 480});
     keys.upgradeTitle = &label(panel, "Title", {0, 170}, {700, 70}, "Upgrade", 48);
     auto& description = label(panel, "Description", {0, 75}, {680, 110}, "", 38, palette::softText);

@@ -130,7 +130,7 @@ TEST_F(PickerTest, PreparePaletteWalksOnceRoundTheHues) {
 
 TEST_F(PickerTest, AReleaseOnTheStripChangesTheHueOnlyAndAReleaseOnTheSquarePicks) {
     palette->Show(1);
-    frames(1);
+    frames(8);  // eased in
     EXPECT_FALSE(editor->enabled());
     // The 34th swatch is pure green.
     Click(onScreen({5.55f, -4.6341176f + 33 * 0.0917647f}));
