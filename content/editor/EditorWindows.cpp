@@ -283,7 +283,7 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
     eng::SceneObject& upgrade = buildUpgradeWindow(root, editor, keys);
 
     eng::SceneObject& ring = uiNode(root, "FocusRing", {0, 0}, {100, 100});
-    ring.addComponent<eng::ui::Image>(nullptr, eng::Color{1.0f, 0.85f, 0.35f, 1}).raycastTarget =
+    ring.addComponent<eng::ui::Image>(nullptr, eng::Color{0.95f, 0.97f, 1.0f, 0.95f}).raycastTarget =
         false;
     ring.setActive(false);
     focus.ring = &ring;
