@@ -111,8 +111,10 @@ protected:
 };
 
 TEST_F(PickerTest, PreparePaletteWalksOnceRoundTheHues) {
-    // Built before the picker's first frame, which is when it is first shown.
-    palette->Show(0);
+    // Built before the picker's first frame, which is when it is first shown; a colour other
+    // than 0 and 1 counts as 0.
+    palette->Show(7);
+    EXPECT_EQ(palette->colorId, 0);
     frames(2);
     ASSERT_EQ(strip().childCount(), ColorPalette::swatchCount);
     const auto colour = [&](int i) {
