@@ -267,11 +267,11 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
     editor.improvementChoiceEffect = &marker.node();
 
     // The body's half: points, undo and redo, the message, the slots and Finish.
-    eng::SceneObject& points = roundedPanel(root, "Points", {760, 468}, {340, 104},
+    eng::SceneObject& points = roundedPanel(root, "Points", {810, 468}, {260, 104},
                                             eng::Color{0.1f, 0.12f, 0.17f, 0.88f}, 36);
-    label(points, "Caption", {-78, 0}, {160, 60}, "Points", 32, palette::softText);
+    label(points, "Caption", {-52, 0}, {130, 60}, "Points", 30, palette::softText);
     editor.pointsAmountText =
-        &label(points, "Amount", {72, 0}, {170, 80}, "", 56, eng::Color{0.8f, 0.72f, 1, 1});
+        &label(points, "Amount", {62, 0}, {120, 80}, "", 54, eng::Color{0.8f, 0.72f, 1, 1});
     keys.undo = &onClick(iconButton(root, "Undo", {110, 468}, 100, undoSprite()),
                          onEditor(editor, [](EditorController& e) { e.Undo(); }));
     keys.redo = &onClick(iconButton(root, "Redo", {228, 468}, 100, redoSprite()),
@@ -283,8 +283,8 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
     eng::SceneObject& upgrade = buildUpgradeWindow(root, editor, keys);
 
     eng::SceneObject& ring = uiNode(root, "FocusRing", {0, 0}, {100, 100});
-    ring.addComponent<eng::ui::Image>(nullptr, eng::Color{0.95f, 0.97f, 1.0f, 0.95f}).raycastTarget =
-        false;
+    ring.addComponent<eng::ui::Image>(nullptr, eng::Color{0.95f, 0.97f, 1.0f, 0.95f})
+        .raycastTarget = false;
     ring.setActive(false);
     focus.ring = &ring;
     focus.addScope(root);
