@@ -7,9 +7,8 @@
 #include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
-#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
-#include "content/menu/MenuScene.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/EnemyPreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
@@ -17,7 +16,7 @@
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "content/ui/NoticeWindow.hpp"
-#include "content/ui/UiScale.hpp"
+#include "core/Scene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/storage/Files.hpp"
@@ -93,11 +92,17 @@ int main(int argc, char** argv) {
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo scene");
     bool bodyShape = false;
-    cli.add_flag("--body-shape", bodyShape,
-                 "Start a new creature in the first free slot at the body-shape editor")
-        ->excludes(creatureOpt)
-        ->excludes(previewOpt)
-        ->excludes(stageOpt);
+    auto* bodyShapeOpt =
+        cli.add_flag("--body-shape", bodyShape,
+                     "Start a new creature in the first free slot at the body-shape editor")
+            ->excludes(creatureOpt)
+            ->excludes(previewOpt)
+            ->excludes(stageOpt);
+    bool editor = false;
+    cli.add_flag("--editor", editor, "Start in the creature editor with the creature of slot 0")
+        ->excludes(stageOpt)
+        ->excludes(autoplayOpt)
+        ->excludes(bodyShapeOpt);
     CLI11_PARSE(cli, argc, argv);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
@@ -201,22 +206,21 @@ int main(int argc, char** argv) {
     int first = content::gameSceneIndex;
     if (bodyShape) {
         // As the menu's egg does, in the first free slot.
-        Progress::id = 0;
+        Progress::id = -1;
         while (Progress::HasNextSave())
             ++Progress::id;
+        ++Progress::id;
         MainMenu::PrepareNewCreature();
         first = content::bodyShapeEditorSceneIndex;
-    } else if (toStage) {
+    } else if (toStage || editor) {
         Progress::id = 0;
         content::ensureStarterCreature();
         if (*stageOpt) Progress::mission = stage;
+        if (editor) first = static_cast<int>(SceneName::CreatureEditor);
     } else {
         first = static_cast<int>(SceneName::Menu);
     }
-    content::registerPlaceholderScenes(app.world(), [&app] { app.quit(); });
-    content::registerMenuScene(app.world(), std::move(menu));
-    content::registerBodyShapeEditorScene(app.world(),
-                                          {content::uiScaleFactor(content::uiScale())});
+    content::registerMenuAndEditorScenes(app.world(), std::move(menu));
     content::registerGameScene(app.world(), std::move(game));
     if (autoplay) {
         content::AutoplayOptions pilot;

@@ -14,7 +14,7 @@
 #include "abilities/Shooting.hpp"
 #include "abilities/Spiderweb.hpp"
 #include "content/game/GameScene.hpp"
-#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "core/General.hpp"
 #include "core/Library.hpp"
@@ -56,7 +56,7 @@ struct AttackStage {
         Progress::id = 0;
         content::ensureStarterCreature();
         Progress::mission = 0;
-        content::registerPlaceholderScenes(app->world(), {});
+        content::registerMenuAndEditorScenes(app->world());
         content::registerGameScene(app->world(), {});
         app->world().loadSceneNow(content::gameSceneIndex);
         for (int i = 0; i < 30; ++i)

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "content/game/GameScene.hpp"
-#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -41,7 +41,7 @@ struct StageApp {
         Progress::id = 0;
         content::ensureStarterCreature();
         Progress::mission = 0;
-        content::registerPlaceholderScenes(app->world(), {});
+        content::registerMenuAndEditorScenes(app->world());
         content::registerGameScene(app->world(), {});
     }
     bool ok() const { return app->ok(); }

@@ -173,32 +173,6 @@ eng::SpritePtr sliderTrackSprite(glm::vec2 size) {
     return sprite;
 }
 
-eng::SpritePtr outlineSprite(glm::vec2 size, float radius, float width) {
-    static std::map<std::pair<int, int>, eng::SpritePtr> cache;
-    const int w = std::clamp(static_cast<int>(size.x * 0.5f), 8, 1024);
-    const int h = std::clamp(static_cast<int>(size.y * 0.5f), 8, 1024);
-    eng::SpritePtr& sprite = cache[{w, h}];
-    if (sprite) return sprite;
-    auto tex = std::make_shared<eng::Texture>(w, h, eng::Color32{255, 255, 255, 0});
-    tex->wrapMode = eng::TextureWrapMode::Clamp;
-    const float hw = w * 0.5f, hh = h * 0.5f;
-    const float r = std::min({radius * 0.5f, hw, hh});
-    const float half = width * 0.25f;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float px = std::abs(x + 0.5f - hw) - (hw - r);
-            const float py = std::abs(y + 0.5f - hh) - (hh - r);
-            const float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f));
-            // Distance to the middle of the line, which runs half its width inside the edge.
-            const float d = std::abs(outside + std::min(std::max(px, py), 0.0f) - r + half + 1);
-            const float a = std::clamp(half + 0.5f - d, 0.0f, 1.0f);
-            tex->setPixel(x, y, {255, 255, 255, channel(a * 255)});
-        }
-    tex->apply();
-    sprite = eng::makeSprite(tex);
-    return sprite;
-}
-
 eng::SpritePtr meatIcon() {
     static const eng::SpritePtr s = painted(128, [](ShapePainter& p) {
         const eng::Color white{1, 1, 1, 1};

@@ -23,8 +23,6 @@ inline constexpr eng::Color backdropColor{0.16f, 0.24f, 0.3f, 1};
 // A slider's track: a thin rounded bar with a tick at each of the eleven steps, the middle one
 // taller, size canvas units wide with the end ticks on its edges.
 eng::SpritePtr sliderTrackSprite(glm::vec2 size);
-// The outline of a rounded rectangle (the keyboard focus), white in alpha.
-eng::SpritePtr outlineSprite(glm::vec2 size, float radius, float width);
 // The food icons, white on clear, for an Image to tint: a drumstick and a leaf.
 eng::SpritePtr meatIcon();
 eng::SpritePtr plantIcon();

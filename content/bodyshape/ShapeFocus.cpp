@@ -1,6 +1,7 @@
 #include "content/bodyshape/ShapeFocus.hpp"
 
 #include "content/bodyshape/BodyShapeLooks.hpp"
+#include "content/ui/UiShapes.hpp"
 #include "editor/MySlider.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/SceneObject.hpp"

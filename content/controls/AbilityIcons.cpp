@@ -196,6 +196,15 @@ std::vector<eng::SpritePtr> AbilityIcons::buttonSprites() {
     return sprites;
 }
 
+bool AbilityIcons::paintSign(ShapePainter& paint, glm::vec2 centre, float radius,
+                             std::string_view name) {
+    const auto it = glyphs().find(name);
+    if (it == glyphs().end()) return false;
+    Glyph g{paint, centre, radius * 0.56f};
+    it->second(g);
+    return true;
+}
+
 eng::SpritePtr AbilityIcons::plainButtonSprite() {
     static const eng::SpritePtr sprite = buttonSprite("");
     return sprite;

@@ -31,6 +31,8 @@ bool ensureStarterCreature() {
     Progress::id = std::stoi(slot);
     Progress::bodyShape = {0.8f, 0.9f, 1.0f, 1.05f, 1.1f, 1.05f, 1.0f, 0.9f, 0.95f};
     Progress::foodType = 1;
+    // A new creature has points to spend in the editor, as a new game gives it.
+    Progress::points = 5;
     Progress::improvementInfos = {
         starterPart("Normal", -0.34f, 0.35f),
         starterPart("Normal", -0.38f, -0.3f),

@@ -48,6 +48,33 @@ eng::SpritePtr roundedRectSprite(glm::vec2 size, float radius) {
     return s;
 }
 
+eng::SpritePtr outlineSprite(glm::vec2 size, float radius, float width) {
+    static std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, eng::SpritePtr> cache;
+    const int w = std::clamp(static_cast<int>(size.x * shapeScale), 4, 1024);
+    const int h = std::clamp(static_cast<int>(size.y * shapeScale), 4, 1024);
+    const int r = std::max(1, static_cast<int>(radius * shapeScale));
+    const float band = std::max(1.0f, width * shapeScale);
+    eng::SpritePtr& s = cache[{{w, h}, {r, static_cast<int>(band * 4)}}];
+    if (s) return s;
+    auto tex = std::make_shared<eng::Texture>(w, h, eng::Color32{255, 255, 255, 0});
+    tex->wrapMode = eng::TextureWrapMode::Clamp;
+    const float hw = w * 0.5f, hh = h * 0.5f;
+    const float rr = std::min({static_cast<float>(r), hw, hh});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float px = std::abs(x + 0.5f - hw) - (hw - rr);
+            const float py = std::abs(y + 0.5f - hh) - (hh - rr);
+            const float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f));
+            const float d = outside + std::min(std::max(px, py), 0.0f) - rr;  // < 0 inside
+            // Coverage of the band from the edge inwards.
+            const float a = std::clamp(0.5f - std::abs(d + band * 0.5f) + band * 0.5f, 0.0f, 1.0f);
+            tex->setPixel(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255 + 0.5f)});
+        }
+    tex->apply();
+    s = eng::makeSprite(tex);
+    return s;
+}
+
 eng::SpritePtr discSprite() {
     static const eng::SpritePtr s = coverageSprite(128, 128, 64);
     return s;

@@ -19,6 +19,8 @@ namespace content {
 // keeps round corners (a stretched picture would squash them).
 eng::SpritePtr roundedRectSprite(glm::vec2 size, float radius);
 eng::SpritePtr discSprite();
+// The outline of a rounded rectangle, width canvas units wide, for rings around things.
+eng::SpritePtr outlineSprite(glm::vec2 size, float radius, float width);
 
 // The one accent colour of the interface and its panel colours.
 namespace palette {

@@ -41,7 +41,7 @@ struct Touch {
 // that its edge is 0, and clamped to length 1. Vertical is positive upwards. No smoothing.
 // Buttons "A", "X", "Y", "B" come from the game controller's buttons of those names and from the
 // keys K, J, I, L (the pad's diamond: A bottom, X left, Y top, B right). The controller's back
-// button (and Android's back key) also counts as the Escape key.
+// button (and Android's back key) also counts as the Escape key, and its d-pad as the arrows.
 class Input : public System {
 public:
     static constexpr float stickDeadZone = 0.2f;

@@ -75,6 +75,21 @@ const char* buttonFromSdl(Uint8 button) {
     }
 }
 
+Key arrowFromDpad(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::DownArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::RightArrow;
+        default:
+            return Key::Unknown;
+    }
+}
+
 int mouseButtonFromSdl(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT:
@@ -214,6 +229,13 @@ void Input::handleSdlEvent(const SDL_Event& ev) {
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
+            // The d-pad is the arrow keys, so menus and editors step with it as with the keys.
+            if (const Key arrow = arrowFromDpad(ev.cbutton.button); arrow != Key::Unknown) {
+                InputEvent k = event(ev.type == SDL_CONTROLLERBUTTONDOWN ? T::KeyDown : T::KeyUp);
+                k.key = arrow;
+                queue(std::move(k));
+                break;
+            }
             const char* name = buttonFromSdl(ev.cbutton.button);
             if (!name) break;
             InputEvent e = event(ev.type == SDL_CONTROLLERBUTTONDOWN ? T::ButtonDown : T::ButtonUp);

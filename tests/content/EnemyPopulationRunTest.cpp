@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "content/game/GameScene.hpp"
-#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/MenuAndEditorScenes.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
@@ -58,7 +58,7 @@ TEST_P(EnemyPopulationRun, CountEqualsTheLivingEnemies) {
     eng::Random::seed(7);
     eng::HeadlessRunner runner(eng::HeadlessRunner::everySystem);
     Progress::mission = GetParam();
-    content::registerPlaceholderScenes(runner.world(), [] {});
+    content::registerMenuAndEditorScenes(runner.world());
     content::registerGameScene(runner.world(), {});
     runner.world().loadSceneNow(content::gameSceneIndex);
 

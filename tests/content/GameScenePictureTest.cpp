@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/game/GameScene.hpp"
-#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
@@ -66,7 +66,7 @@ TEST(GameScenePicture, PlayPauseWinAndDefeatAreDrawn) {
     Info::path = config.dataDir + "/";
     Progress::Clear();
     content::ensureStarterCreature();
-    content::registerPlaceholderScenes(app.world(), {});
+    content::registerMenuAndEditorScenes(app.world());
     // The rewarded-video stand-in as the game runs it, online, closing by itself once paid.
     eng::RewardedVideo video([] { return true; }, {0.5, 2.0, true});
     video.initialize("test-app");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/bodyshape/BodyShapeScene.hpp"
-#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/MenuAndEditorScenes.hpp"
 #include "core/Info.hpp"
 #include "editor/BodyShapeController.hpp"
 #include "editor/MySlider.hpp"
@@ -50,7 +50,7 @@ TEST(BodyShapePicture, TheBodyWidensOnScreenAsItsSlidersGoRight) {
     std::filesystem::create_directories(config.dataDir);
     Info::path = config.dataDir + "/";
     Progress::Clear();
-    content::registerPlaceholderScenes(app.world(), {});
+    content::registerMenuAndEditorScenes(app.world());
     content::registerBodyShapeEditorScene(app.world());
     app.world().loadSceneNow(content::bodyShapeEditorSceneIndex);
     app.frames(50);

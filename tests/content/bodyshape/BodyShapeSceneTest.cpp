@@ -9,7 +9,7 @@
 #include "content/bodyshape/BodyShapeLayout.hpp"
 #include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/bodyshape/ShapeFocus.hpp"
-#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/MenuAndEditorScenes.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "core/General.hpp"
@@ -64,7 +64,7 @@ protected:
         input().setScreenSize(width, height);
         Progress::id = 0;
         Progress::Load();
-        content::registerPlaceholderScenes(world(), [] {});
+        content::registerMenuAndEditorScenes(world());
         // Going back only needs a menu to go to, not the gallery.
         world().registerScene(static_cast<int>(SceneName::Menu), [](eng::World&) {});
         content::registerBodyShapeEditorScene(world(), {uiScale});

@@ -10,7 +10,7 @@
 
 #include "content/autoplay/Autoplay.hpp"
 #include "content/game/GameScene.hpp"
-#include "content/game/PlaceholderScenes.hpp"
+#include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/menu/MenuScene.hpp"
 #include "content/report/Report.hpp"
@@ -110,7 +110,7 @@ protected:
         content::ensureStarterCreature();
         if (start.record) start.record();
         Progress::mission = start.stage;
-        content::registerPlaceholderScenes(world(), [] {});
+        content::registerMenuAndEditorScenes(world());
         content::registerMenuScene(world(), {});
         content::registerGameScene(world(), std::move(game));
         if (start.autoplay) {

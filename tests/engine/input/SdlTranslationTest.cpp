@@ -121,6 +121,25 @@ TEST(SdlTranslation, ControllerButtons) {
     EXPECT_TRUE(in.getKeyDown(Key::Escape));
 }
 
+TEST(SdlTranslation, TheDpadIsTheArrows) {
+    Input in;
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_UP;
+    in.handleSdlEvent(e);
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    in.handleSdlEvent(e);
+    in.advance();
+    EXPECT_TRUE(in.getKeyDown(Key::UpArrow));
+    EXPECT_TRUE(in.getKeyDown(Key::LeftArrow));
+    EXPECT_FALSE(in.getKeyDown(Key::DownArrow));
+    e.type = SDL_CONTROLLERBUTTONUP;
+    in.handleSdlEvent(e);
+    in.advance();
+    EXPECT_TRUE(in.getKeyUp(Key::LeftArrow));
+    EXPECT_TRUE(in.getKey(Key::UpArrow));
+}
+
 TEST(SdlTranslation, LosingFocusLetsGoOfEverything) {
     Input in;
     in.handleSdlEvent(keyEvent(SDL_KEYDOWN, SDLK_LEFT));

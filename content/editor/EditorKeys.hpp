@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "editor/SkinPaint.hpp"
+#include "engine/core/Core.hpp"
+
+class EditorController;
+
+namespace eng::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace eng::ui
+
+namespace content {
+
+// The creature editor's keys and the state its buttons show: Ctrl+Z undoes, Ctrl+Y (or
+// Ctrl+Shift+Z) redoes, and the undo and redo buttons are greyed while there is nothing to undo
+// or redo. The window switch names the window it opens, the upgrade window the ability, and the
+// pattern buttons show the patterns in the creature's colours.
+class EditorKeys : public eng::ComponentOf<EditorKeys> {
+public:
+    eng::Ref<EditorController> editor;
+    eng::Ref<eng::ui::Button> undo, redo;
+    eng::Ref<eng::ui::Text> switchCaption;
+    eng::Ref<eng::ui::Text> upgradeTitle;
+    std::vector<eng::Ref<eng::ui::Image>> patternPreviews;  // in pattern order
+    SkinPaint::Colors shownColors{};                        // what the previews show
+
+    void update() override;
+    void visitRefs(eng::RefVisitor& v) override;
+};
+
+}  // namespace content
