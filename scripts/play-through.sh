@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Plays the whole game from an empty data folder through the real executable, headless, with
-# the input scripts kept in tests/data/play-through/, one run of the executable per leg (the
-# data folder carries the creature from one leg to the next, as it does between a person's
-# sessions):
+# input scripts kept in the repository, one run of the executable per leg (the data folder
+# carries the creature from one leg to the next, as it does between a person's sessions):
 #   1. menu: the egg hatches; body shape: sliders, "Plant", apply; creature editor: legs, an
 #      eye and an ability bought and placed, the body painted, undo and redo; finish -> stage 0
 #   2. stage 0 won by the autoplay, which then presses "Editor"
@@ -19,7 +18,7 @@ set -euo pipefail
 data=$1
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${HATCHLING_BIN:-$here/build/bin/hatchling}
-scripts=$here/tests/data/play-through
+data_scripts=$here/tests/data
 seed=${SEED:-1}
 [[ -x "$bin" ]] || { echo "play-through: $bin is not built (make build)" >&2; exit 2; }
 if [[ -e "$data" && -n "$(ls -A "$data" 2>/dev/null)" ]]; then
@@ -33,6 +32,12 @@ reports=$(cd "$data/.." && pwd)
 menu=0
 editor=2
 game=3
+
+# The lines of an input script with their frames moved on by an offset: each scene's own script
+# counts from the scene's start, and one run goes through several scenes.
+shifted() {
+    awk -v off="$2" '!/^[[:space:]]*#/ && NF && $2 != "screen" { $1 = $1 + off; print }' "$1"
+}
 
 # leg N SCENE ARGS...: runs the executable and checks the scene it ended in.
 leg() {
@@ -54,12 +59,21 @@ leg() {
     echo "play-through: leg $n reached scene $want"
 }
 
-leg 1 $game --input-script "$scripts/1-egg-to-stage.txt" --frames 1400
+# The first run's menu hatches the egg by itself; the body-shape editor is up by frame 80 and
+# the creature editor by frame 200.
+first="$reports/play-through-1.txt"
+{
+    echo "0 screen 1280 720"
+    shifted "$data_scripts/play-through/menu-first-run.txt" 0
+    shifted "$data_scripts/body-shape-play.txt" 80
+    shifted "$data_scripts/editor-play.txt" 200
+} >"$first"
+leg 1 $game --input-script "$first" --frames 560
 [[ -f "$data/0.png" ]] || { echo "play-through: no skin was saved for slot 0" >&2; exit 1; }
 
 leg 2 $editor --stage 0 --seed "$seed" --autoplay --autoplay-editor --frames 30000
 grep -q '"outcome": "won"' "$reports/play-through-2.json" ||
     { echo "play-through: the autoplay did not win stage 0" >&2; exit 1; }
 
-leg 3 $menu --editor --input-script "$scripts/3-editor-to-menu.txt" --frames 200
+leg 3 $menu --editor --input-script "$data_scripts/play-through/editor-to-menu.txt" --frames 60
 echo "play-through: the flow reached its end"

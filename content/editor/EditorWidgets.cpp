@@ -92,6 +92,19 @@ eng::SpritePtr redoSprite() {
     return s;
 }
 
+eng::SpritePtr homeSprite() {
+    static const eng::SpritePtr s = paintWidget("Home", [](ShapePainter& p) {
+        const eng::Color ink{1, 1, 1, 1};
+        p.triangle({14, 50}, {82, 50}, {48, 80}, ink);
+        p.triangle({24, 18}, {72, 18}, {72, 52}, ink);
+        p.triangle({24, 18}, {72, 52}, {24, 52}, ink);
+        // The door, cut back out of the wall.
+        p.triangle({41, 18}, {55, 18}, {55, 38}, {0.2f, 0.24f, 0.3f, 1});
+        p.triangle({41, 18}, {55, 38}, {41, 38}, {0.2f, 0.24f, 0.3f, 1});
+    });
+    return s;
+}
+
 void EntryDrag::onBeginDrag(const eng::ui::PointerEventData&) {
     EditorController* e = editor.get();
     if (!e || !e->enabled()) return;

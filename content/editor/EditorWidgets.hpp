@@ -37,6 +37,7 @@ eng::ui::Button& iconButton(eng::SceneObject& parent, const char* name, glm::vec
 eng::SpritePtr chevronSprite();  // pointing right
 eng::SpritePtr undoSprite();     // a hooked arrow pointing left; redo is it mirrored
 eng::SpritePtr redoSprite();
+eng::SpritePtr homeSprite();  // a house: back to the menu
 
 // Dragging an entry button out of the window starts placing it on the body.
 class EntryDrag : public eng::ComponentOf<EntryDrag>, public eng::ui::BeginDragHandler {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "core/Main.hpp"
+#include "core/Scene.hpp"
 #include "editor/ColorPalette.hpp"
 #include "editor/EditorController.hpp"
 #include "engine/core/World.hpp"
@@ -32,6 +34,8 @@ using eng::ui::TextAnchor;
 const eng::Color tileColor{0.2f, 0.23f, 0.3f, 1};
 constexpr glm::vec2 tileSize{250, 250};
 constexpr glm::vec2 panelSize{900, 1020};
+// How long the warning of a first Menu press with unsaved changes holds the second press.
+constexpr double leaveConfirmSeconds = 3.0;
 
 glm::vec2 gridCell(int i) {
     return {-285.0f + 285.0f * static_cast<float>(i % 3),
@@ -276,6 +280,19 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
                          onEditor(editor, [](EditorController& e) { e.Undo(); }));
     keys.redo = &onClick(iconButton(root, "Redo", {228, 468}, 100, redoSprite()),
                          onEditor(editor, [](EditorController& e) { e.Redo(); }));
+    // Back to the menu. Changes live in memory until Finish, so with changes made a first press
+    // only warns and a second one within a few seconds leaves without them.
+    auto lastWarning = std::make_shared<double>(-1e9);
+    const std::function<void()> leave = onEditor(editor, [lastWarning](EditorController& e) {
+        const double now = e.world().time().unscaledTime;
+        if (e.CanUndo() && now - *lastWarning > leaveConfirmSeconds) {
+            *lastWarning = now;
+            e.Communique("Press again to leave without saving");
+            return;
+        }
+        Scene::Load(SceneName::Menu);
+    });
+    onClick(iconButton(root, "Menu", {346, 468}, 100, homeSprite()), leave);
     buildMessage(root, editor);
     buildSlots(root, editor);
     onClick(textButton(root, "Finish", {830, -452}, {240, 124}, "Finish", finishColor, 48),
@@ -287,7 +304,7 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
         .raycastTarget = false;
     ring.setActive(false);
     focus.ring = &ring;
-    focus.addScope(root);
+    focus.addScope(root, leave);
     focus.addScope(upgrade, onEditor(editor, [](EditorController& e) { e.HideUpgradeWindow(); }));
     eng::Ref<ColorPalette> picker(&palette);
     if (eng::SceneObject* pickerWindow = palette.window.get())

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +42,9 @@ std::set<std::string> recordKeys() {
 }
 
 TEST(PlayThrough, FromAnEmptyFolderToTheMenuLeavesExactlyTheRecordAndItsSkin) {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-play-through-test";
+    // A folder of this process's own: another checkout's run of this test may be going on.
+    const fs::path dir =
+        fs::temp_directory_path() / ("hatchling-play-through-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path data = dir / "data";
@@ -73,6 +76,7 @@ TEST(PlayThrough, FromAnEmptyFolderToTheMenuLeavesExactlyTheRecordAndItsSkin) {
     ASSERT_TRUE(image) << "the skin was saved";
     EXPECT_EQ(image.value().width, 512);
     EXPECT_EQ(image.value().height, 512);
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace
