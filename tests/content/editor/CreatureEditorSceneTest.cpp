@@ -152,5 +152,29 @@ TEST_F(EditorSceneTest, SlotOpensTheUpgradeWindowAndItsButtonUpgrades) {
     EXPECT_FALSE(e.upgradeObject->activeSelf());
 }
 
+// The house button: straight to the menu when nothing would be lost; with a change, the first
+// press only warns and the second leaves.
+TEST_F(EditorSceneTest, TheHouseGoesStraightToTheMenuWhenNothingChanged) {
+    Start();
+    world().registerScene(static_cast<int>(SceneName::Menu), [](eng::World&) {});
+    Click(onScreen({346, 468}));
+    EXPECT_EQ(world().activeScene(), static_cast<int>(SceneName::Menu));
+}
+
+TEST_F(EditorSceneTest, TheHouseAsksASecondPressWhenChangesWouldBeLost) {
+    Start();
+    world().registerScene(static_cast<int>(SceneName::Menu), [](eng::World&) {});
+    EditorController& e = editor();
+    Click(onScreen({-480 + 265, 442}));  // to the appearance window
+    Click(onScreen({-480 + 364, 335}));  // patterns
+    Click(onScreen({-480 + 285, 150}));  // spots
+    ASSERT_TRUE(e.CanUndo());
+    Click(onScreen({346, 468}));
+    EXPECT_EQ(world().activeScene(), static_cast<int>(SceneName::CreatureEditor));
+    EXPECT_EQ(e.communique->text, "Press again to leave without saving");
+    Click(onScreen({346, 468}));
+    EXPECT_EQ(world().activeScene(), static_cast<int>(SceneName::Menu));
+}
+
 }  // namespace
 }  // namespace editortest
