@@ -40,7 +40,9 @@ public:
     eng::Ref<eng::SceneObject> emptyCreature;     // template with an Enemy
     eng::Ref<eng::ui::Image> musicImage;
     std::vector<eng::SpritePtr> musicSprites;  // 0 music off, 1 music on
-    eng::Ref<eng::SceneObject> plug;           // template, made once when none is registered
+    // A mark on each steering scheme's button, shown on the chosen one (index = scheme).
+    std::vector<eng::Ref<eng::SceneObject>> controlMarks;
+    eng::Ref<eng::SceneObject> plug;  // template, made once when none is registered
     eng::Ref<eng::ui::Scrollbar> scrollbar;
     eng::Ref<eng::Node> creditText;
     eng::Ref<eng::SceneObject> windowDelete;

@@ -39,6 +39,9 @@ void MainMenu::Control(int id) {
 
 void MainMenu::ControlUpdate(int value, int /*old*/) {
     Info::controlType = value;
+    for (size_t i = 0; i < controlMarks.size(); ++i)
+        if (eng::SceneObject* mark = controlMarks[i].get())
+            mark->setActive(static_cast<int>(i) == value);
 }
 
 void MainMenu::Music() {

@@ -24,6 +24,8 @@ void MainMenu::visitRefs(eng::RefVisitor& v) {
     v(eggAnimation);
     v(emptyCreature);
     v(musicImage);
+    for (auto& mark : controlMarks)
+        v(mark);
     v(plug);
     v(scrollbar);
     v(creditText);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game/GameHud.hpp"
+#include "content/menu/CreditLines.hpp"
 #include "content/menu/MenuIcons.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
@@ -115,13 +116,20 @@ void optionsWindow(eng::SceneObject& canvas, MainMenu& menu, eng::Ref<MainMenu> 
     label(panel, "Title", {0, 240}, {900, 90}, "Options", 70);
     label(panel, "Steering", {0, 140}, {900, 50}, "Steering in a stage", 34, palette::softText);
     const MenuIcons& icons = menuIcons();
-    menuCall(iconButton(panel, "TouchPad", {-200, 20}, icons.touchPad, "Touch pad"), ref,
-             [](MainMenu& m) { m.Control(0); });
-    menuCall(iconButton(panel, "TouchPoint", {200, 20}, icons.touchPoint, "Follow the finger"), ref,
-             [](MainMenu& m) { m.Control(1); });
-    label(panel, "MusicLabel", {-120, -190}, {400, 60}, "Music", 40).alignment =
+    auto& touchPad = iconButton(panel, "TouchPad", {-200, 20}, icons.touchPad, "Touch pad");
+    menuCall(touchPad, ref, [](MainMenu& m) { m.Control(0); });
+    auto& touchPoint =
+        iconButton(panel, "TouchPoint", {200, 20}, icons.touchPoint, "Follow the finger");
+    menuCall(touchPoint, ref, [](MainMenu& m) { m.Control(1); });
+    // The chosen scheme wears a white ring.
+    for (eng::ui::Button* b : {&touchPad, &touchPoint}) {
+        eng::SceneObject& mark = uiNode(b->object(), "Chosen", {0, 0}, {156, 156});
+        mark.addComponent<eng::ui::Image>(outlineSprite({156, 156}, 78, 8)).raycastTarget = false;
+        menu.controlMarks.emplace_back(&mark);
+    }
+    label(panel, "MusicLabel", {-170, -190}, {400, 60}, "Music", 40).alignment =
         eng::ui::TextAnchor::MiddleRight;
-    auto& music = iconButton(panel, "Music", {120, -190}, icons.musicOn, "", palette::accent, 120);
+    auto& music = iconButton(panel, "Music", {130, -190}, icons.musicOn, "", palette::accent, 120);
     menuCall(music, ref, [](MainMenu& m) { m.Music(); });
     menu.musicImage = music.object().node().find("Icon")->object().getComponent<eng::ui::Image>();
     menu.musicSprites = {icons.musicOff, icons.musicOn};
@@ -175,9 +183,12 @@ void creditsWindow(eng::SceneObject& canvas, MainMenu& menu, eng::Ref<MainMenu> 
     eng::SceneObject& view = uiNode(panel, "View", {-30, 0}, {900, 560});
     eng::SceneObject& text = uiNode(view, "Text", {0, 450}, {900, 1900});
     text.getComponent<eng::ui::RectTransform>()->pivot = {0.5f, 1};
-    auto& t = text.addComponent<eng::ui::Text>(menuCredits(), 36, palette::softText,
-                                               eng::ui::TextAnchor::UpperCenter);
+    eng::SceneObject& lines = uiNode(text, "Lines", {0, 0}, {900, 1900});
+    lines.getComponent<eng::ui::RectTransform>()->pivot = {0.5f, 1};
+    auto& t = lines.addComponent<eng::ui::Text>("", 36, palette::softText,
+                                                eng::ui::TextAnchor::UpperCenter);
     t.raycastTarget = false;
+    lines.addComponent<CreditLines>().lines = splitLines(menuCredits());
     // Moved so that the scroll bar's value 0 puts the first line at the view's top.
     view.node().setLocalPosition({-30, 280 - 450, 0});
     menu.creditText = &text.node();

@@ -102,6 +102,10 @@ TEST_F(MainMenuTest, TheOptionsStringTogglesAndDamagedOnesReadAsTheDefaults) {
         EXPECT_EQ(store->getString("Options"), c.after);
         EXPECT_EQ(Info::controlType, c.controlType);
         EXPECT_EQ(window(m), "Main");
+        // The chosen scheme's button wears the mark; an unknown scheme marks none.
+        ASSERT_EQ(m.controlMarks.size(), 2u);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(m.controlMarks[static_cast<size_t>(i)]->activeSelf(), i == c.controlType);
     }
 }
 
