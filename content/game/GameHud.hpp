@@ -18,7 +18,8 @@ namespace content {
 // the order the fix meets them:
 //   "Bars"       top-left: the DNA, health and stamina bars with their labels (UI's bars)
 //   "PauseIcon"  top-right: the round pause button
-//   "Banner"     upper middle: "Stage N", faded and slid in and out by its default clip
+//   "Banner"     upper middle: "Stage N", faded in and out by its default clip, which also
+//                grows its child "Card" (so the interface scale on the banner itself holds)
 //   "PauseMenu"  middle, hidden: "Paused" with Resume, Restart and Menu
 //   "GameOver"   middle, hidden: the end-of-stage window; its first text is the message, its
 //                child "Revive" the revival button, then Editor, Restart (captioned by how the

@@ -22,6 +22,7 @@
 #include "content/lands/MapWalls.hpp"
 #include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "content/ui/UiScale.hpp"
 #include "core/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
@@ -111,6 +112,7 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     controller.loadingText = hud.loadingText;
 
     buildControls(w, *hud.canvas);
+    applyUiScale(*hud.canvas);
     w.create("Plug").addComponent<Plug>();
     if (options.video) SponsoredBreak::Build(w, options.video);
 

@@ -2,18 +2,98 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "content/ui/CanvasFit.hpp"
+#include "content/ui/FadeIn.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace content {
 
 namespace {
 
+constexpr glm::vec2 referenceHalf{960, 540};
+
 UiScale& currentScale() {
     static UiScale scale = UiScale::Normal;
     return scale;
 }
+
+struct Box {
+    glm::vec2 lo{0}, hi{0};
+    glm::vec2 size() const { return hi - lo; }
+};
+
+bool coversReference(glm::vec2 size) {
+    return size.x >= 2 * referenceHalf.x && size.y >= 2 * referenceHalf.y;
+}
+
+// An object's rectangle in its parent's space (the interface is never rotated).
+Box boxInParent(const eng::Node& n, const Box& own) {
+    const glm::vec2 p(n.localPosition()), s(n.localScale());
+    const glm::vec2 a = p + s * own.lo, b = p + s * own.hi;
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+Box ownBox(const eng::SceneObject& o) {
+    const glm::vec4 r = eng::ui::localRectOf(o);
+    return {{r.x, r.y}, {r.z, r.w}};
+}
+
+// What a direct child of the canvas shows, in its own space.
+Box measured(const eng::Node& child) {
+    const Box own = ownBox(child.object());
+    const glm::vec2 size = own.size();
+    if (size.x > 0 && size.y > 0 && !coversReference(size)) return own;
+    bool any = false;
+    Box all;
+    for (const eng::Node* c : child.children()) {
+        const Box b = boxInParent(*c, ownBox(c->object()));
+        if (coversReference(b.size())) continue;
+        all = any ? Box{glm::min(all.lo, b.lo), glm::max(all.hi, b.hi)} : b;
+        any = true;
+    }
+    return any ? all : own;
+}
+
+bool parked(const Box& b) {
+    for (int axis = 0; axis < 2; ++axis)
+        if (b.hi[axis] < -referenceHalf[axis] || b.lo[axis] > referenceHalf[axis]) return true;
+    return false;
+}
+
+// How far two boxes overlap: the smaller of the two axes' overlaps, negative when apart.
+float overlapDepth(const Box& a, const Box& b) {
+    const glm::vec2 d = glm::min(a.hi, b.hi) - glm::max(a.lo, b.lo);
+    return std::min(d.x, d.y);
+}
+
+// One direct child's fitting: where it was, and how it grows.
+struct Fitting {
+    eng::Node* node = nullptr;
+    Box box;             // at the normal scale, in the canvas's space
+    glm::vec2 pivot{0};  // the point that stays put as it grows
+    float scale = 1;
+    float least = 1;  // the scale it may fall back to, to stay clear of a neighbour
+    bool neighbour = false;
+
+    Box scaled(glm::vec2 half) const {
+        Box b{pivot + (box.lo - pivot) * scale, pivot + (box.hi - pivot) * scale};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (b.hi[axis] - b.lo[axis] > 2 * half[axis]) continue;  // larger than the screen
+            float shift = 0;
+            if (b.lo[axis] < -half[axis]) shift = -half[axis] - b.lo[axis];
+            if (b.hi[axis] > half[axis]) shift = half[axis] - b.hi[axis];
+            b.lo[axis] += shift;
+            b.hi[axis] += shift;
+        }
+        return b;
+    }
+};
 
 // Sits on a canvas root and fits each direct child once, as it first sees it.
 class UiScaler : public eng::ComponentOf<UiScaler> {
@@ -23,28 +103,89 @@ public:
 
     void fitNew() {
         std::erase_if(fitted, [](const auto& r) { return !r.get(); });
+        // A canvas that fits its layout to the screen does so before anything is measured.
+        if (auto* fit = object().getComponent<CanvasFit>()) fit->lateUpdate();
+        const glm::vec2 half = shownHalfOfCanvas(object(), eng::screenSize(world()));
+        std::vector<Fitting> batch;
         for (eng::Node* child : node().children()) {
             eng::SceneObject& o = child->object();
             if (std::any_of(fitted.begin(), fitted.end(),
                             [&o](const auto& r) { return r.get() == &o; }))
                 continue;
-            fit(*child);
             fitted.emplace_back(&o);
+            if (o.getComponent<UiScaleParts>()) {
+                for (eng::Node* part : child->children())
+                    part->setLocalScale(part->localScale() * glm::vec3(factor, factor, 1));
+                continue;
+            }
+            if (auto f = plan(*child, half)) batch.push_back(*f);
+        }
+        keepApart(batch, half);
+        for (const Fitting& f : batch)
+            place(f, half);
+    }
+
+    std::optional<Fitting> plan(eng::Node& child, glm::vec2 half) const {
+        Fitting f;
+        f.node = &child;
+        f.box = boxInParent(child, measured(child));
+        if (parked(f.box)) return std::nullopt;  // off the screen until it is wanted
+        // Grown no larger than the screen shows, unless it was larger already.
+        f.scale = factor;
+        if (factor > 1) {
+            const glm::vec2 size = f.box.size();
+            for (int axis = 0; axis < 2; ++axis)
+                if (size[axis] > 0) f.scale = std::min(f.scale, 2 * half[axis] / size[axis]);
+            f.scale = std::clamp(f.scale, 1.0f, factor);
+        }
+        f.least = std::min(f.scale, 1.0f);
+        f.pivot = glm::vec2(child.localPosition());
+        for (int axis = 0; axis < 2; ++axis) {
+            if (f.box.lo[axis] > 0) f.pivot[axis] = f.box.hi[axis];
+            if (f.box.hi[axis] < 0) f.pivot[axis] = f.box.lo[axis];
+        }
+        const eng::SceneObject& o = child.object();
+        f.neighbour = o.activeSelf() && o.getComponent<eng::ui::RectTransform>() &&
+                      !coversReference(f.box.size());
+        return f;
+    }
+
+    // Two shown elements that were clear of each other stay clear, and two that overlapped
+    // overlap no deeper: both grow less, a step at a time, down to the normal size at most.
+    void keepApart(std::vector<Fitting>& batch, glm::vec2 half) const {
+        constexpr int steps = 10;
+        const float step = std::abs(factor - 1) / steps;
+        for (int pass = 0; pass <= 2 * steps; ++pass) {
+            bool moved = false;
+            for (size_t i = 0; i < batch.size(); ++i)
+                for (size_t j = i + 1; j < batch.size(); ++j) {
+                    Fitting &a = batch[i], &b = batch[j];
+                    if (!a.neighbour || !b.neighbour) continue;
+                    const float before = std::max(overlapDepth(a.box, b.box), 0.0f);
+                    if (overlapDepth(a.scaled(half), b.scaled(half)) <= before + 0.5f) continue;
+                    for (Fitting* f : {&a, &b}) {
+                        const float next = f->scale > 1 ? std::max(f->least, f->scale - step)
+                                                        : std::min(1.0f, f->scale + step);
+                        moved = moved || next != f->scale;
+                        f->scale = next;
+                    }
+                }
+            if (!moved) return;
         }
     }
 
-    void fit(eng::Node& child) const {
-        child.setLocalScale(child.localScale() * factor);
-        const glm::vec4 r = eng::ui::localRectOf(child.object());
-        const glm::vec2 half = glm::vec2(r.z - r.x, r.w - r.y) * 0.5f * factor;
-        const glm::vec2 screen{960, 540};
+    void place(const Fitting& f, glm::vec2 half) const {
+        eng::Node& child = *f.node;
+        const Box b = f.scaled(half);
+        const Box grown{f.pivot + (f.box.lo - f.pivot) * f.scale,
+                        f.pivot + (f.box.hi - f.pivot) * f.scale};
         glm::vec3 p = child.localPosition();
-        for (int axis = 0; axis < 2; ++axis) {
-            if (half[axis] >= screen[axis]) continue;
-            const float limit = screen[axis] - half[axis];
-            p[axis] = std::clamp(p[axis], -limit, limit);
-        }
+        for (int axis = 0; axis < 2; ++axis)
+            p[axis] =
+                f.pivot[axis] + (p[axis] - f.pivot[axis]) * f.scale + (b.lo[axis] - grown.lo[axis]);
         child.setLocalPosition(p);
+        child.setLocalScale(child.localScale() * glm::vec3(f.scale, f.scale, 1));
+        if (auto* fade = child.object().getComponent<FadeIn>()) fade->rescale(f.scale);
     }
 
     void start() override { fitNew(); }
@@ -81,6 +222,12 @@ void setUiScale(UiScale scale) {
 
 UiScale uiScale() {
     return currentScale();
+}
+
+glm::vec2 shownHalfOfCanvas(const eng::SceneObject& canvasRoot, glm::vec2 screen) {
+    const auto* canvas = canvasRoot.getComponent<eng::ui::Canvas>();
+    if (!canvas || screen.x <= 0 || screen.y <= 0) return referenceHalf;
+    return screen * 0.5f / canvas->scaleFactor(screen);
 }
 
 void applyUiScale(eng::SceneObject& canvasRoot) {
