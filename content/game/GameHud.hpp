@@ -25,7 +25,8 @@ namespace content {
 //                child "Revive" the revival button, then Editor, Restart (captioned by how the
 //                stage ended) and Menu
 //   "Loading"    middle, hidden: shown while a rewarded video is fetched and played
-// Every button calls its Controller operation and clicks.
+// Every button calls its Controller operation and clicks. The Game scene puts the controls
+// before the three windows, which it moves to the end.
 struct GameHud {
     eng::Ref<eng::SceneObject> canvas;
     eng::Ref<eng::SceneObject> pauseIcon;

@@ -130,6 +130,8 @@ public:
         f.node = &child;
         f.box = boxInParent(child, measured(child));
         if (parked(f.box)) return std::nullopt;  // off the screen until it is wanted
+        // A full-screen layer that holds nothing yet gets its marks in the canvas's own units.
+        if (coversReference(f.box.size()) && child.childCount() == 0) return std::nullopt;
         // Grown no larger than the screen shows, unless it was larger already.
         f.scale = factor;
         if (factor > 1) {

@@ -29,7 +29,8 @@ UiScale uiScale();
 // children that are smaller than the reference (a dim behind a window does not count). Two
 // shown children that were clear of each other stay clear (two that overlapped overlap no
 // deeper): both then grow less, down to their normal size at most. A child
-// placed wholly outside the reference is parked there on purpose and left alone. Children
+// placed wholly outside the reference is parked there on purpose and left alone, and so is an
+// empty full-screen layer (its marks are placed in the canvas's units as they come). Children
 // added later are fitted when they first appear. Calling it again on the same root changes
 // nothing; at the normal scale nothing changes at all.
 void applyUiScale(eng::SceneObject& canvasRoot);
