@@ -10,6 +10,8 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace content {
@@ -75,11 +77,23 @@ float overlapDepth(const Box& a, const Box& b) {
 // One direct child's fitting: where it was, and how it grows.
 struct Fitting {
     eng::Node* node = nullptr;
-    Box box;             // at the normal scale, in the canvas's space
-    glm::vec2 pivot{0};  // the point that stays put as it grows
+    glm::vec3 position{0};  // at the normal scale
+    int leader = -1;        // a shadow's: the index of the panel it lies under
+    Box box;                // at the normal scale, in the canvas's space
+    glm::vec2 pivot{0};     // the point that stays put as it grows
     float scale = 1;
     float least = 1;  // the scale it may fall back to, to stay clear of a neighbour
     bool neighbour = false;
+
+    // Where the node goes: as its box goes.
+    glm::vec3 placed(glm::vec2 half) const {
+        const Box b = scaled(half);
+        glm::vec3 p = position;
+        for (int axis = 0; axis < 2; ++axis)
+            p[axis] = pivot[axis] + (position[axis] - pivot[axis]) * scale +
+                      (b.lo[axis] - (pivot[axis] + (box.lo[axis] - pivot[axis]) * scale));
+        return p;
+    }
 
     Box scaled(glm::vec2 half) const {
         Box b{pivot + (box.lo - pivot) * scale, pivot + (box.hi - pivot) * scale};
@@ -120,14 +134,41 @@ public:
             }
             if (auto f = plan(*child, half)) batch.push_back(*f);
         }
+        followPanels(batch);
         keepApart(batch, half);
-        for (const Fitting& f : batch)
-            place(f, half);
+        for (const Fitting& f : batch) {
+            glm::vec3 p = f.placed(half);
+            float s = f.scale;
+            if (f.leader >= 0) {
+                const Fitting& panel = batch[size_t(f.leader)];
+                s = panel.scale;
+                p = panel.placed(half) + (f.position - panel.position) * glm::vec3(s, s, 1);
+            }
+            eng::Node& child = *f.node;
+            child.setLocalPosition(p);
+            child.setLocalScale(child.localScale() * glm::vec3(s, s, 1));
+            if (auto* fade = child.object().getComponent<FadeIn>()) fade->rescale(s);
+        }
+    }
+
+    // A picture that takes no touch and holds nothing, just before a sibling of its size, is
+    // that panel's shadow: it moves and grows with the panel.
+    static void followPanels(std::vector<Fitting>& batch) {
+        for (size_t i = 0; i + 1 < batch.size(); ++i) {
+            const eng::SceneObject& o = batch[i].node->object();
+            const auto* picture = o.getComponent<eng::ui::Graphic>();
+            if (!picture || picture->raycastTarget || batch[i].node->childCount() > 0) continue;
+            const glm::vec2 d = batch[i].box.size() - batch[i + 1].box.size();
+            if (std::abs(d.x) > 0.5f || std::abs(d.y) > 0.5f) continue;
+            batch[i].leader = static_cast<int>(i + 1);
+            batch[i].neighbour = false;
+        }
     }
 
     std::optional<Fitting> plan(eng::Node& child, glm::vec2 half) const {
         Fitting f;
         f.node = &child;
+        f.position = child.localPosition();
         f.box = boxInParent(child, measured(child));
         if (parked(f.box)) return std::nullopt;  // off the screen until it is wanted
         // A full-screen layer that holds nothing yet gets its marks in the canvas's own units.
@@ -146,9 +187,11 @@ public:
             if (f.box.lo[axis] > 0) f.pivot[axis] = f.box.hi[axis];
             if (f.box.hi[axis] < 0) f.pivot[axis] = f.box.lo[axis];
         }
+        // What touches pass through (a banner, a message line) passes over the rest too.
         const eng::SceneObject& o = child.object();
+        const auto* group = o.getComponent<eng::ui::CanvasGroup>();
         f.neighbour = o.activeSelf() && o.getComponent<eng::ui::RectTransform>() &&
-                      !coversReference(f.box.size());
+                      !coversReference(f.box.size()) && !(group && !group->blocksRaycasts);
         return f;
     }
 
@@ -174,20 +217,6 @@ public:
                 }
             if (!moved) return;
         }
-    }
-
-    void place(const Fitting& f, glm::vec2 half) const {
-        eng::Node& child = *f.node;
-        const Box b = f.scaled(half);
-        const Box grown{f.pivot + (f.box.lo - f.pivot) * f.scale,
-                        f.pivot + (f.box.hi - f.pivot) * f.scale};
-        glm::vec3 p = child.localPosition();
-        for (int axis = 0; axis < 2; ++axis)
-            p[axis] =
-                f.pivot[axis] + (p[axis] - f.pivot[axis]) * f.scale + (b.lo[axis] - grown.lo[axis]);
-        child.setLocalPosition(p);
-        child.setLocalScale(child.localScale() * glm::vec3(f.scale, f.scale, 1));
-        if (auto* fade = child.object().getComponent<FadeIn>()) fade->rescale(f.scale);
     }
 
     void start() override { fitNew(); }

@@ -28,7 +28,10 @@ UiScale uiScale();
 // or covers the whole reference (a group, a full-screen window), by the rectangles of its own
 // children that are smaller than the reference (a dim behind a window does not count). Two
 // shown children that were clear of each other stay clear (two that overlapped overlap no
-// deeper): both then grow less, down to their normal size at most. A child
+// deeper): both then grow less, down to their normal size at most; one that touches pass
+// through (its canvas group blocks no raycasts: a banner, a message line) is nobody's
+// neighbour. A picture that takes no touch and holds nothing, just before a sibling of its
+// size, is that sibling's shadow and moves and grows with it. A child
 // placed wholly outside the reference is parked there on purpose and left alone, and so is an
 // empty full-screen layer (its marks are placed in the canvas's units as they come). Children
 // added later are fitted when they first appear. Calling it again on the same root changes

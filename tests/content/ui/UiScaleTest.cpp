@@ -10,6 +10,7 @@
 #include "content/ui/FadeIn.hpp"
 #include "content/ui/NoticeWindow.hpp"
 #include "content/ui/UiNode.hpp"
+#include "content/ui/UiShapes.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
@@ -123,8 +124,10 @@ TEST_P(GameScaleTest, EveryWindowsButtonsShowAndAnswer) {
     ScaleFor scale(GetParam().scale);
     StartStage();
     eng::SceneObject& hud = named("Canvas");
-    EXPECT_FLOAT_EQ(named("PauseIcon").node().localScale().x,
-                    content::uiScaleFactor(GetParam().scale));
+    // Full size: the passing banner over the bars' corner holds neither back.
+    for (const char* name : {"PauseIcon", "Bars"})
+        EXPECT_FLOAT_EQ(named(name).node().localScale().x, content::uiScaleFactor(GetParam().scale))
+            << name;
     EXPECT_EQ(expectUsable(world(), hud, screen(), "HUD"), 5);  // pause and four abilities
 
     // The pad opens left of every ability button, wherever the scale put them.
@@ -268,12 +271,21 @@ TEST_F(UiScaleRules, GroupsParkedChildrenNeighboursAndFadingWindows) {
     eng::SceneObject& pad = content::uiNode(root, "Pad", {0, 0}, {0, 0});
     pad.addComponent<content::UiScaleParts>();
     eng::SceneObject& knob = content::uiNode(pad, "Knob", {300, 200}, {100, 100});
+    // A shadow just before its panel, beside a neighbour close enough to hold the panel back.
+    eng::SceneObject& shadow = content::roundedPanel(root, "Boxed", {-700, 200}, {300, 200});
+    eng::SceneObject& shadowOf = *world().find("Shadow");
+    content::uiNode(root, "Close", {-470, 200}, {150, 150}).addComponent<eng::ui::Button>();
     // An empty full-screen layer, whose marks come later in canvas units.
     eng::SceneObject& layer = content::uiNode(root, "Layer", {0, 0}, {1920, 1080});
     content::applyUiScale(root);
     runner.frames(1);
 
     EXPECT_FLOAT_EQ(layer.node().localScale().x, 1);
+    EXPECT_LT(shadow.node().localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(shadowOf.node().localScale().x, shadow.node().localScale().x);
+    const glm::vec3 offset = shadowOf.node().localPosition() - shadow.node().localPosition();
+    EXPECT_NEAR(offset.x, 8 * shadow.node().localScale().x, 1e-3f);
+    EXPECT_NEAR(offset.y, -12 * shadow.node().localScale().x, 1e-3f);
     EXPECT_LE(box(group).x + (100 + 50) * group.node().localScale().x, 960.5f);
     EXPECT_FLOAT_EQ(group.node().localScale().x, 1.2f);
     EXPECT_FLOAT_EQ(parked.node().localPosition().x, -6000);
