@@ -33,8 +33,8 @@ double cpuSeconds() {
 // made once and removed when the process ends.
 const std::string& galleryFolder() {
     static const struct Folder {
-        fs::path path = fs::temp_directory_path() /
-                        ("hatchling-menu-bench-" + std::to_string(::getpid()));
+        fs::path path =
+            fs::temp_directory_path() / ("hatchling-menu-bench-" + std::to_string(::getpid()));
         std::string error;
         Folder() {
             fs::remove_all(path);
