@@ -20,11 +20,13 @@ glm::vec3 TouchPad::CanvasPosition(const eng::Input& input, glm::vec2 screenPoin
 }
 
 glm::vec2 TouchPad::MoveKnob(eng::Node* knob, glm::vec3 origin, glm::vec3 p) {
+    // A larger interface draws a larger pad: the knob's travel grows with it.
+    const float r = knob && knob->localScale().x > 0 ? reach * knob->localScale().x : reach;
     const glm::vec2 d(p - origin);
     const float m = glm::length(d);
-    if (m > reach) p = origin + glm::vec3(d / m * reach, 0);
+    if (m > r) p = origin + glm::vec3(d / m * r, 0);
     if (knob) knob->setLocalPosition(p);
-    return {(p.x - origin.x) / reach, (p.y - origin.y) / reach};
+    return {(p.x - origin.x) / r, (p.y - origin.y) / r};
 }
 
 namespace {

@@ -17,7 +17,8 @@ struct TouchPad {
     // Only a touch that begins at canvas x up to this opens the pad: the right of the screen
     // holds the ability buttons.
     static constexpr float openLimit = 370;
-    static constexpr float reach = 120;    // farthest the knob moves from the pad's origin
+    static constexpr float reach = 120;    // farthest the knob moves from the pad's origin, times
+                                           // the knob's own scale (the interface's size)
     static constexpr float deadZone = 20;  // a finger this close to the origin steers nothing
 
     // The canvas position of a screen point (pixels, origin bottom-left), through the main

@@ -16,9 +16,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> abilities;
     cli.add_option("--data-dir", dataDir, "The folder to make; it must be new or empty")
         ->required();
+    int slots = 1;
+    cli.add_option("--slots", slots, "How many slots get the creature (a gallery for the menu)")
+        ->check(CLI::Range(1, content::maxSampleSlots));
     cli.add_option("abilities", abilities, "Ability names, e.g. Running Jumping Wing Digging");
     CLI11_PARSE(cli, argc, argv);
-    const std::string error = content::saveSampleRecord(dataDir, abilities);
+    const std::string error = content::saveSampleRecord(dataDir, abilities, slots);
     if (!error.empty()) {
         std::fprintf(stderr, "hatchling-sample-record: %s\n", error.c_str());
         return 1;

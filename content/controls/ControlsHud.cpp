@@ -6,6 +6,7 @@
 #include "content/controls/AbilityIcons.hpp"
 #include "content/controls/ShapePainter.hpp"
 #include "content/ui/UiNode.hpp"
+#include "content/ui/UiScale.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -82,6 +83,7 @@ ControlsHud buildControls(eng::World&, eng::SceneObject& canvasRoot) {
 
     // The pad group spans the canvas: base and knob are placed in canvas units.
     eng::SceneObject& group = uiNode(canvasRoot, "Pad", {0, 0}, {0, 0});
+    group.addComponent<UiScaleParts>();
     // The pictures are painted once per process; every stage start shares them.
     static const eng::SpritePtr baseSprite = padBaseSprite();
     static const eng::SpritePtr knobSprite = padKnobSprite();

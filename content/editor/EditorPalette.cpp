@@ -2,6 +2,7 @@
 #include "content/editor/EditorWidgets.hpp"
 #include "content/ui/FadeIn.hpp"
 #include "content/ui/UiNode.hpp"
+#include "content/ui/UiScale.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "editor/ColorPalette.hpp"
 #include "engine/core/World.hpp"
@@ -74,6 +75,7 @@ ColorPalette& buildColorPalette(eng::World& w, EditorController& editor) {
         if (ColorPalette* p = self.get()) p->Hide();
     });
     window.setActive(false);
+    applyUiScale(root);
     return picker;
 }
 

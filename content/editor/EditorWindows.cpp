@@ -12,6 +12,7 @@
 #include "content/ui/CanvasFit.hpp"
 #include "content/ui/FadeIn.hpp"
 #include "content/ui/UiNode.hpp"
+#include "content/ui/UiScale.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "core/Main.hpp"
 #include "core/Scene.hpp"
@@ -173,7 +174,7 @@ void buildMessage(eng::SceneObject& root, EditorController& editor) {
 }
 
 void buildSlots(eng::SceneObject& root, EditorController& editor) {
-    eng::SceneObject& bar = roundedPanel(root, "Abilities", {395, -452}, {640, 150},
+    eng::SceneObject& bar = roundedPanel(root, "Abilities", {390, -452}, {640, 150},
                                          eng::Color{0.1f, 0.12f, 0.17f, 0.88f}, 34);
     label(bar, "Active", {-78, 52}, {440, 36}, "Abilities", 24, palette::softText);
     label(bar, "Passive", {235, 52}, {140, 36}, "Passive", 24, palette::softText);
@@ -304,6 +305,7 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
         .raycastTarget = false;
     ring.setActive(false);
     focus.ring = &ring;
+    applyUiScale(root);
     focus.addScope(root, leave);
     focus.addScope(upgrade, onEditor(editor, [](EditorController& e) { e.HideUpgradeWindow(); }));
     eng::Ref<ColorPalette> picker(&palette);

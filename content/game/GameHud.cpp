@@ -76,7 +76,7 @@ eng::Ref<eng::Animation> bannerClip(eng::SceneObject& banner) {
     scale.add(0.55f, glm::vec3(1));
     scale.add(2.0f, glm::vec3(1));
     scale.add(2.6f, glm::vec3(1.1f));
-    clip->scale("", std::move(scale));
+    clip->scale("Card", std::move(scale));
     auto& anim = banner.addComponent<eng::Animation>();
     anim.addClip(clip);
     return &anim;
@@ -122,9 +122,10 @@ GameHud buildGameHud(eng::World& world, Controller& controller, UI& ui) {
     // Stage banner.
     eng::SceneObject& banner = uiNode(root, "Banner", {0, 250}, {1200, 200});
     banner.addComponent<eng::ui::CanvasGroup>(0.0f).blocksRaycasts = false;
-    label(banner, "Shadow", {6, -8}, {1200, 200}, "", 130, eng::Color{0, 0, 0, 0.4f});
-    hud.bannerText = &label(banner, "Text", {0, 0}, {1200, 200}, "", 130);
-    label(banner, "Hint", {0, -110}, {1200, 60}, "Eat to fill your DNA bar", 38, palette::softText);
+    eng::SceneObject& card = uiNode(banner, "Card", {0, 0}, {1200, 200});
+    label(card, "Shadow", {6, -8}, {1200, 200}, "", 130, eng::Color{0, 0, 0, 0.4f});
+    hud.bannerText = &label(card, "Text", {0, 0}, {1200, 200}, "", 130);
+    label(card, "Hint", {0, -110}, {1200, 60}, "Eat to fill your DNA bar", 38, palette::softText);
     hud.banner = &banner;
     hud.bannerAnimation = bannerClip(banner);
 

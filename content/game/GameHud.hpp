@@ -18,13 +18,15 @@ namespace content {
 // the order the fix meets them:
 //   "Bars"       top-left: the DNA, health and stamina bars with their labels (UI's bars)
 //   "PauseIcon"  top-right: the round pause button
-//   "Banner"     upper middle: "Stage N", faded and slid in and out by its default clip
+//   "Banner"     upper middle: "Stage N", faded in and out by its default clip, which also
+//                grows its child "Card" (so the interface scale on the banner itself holds)
 //   "PauseMenu"  middle, hidden: "Paused" with Resume, Restart and Menu
 //   "GameOver"   middle, hidden: the end-of-stage window; its first text is the message, its
 //                child "Revive" the revival button, then Editor, Restart (captioned by how the
 //                stage ended) and Menu
 //   "Loading"    middle, hidden: shown while a rewarded video is fetched and played
-// Every button calls its Controller operation and clicks.
+// Every button calls its Controller operation and clicks. The Game scene puts the controls
+// before the three windows, which it moves to the end.
 struct GameHud {
     eng::Ref<eng::SceneObject> canvas;
     eng::Ref<eng::SceneObject> pauseIcon;

@@ -22,6 +22,7 @@
 #include "content/lands/MapWalls.hpp"
 #include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "content/ui/UiScale.hpp"
 #include "core/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
@@ -111,6 +112,11 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     controller.loadingText = hud.loadingText;
 
     buildControls(w, *hud.canvas);
+    // The windows lie over the controls, so their dims hide the buttons and take the touches.
+    for (const eng::Ref<eng::SceneObject>& window : {hud.pauseMenu, hud.gameOver, hud.loadingText})
+        if (eng::SceneObject* o = window.get())
+            o->node().setSiblingIndex(hud.canvas->node().childCount() - 1);
+    applyUiScale(*hud.canvas);
     w.create("Plug").addComponent<Plug>();
     if (options.video) SponsoredBreak::Build(w, options.video);
 

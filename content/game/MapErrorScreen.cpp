@@ -1,7 +1,9 @@
 #include "content/game/MapErrorScreen.hpp"
 
 #include "content/game/GameHud.hpp"
+#include "content/ui/CanvasFit.hpp"
 #include "content/ui/UiNode.hpp"
+#include "content/ui/UiScale.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "core/Info.hpp"
 #include "core/Scene.hpp"
@@ -20,6 +22,7 @@ void showMapError(eng::World& world, const std::string& mapName, const MapTextEr
     auto& canvas = root.addComponent<eng::ui::Canvas>();
     canvas.matchWidthOrHeight = 0.5f;
     canvas.sortingOrder = 800;
+    root.addComponent<CanvasFit>();
     uiNode(root, "Dim", {0, 0}, {4000, 3000})
         .addComponent<eng::ui::Image>(nullptr, eng::Color{0.02f, 0.03f, 0.06f, 0.8f});
     eng::SceneObject& panel = roundedPanel(root, "Panel", {0, 0}, {1300, 640});
@@ -40,6 +43,7 @@ void showMapError(eng::World& world, const std::string& mapName, const MapTextEr
     textButton(panel, "Editor", {200, -210}, {360, 120}, "Editor",
                eng::Color{0.4f, 0.45f, 0.55f, 1})
         .addListener(leave(SceneName::CreatureEditor));
+    applyUiScale(root);
 }
 
 }  // namespace content

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "content/ui/CanvasFit.hpp"
 #include "content/ui/UiNode.hpp"
+#include "content/ui/UiScale.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/RewardedVideo.hpp"
@@ -20,6 +22,7 @@ SponsoredBreak& SponsoredBreak::Build(eng::World& world, eng::RewardedVideo* ser
     auto& canvas = root.addComponent<eng::ui::Canvas>();
     canvas.matchWidthOrHeight = 0.5f;
     canvas.sortingOrder = 900;
+    root.addComponent<CanvasFit>();
     auto& self = root.addComponent<SponsoredBreak>();
     self.service_ = service;
 
@@ -46,6 +49,7 @@ SponsoredBreak& SponsoredBreak::Build(eng::World& world, eng::RewardedVideo* ser
     self.overlay_ = &overlay;
     self.ring_ = &ring;
     overlay.setActive(false);
+    applyUiScale(root);
     return self;
 }
 

@@ -13,9 +13,11 @@
 
 namespace content {
 
-std::string saveSampleRecord(const std::string& dataDir,
-                             const std::vector<std::string>& abilities) {
+std::string saveSampleRecord(const std::string& dataDir, const std::vector<std::string>& abilities,
+                             int slots) {
     if (dataDir.empty()) return "no data folder given";
+    if (slots < 1 || slots > maxSampleSlots)
+        return "the number of slots must be 1 to " + std::to_string(maxSampleSlots);
     if (abilities.size() > static_cast<size_t>(AbilityButtons::count))
         return "a creature holds at most " + std::to_string(AbilityButtons::count) + " abilities";
     for (const std::string& name : abilities)
@@ -29,14 +31,17 @@ std::string saveSampleRecord(const std::string& dataDir,
     config.dataDir = dataDir;
     {
         GameServices services(config, true);
-        Progress::id = 0;
-        ensureStarterCreature();
-        Progress::improvementInfos = sampleCreatureRecord().improvementInfos;
-        Progress::abilities.clear();
-        for (const std::string& name : abilities)
-            Progress::abilities.emplace_back(name, 0);
-        Progress::SaveImprovements();
-        Progress::SaveAbilities();
+        for (int slot = 0; slot < slots; ++slot) {
+            Progress::Clear();
+            Progress::id = slot;
+            ensureStarterCreature();
+            Progress::improvementInfos = sampleCreatureRecord().improvementInfos;
+            Progress::abilities.clear();
+            for (const std::string& name : abilities)
+                Progress::abilities.emplace_back(name, 0);
+            Progress::SaveImprovements();
+            Progress::SaveAbilities();
+        }
     }
     Progress::Clear();
     return {};

@@ -179,7 +179,9 @@ void ButtonFocus::PlaceRing() {
         r->node().setSiblingIndex(p->childCount() - 1);
     const glm::vec3 scale = b->node().lossyScale();
     const glm::vec4 rect = eng::ui::localRectOf(b->object());
-    const glm::vec2 size = glm::vec2((rect.z - rect.x) * scale.x, (rect.w - rect.y) * scale.y) +
+    const glm::vec3 ringScale = r->node().lossyScale();
+    const glm::vec2 size = glm::vec2((rect.z - rect.x) * scale.x / ringScale.x,
+                                     (rect.w - rect.y) * scale.y / ringScale.y) +
                            glm::vec2(2 * ringMargin);
     r->node().setPosition(
         b->node().transformPoint({(rect.x + rect.z) * 0.5f, (rect.y + rect.w) * 0.5f, 0}));

@@ -11,6 +11,11 @@ public:
     float seconds = 0.2f;
     float fromScale = 0.94f;
 
+    // The interface scale changed the size it rests at by k.
+    void rescale(float k) {
+        if (scaleKnown_) scale_ *= k;
+    }
+
     void onEnable() override;
     void update() override;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "content/ui/CanvasFit.hpp"
 #include "content/ui/UiNode.hpp"
+#include "content/ui/UiScale.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -31,6 +33,7 @@ NoticeWindow& NoticeWindow::Show(World& world, std::string title, std::string me
     auto& canvas = root.addComponent<Canvas>();
     canvas.matchWidthOrHeight = 0.5f;
     canvas.sortingOrder = 1000;  // over every scene's own interface
+    root.addComponent<CanvasFit>();
     auto& group = root.addComponent<CanvasGroup>(0.0f);
 
     // The dimmed screen takes every touch, so nothing behind the window reacts.
@@ -58,6 +61,7 @@ NoticeWindow& NoticeWindow::Show(World& world, std::string title, std::string me
     button.addListener([self] {
         if (NoticeWindow* w = self.get()) w->Close();
     });
+    applyUiScale(root);
     return window;
 }
 

@@ -140,7 +140,7 @@ TEST_F(EditorSceneTest, SlotOpensTheUpgradeWindowAndItsButtonUpgrades) {
     Progress::points = 10;
     e.ApplyAbilities();
     frames(1);
-    Click(onScreen({395 - 250, -452 - 14}));
+    Click(onScreen({390 - 250, -452 - 14}));
     ASSERT_TRUE(e.upgradeObject->activeSelf());
     EXPECT_EQ(e.upgradeCostText->text, "15");
     Click(onScreen({480 - 150, 10 - 158}));

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,8 @@ namespace fs = std::filesystem;
 
 // The CreatureEditor scene as the executable opens it: the game's services on a data folder of
 // the test's own, the starter creature in slot 0, in a headless world with every system, at
-// 1280 × 720.
+// 1280 × 720 unless another screen is asked for; prepare, when given, runs just before the
+// scene loads (the services have read their settings by then).
 class EditorSceneTest : public ::testing::Test {
 protected:
     EditorSceneTest() { General::ResetForTests(); }
@@ -42,7 +44,7 @@ protected:
         General::ResetForTests();
     }
 
-    void Start() {
+    void Start(int width = 1280, int height = 720, const std::function<void()>& prepare = {}) {
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -52,16 +54,17 @@ protected:
         fs::create_directories(dir);
         eng::AppConfig config = content::gameConfig();
         config.headless = true;
-        config.width = 1280;
-        config.height = 720;
+        config.width = width;
+        config.height = height;
         config.dataDir = (dir / "data").string();
         services = std::make_unique<content::GameServices>(config, true);
         config.dataDir = services->folders().data;
         runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
         services->attach(world());
-        input().setScreenSize(1280, 720);
+        input().setScreenSize(width, height);
         Progress::id = 0;
         content::ensureStarterCreature();
+        if (prepare) prepare();
         content::registerCreatureEditorScene(world());
         world().loadSceneNow(static_cast<int>(SceneName::CreatureEditor));
         frames(3);

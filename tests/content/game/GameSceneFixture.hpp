@@ -65,6 +65,7 @@ struct GameStart {
     bool playOn = false;  // the autoplay presses Next / Restart and plays on
     // Changes the record in memory once the starter creature is loaded, before the stage.
     std::function<void()> record;
+    int width = 640, height = 360;  // the screen, in pixels
 };
 
 // The Game scene as the executable starts it: the game's services on a data folder of the
@@ -90,8 +91,8 @@ protected:
         if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
         eng::AppConfig config = content::gameConfig();
         config.headless = true;
-        config.width = 640;
-        config.height = 360;
+        config.width = start.width;
+        config.height = start.height;
         config.dataDir = (scratch() / "data").string();
         config.seed = start.seed;
         services = std::make_unique<content::GameServices>(config, !start.online);

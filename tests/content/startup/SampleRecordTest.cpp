@@ -52,6 +52,27 @@ TEST(SampleRecord, TheGameLoadsTheAbilitiesInButtonOrder) {
     Progress::Clear();
 }
 
+// A gallery's worth: every slot asked for holds the creature, one after another, and no more.
+TEST(SampleRecord, FillsTheSlotsAskedFor) {
+    const fs::path dir = recordScratch() / "data";
+    ASSERT_EQ(content::saveSampleRecord(dir.string(), {"Wing"}, 3), "");
+    eng::AppConfig config = content::gameConfig();
+    config.dataDir = dir.string();
+    {
+        content::GameServices services(config, true);
+        int found = 0;
+        Progress::id = -1;
+        while (Progress::HasNextSave()) {
+            Progress::GetNextCreature();
+            ASSERT_EQ(Progress::abilities.size(), 1u) << Progress::id;
+            EXPECT_EQ(Progress::abilities[0].name, "Wing");
+            ++found;
+        }
+        EXPECT_EQ(found, 3);
+    }
+    Progress::Clear();
+}
+
 // Nothing is written on a refusal, and a folder with files in it is never written over.
 TEST(SampleRecord, RefusesWhatCannotBeAFairRecord) {
     const fs::path root = recordScratch();
@@ -62,15 +83,18 @@ TEST(SampleRecord, RefusesWhatCannotBeAFairRecord) {
         fs::path dir;
         std::vector<std::string> names;
         const char* says;
+        int slots = 1;
     };
     const Case cases[] = {
         {root / "five", {"Running", "Jumping", "Wing", "Digging", "Claw"}, "at most 4"},
         {root / "unknown", {"Running", "Teleport"}, "\"Teleport\" is no ability"},
         {used, {"Running"}, "already holds files"},
         {"", {"Running"}, "no data folder"},
+        {root / "none", {"Running"}, "slots must be 1 to 100", 0},
+        {root / "many", {"Running"}, "slots must be 1 to 100", 101},
     };
     for (const Case& c : cases) {
-        const std::string error = content::saveSampleRecord(c.dir.string(), c.names);
+        const std::string error = content::saveSampleRecord(c.dir.string(), c.names, c.slots);
         EXPECT_NE(error.find(c.says), std::string::npos) << c.dir << ": " << error;
         if (c.dir != used && !c.dir.empty()) {
             EXPECT_FALSE(fs::exists(c.dir)) << c.dir;
