@@ -131,7 +131,8 @@ struct EditorScene {
     }
 };
 
-// About 70 keys in one transaction, the spotted skin encoded and moved in place, then the backup.
+// About 70 keys in one transaction, the spotted skin encoded and moved in place, then the backup
+// started.
 void BM_EditorFinish(benchmark::State& state) {
     EditorScene scene;
     scene.placeTypicalParts();
@@ -140,6 +141,10 @@ void BM_EditorFinish(benchmark::State& state) {
     for (auto _ : state) {
         Progress::points += 1;  // a changed value: every save really writes
         if (!scene.editor->Finish()) state.SkipWithError("finish refused");
+        // The backup it started runs on while the stage loads: its end is not the player's wait.
+        state.PauseTiming();
+        if (!scene.store->waitForBackup()) state.SkipWithError("backup failed");
+        state.ResumeTiming();
     }
     state.counters["pairs"] = pairs;
     state.counters["keys"] = static_cast<double>(scene.store->keys().size());
