@@ -41,19 +41,21 @@ struct GalleryKeysTest : RecordFixture {
         EXPECT_NE(m, nullptr);
         return *m;
     }
-    void press(Key key) {
-        auto& in = *runner.world().system<eng::Input>();
-        in.queue({.type = eng::InputEvent::Type::KeyDown, .key = key});
-        runner.frames(1);
-        in.queue({.type = eng::InputEvent::Type::KeyUp, .key = key});
+    void send(eng::InputEvent::Type type, Key key = Key::Unknown, const char* name = "") {
+        eng::InputEvent e;
+        e.type = type;
+        e.key = key;
+        e.name = name;
+        runner.world().system<eng::Input>()->queue(e);
         runner.frames(1);
     }
+    void press(Key key) {
+        send(eng::InputEvent::Type::KeyDown, key);
+        send(eng::InputEvent::Type::KeyUp, key);
+    }
     void pad(const char* button) {
-        auto& in = *runner.world().system<eng::Input>();
-        in.queue({.type = eng::InputEvent::Type::ButtonDown, .name = button});
-        runner.frames(1);
-        in.queue({.type = eng::InputEvent::Type::ButtonUp, .name = button});
-        runner.frames(1);
+        send(eng::InputEvent::Type::ButtonDown, Key::Unknown, button);
+        send(eng::InputEvent::Type::ButtonUp, Key::Unknown, button);
     }
     content::GalleryFocus& gallery() {
         return *runner.world().findObjectOfType<content::GalleryFocus>();
@@ -145,8 +147,10 @@ TEST_F(GalleryKeysTest, DownReturnsToTheButtonAndTheMouseHidesTheMarker) {
     press(Key::UpArrow);
     press(Key::RightArrow);
     EXPECT_EQ(gallery().ChosenSlot(), 1);
-    auto& in = *runner.world().system<eng::Input>();
-    in.queue({.type = eng::InputEvent::Type::MouseMove, .position = {300, 200}});
+    eng::InputEvent move;
+    move.type = eng::InputEvent::Type::MouseMove;
+    move.position = {300, 200};
+    runner.world().system<eng::Input>()->queue(move);
     runner.frames(1);
     EXPECT_EQ(gallery().ChosenSlot(), -1);
     EXPECT_FALSE(markerShown());
