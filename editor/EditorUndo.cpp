@@ -29,7 +29,9 @@ bool EditorController::Finish() {
         Communique("Could not save your creature");
         return false;
     }
-    Progress::BackUp();
+    // The save settled everything it found and placed its skin: the copy can follow in the
+    // background while the stage loads.
+    Progress::BackUpInBackground();
     Scene::Load(SceneName::Game);
     return true;
 }

@@ -132,6 +132,10 @@ public:
     static void PrepareNewCreature();
     void LoadGame();
     bool Catch();
+    // What a tap on `choosen` starts, whether it came from the pointer or the keys: the egg
+    // hatches, a creature opens in the editor or, in removal mode, the flight to it begins.
+    // Nothing while a window or the flight holds the gallery.
+    void TakeChoosen();
     void ZoomInCreature();
     void ZoomOutCreature();
     void EnableZoom(bool enable);

@@ -87,17 +87,7 @@ void MainMenu::update() {
     if (!block && !creatureZoomed && in->getMouseButtonUp(0)) {
         auto* ui = world().system<eng::ui::UiSystem>();
         const bool overUi = ui && ui->isPointerOverUi(in->pointerPosition());
-        if (!overUi && Catch()) {
-            eng::Node* hit = choosen.get();
-            if (hit->object().name() == "Jajo")
-                StartNewGame();
-            else if (SlotOf(hit->object()) < 0)
-                ;  // scenery
-            else if (removing)
-                ZoomInCreature();
-            else
-                LoadGame();
-        }
+        if (!overUi && Catch()) TakeChoosen();
     }
     if (BackPressed()) {
         // At a creature the way back is the flight home: going back to the main window alone
@@ -109,6 +99,19 @@ void MainMenu::update() {
         else
             Quit();
     }
+}
+
+void MainMenu::TakeChoosen() {
+    eng::Node* hit = choosen.get();
+    if (!hit || block || creatureZoomed) return;
+    if (hit->object().name() == "Jajo")
+        StartNewGame();
+    else if (SlotOf(hit->object()) < 0)
+        ;  // scenery
+    else if (removing)
+        ZoomInCreature();
+    else
+        LoadGame();
 }
 
 void MainMenu::WindowShow(eng::SceneObject* window) {

@@ -124,6 +124,12 @@ struct Progress {
     // false with a log line, inside Atomic and while an interrupted removal or save is
     // unfinished: the last copy then stays.
     static bool BackUp();
+    // The same copy right after a SaveWithSkin that succeeded, taken in the background so the
+    // editor's finish does not wait for it. That save settled every interrupted removal or save
+    // before it began and put its own skin in place, so there is nothing to settle again (an
+    // unfinished removal still found falls back to BackUp). While the copy runs, the last one
+    // stays whole; the store waits for it before the next backup and at its end.
+    static bool BackUpInBackground();
     // What to tell the player when start-up found the store damaged: whether it was restored
     // and with how many creatures, and where the damaged files were set aside. Empty when the
     // store was sound.

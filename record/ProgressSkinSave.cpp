@@ -171,3 +171,17 @@ bool Progress::BackUp() {
     }
     return true;
 }
+
+bool Progress::BackUpInBackground() {
+    auto& s = store();
+    if (s.inTransaction()) {
+        spdlog::error("record: no backup is taken inside a transaction");
+        return false;
+    }
+    if (s.hasKey(progress_detail::pendingSkinShiftKey)) return BackUp();
+    if (eng::Status started = s.backUpInBackground(); !started) {
+        spdlog::error("record: {}", started.message());
+        return false;
+    }
+    return true;
+}

@@ -9,6 +9,7 @@
 
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureTemplates.hpp"
+#include "content/creature/SkinPatterns.hpp"
 #include "core/Info.hpp"
 #include "core/Scene.hpp"
 #include "editor/EditorController.hpp"
@@ -121,16 +122,29 @@ struct EditorScene {
         place("Wing", {2.3f, -0.3f});
         place("Sonar", {2.6f, -0.8f});
     }
+    // A skin as players paint them: two colours on the spotted pattern, the one whose file is
+    // the largest of the patterns.
+    void paintSpots() {
+        editor->textures = content::skinPatterns();
+        editor->colors = {eng::Color32{200, 120, 40, 255}, eng::Color32{40, 60, 150, 255}};
+        editor->ChangeTexture(2);
+    }
 };
 
-// About 70 keys in one transaction, the skin encoded and moved in place, then the backup.
+// About 70 keys in one transaction, the spotted skin encoded and moved in place, then the backup
+// started.
 void BM_EditorFinish(benchmark::State& state) {
     EditorScene scene;
     scene.placeTypicalParts();
+    scene.paintSpots();
     const int pairs = scene.editor->improvementContainer->childCount() / 2;
     for (auto _ : state) {
         Progress::points += 1;  // a changed value: every save really writes
         if (!scene.editor->Finish()) state.SkipWithError("finish refused");
+        // The backup it started runs on while the stage loads: its end is not the player's wait.
+        state.PauseTiming();
+        if (!scene.store->waitForBackup()) state.SkipWithError("backup failed");
+        state.ResumeTiming();
     }
     state.counters["pairs"] = pairs;
     state.counters["keys"] = static_cast<double>(scene.store->keys().size());
@@ -141,6 +155,7 @@ BENCHMARK(BM_EditorFinish)->Unit(benchmark::kMillisecond);
 void BM_EditorFinishParts(benchmark::State& state) {
     EditorScene scene;
     scene.placeTypicalParts();
+    scene.paintSpots();
     const eng::Texture& skin = *scene.editor->playerTexture;
     eng::Image image{skin.width(), skin.height(), skin.rgbaTopDown()};
     for (auto _ : state) {

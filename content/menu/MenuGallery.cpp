@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/lands/LowPolyMesh.hpp"
+#include "content/ui/UiShapes.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/render/Camera.hpp"
@@ -187,6 +188,19 @@ eng::SceneObject& buildGalleryCamera(eng::World& w) {
     camera.fieldOfView = 52;
     camera.farClipPlane = 200;
     return cameraObject;
+}
+
+eng::SceneObject& buildGalleryMarker(eng::World& w) {
+    LowPolyMesh m;
+    const eng::Color& a = palette::accent;
+    auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255); };
+    m.gem({0, 0, 0}, 0.32f, {channel(a.r), channel(a.g), channel(a.b), 255});
+    eng::SceneObject& marker = w.create("GalleryMarker");
+    marker.node().setLocalScale({1, 1, 1.7f});
+    marker.addComponent<eng::MeshRenderer>(m.build("GalleryMarker"),
+                                           eng::makeMaterial("Marker", {1, 1, 1, 1}));
+    marker.setActive(false);
+    return marker;
 }
 
 }  // namespace content

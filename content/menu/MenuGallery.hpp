@@ -11,4 +11,8 @@ void buildGallery(eng::World& world);
 // The camera over the gallery, tagged "MainCamera".
 eng::SceneObject& buildGalleryCamera(eng::World& world);
 
+// The marker over the creature the keys or the pad have chosen: a tall gem in the accent colour,
+// hidden until the gallery takes the focus.
+eng::SceneObject& buildGalleryMarker(eng::World& world);
+
 }  // namespace content

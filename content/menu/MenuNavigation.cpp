@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/game/GameHud.hpp"
+#include "content/menu/GalleryFocus.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
@@ -66,6 +67,28 @@ void MenuNavigation::setFocus(eng::ui::Button* button) {
     focus = button;
 }
 
+bool MenuNavigation::galleryKeys(glm::vec2 step, bool press,
+                                 const std::vector<eng::ui::Button*>& buttons) {
+    GalleryFocus* g = gallery.get();
+    if (!g || !g->Active()) return false;
+    if (!g->Open()) {
+        g->Leave();
+        return false;
+    }
+    if (press) {
+        g->Press();
+    } else if (step.x != 0) {
+        g->Step(step.x > 0 ? 1 : -1);
+    } else if (step.y < 0) {
+        g->Leave();
+        eng::ui::Button* back = beforeGallery_.get();
+        if (std::find(buttons.begin(), buttons.end(), back) == buttons.end())
+            back = buttons.empty() ? nullptr : buttons.front();
+        setFocus(back);
+    }
+    return true;
+}
+
 void MenuNavigation::update() {
     MainMenu* m = menu.get();
     auto* in = world().system<eng::Input>();
@@ -97,8 +120,10 @@ void MenuNavigation::update() {
         if (shown) {
             shown = false;
             setFocus(nullptr);
+            if (GalleryFocus* g = gallery.get()) g->Leave();
         }
     }
+    if ((step != glm::vec2(0) || press) && galleryKeys(step, press, buttons)) return;
     if (step != glm::vec2(0) || press) {
         if (!shown || !current) {
             shown = true;
@@ -109,7 +134,12 @@ void MenuNavigation::update() {
         if (step != glm::vec2(0)) {
             eng::ui::Button* next = Nearest(buttons, current, step);
             if (!next && in->getKeyDown(eng::Key::Tab) && !buttons.empty()) next = buttons.front();
-            if (next) setFocus(next);
+            if (next) {
+                setFocus(next);
+            } else if (step.y > 0 && gallery && gallery->Enter()) {
+                beforeGallery_ = current;
+                setFocus(nullptr);
+            }
         } else if (press) {
             current->click();
         }

@@ -6,6 +6,7 @@
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/game/GameHud.hpp"
+#include "content/menu/GalleryFocus.hpp"
 #include "content/menu/MenuEgg.hpp"
 #include "content/menu/MenuGallery.hpp"
 #include "content/menu/MenuNavigation.hpp"
@@ -81,7 +82,12 @@ void registerMenuScene(eng::World& world, MenuSceneOptions options) {
         applyUiScale(canvas);
 
         eng::SceneObject& helpers = w.create("MenuHelpers");
-        helpers.addComponent<MenuNavigation>().menu = &menu;
+        auto& gallery = helpers.addComponent<GalleryFocus>();
+        gallery.menu = &menu;
+        gallery.marker = &buildGalleryMarker(w);
+        auto& navigation = helpers.addComponent<MenuNavigation>();
+        navigation.menu = &menu;
+        navigation.gallery = &gallery;
         helpers.addComponent<MenuDetails>().menu = &menu;
     });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace eng {
 
@@ -66,14 +68,16 @@ bool Texture::setPixels32(const std::vector<Color32>& pixels) {
     return true;
 }
 
+// A pixel's four bytes are its r, g, b, a in that order, as in an RGBA8 buffer: rows are copied
+// whole, only their order turns.
+static_assert(sizeof(Color32) == 4 && offsetof(Color32, r) == 0 && offsetof(Color32, a) == 3);
+
 std::vector<uint8_t> Texture::rgbaTopDown() const {
     std::vector<uint8_t> out(pixels_.size() * 4);
+    const size_t row = static_cast<size_t>(width_) * 4;
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            const Color32 c = pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x];
-            uint8_t* p = &out[(static_cast<size_t>(y) * width_ + x) * 4];
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        }
+        std::memcpy(out.data() + static_cast<size_t>(y) * row,
+                    pixels_.data() + static_cast<size_t>(height_ - 1 - y) * width_, row);
     return out;
 }
 
@@ -83,11 +87,10 @@ bool Texture::loadRgbaTopDown(int width, int height, const std::vector<uint8_t>&
     width_ = width;
     height_ = height;
     pixels_.resize(static_cast<size_t>(width) * height);
+    const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint8_t* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-            pixels_[static_cast<size_t>(y) * width + x] = {p[0], p[1], p[2], p[3]};
-        }
+        std::memcpy(pixels_.data() + static_cast<size_t>(y) * width,
+                    rgba.data() + static_cast<size_t>(height - 1 - y) * row, row);
     return true;
 }
 

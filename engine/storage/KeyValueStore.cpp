@@ -110,6 +110,7 @@ KeyValueStore::KeyValueStore(sqlite3* db, std::string path)
     : db_(db), st_(std::make_unique<Statements>()), path_(std::move(path)) {}
 
 KeyValueStore::~KeyValueStore() {
+    (void)waitForBackup();
     st_.reset();  // statements before the connection
     sqlite3_close(db_);
 }
@@ -335,7 +336,39 @@ Status KeyValueStore::backUp() {
     if (path_ == ":memory:") return {};
     // Inside a transaction the copy would take this connection's uncommitted changes.
     if (inTransaction()) return Error{"store: no backup is taken inside a transaction"};
+    if (Status earlier = waitForBackup(); !earlier)
+        spdlog::warn("store: the last background backup had failed: {}", earlier.message());
     return store_file::copyDatabase(db_, backupPathFor(path_));
+}
+
+Status KeyValueStore::backUpInBackground() {
+    if (path_ == ":memory:") return {};
+    if (inTransaction()) return Error{"store: no backup is taken inside a transaction"};
+    if (Status earlier = waitForBackup(); !earlier)
+        spdlog::warn("store: the last background backup had failed: {}", earlier.message());
+    backup_ = std::thread([this, source = path_] {
+        sqlite3* db = nullptr;
+        // Read and write, never create: the copy only reads, but a WAL reader may need to
+        // write the shared index; a store that vanished is not made anew.
+        if (sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            backupOutcome_ = Error{"store: cannot open " + source + " to back it up: " +
+                                   (db ? sqlite3_errmsg(db) : "out of memory")};
+        } else {
+            sqlite3_busy_timeout(db, 2000);
+            backupOutcome_ = store_file::copyDatabase(db, backupPathFor(source));
+        }
+        sqlite3_close(db);
+        if (!backupOutcome_) spdlog::error("{}", backupOutcome_.message());
+    });
+    return {};
+}
+
+Status KeyValueStore::waitForBackup() {
+    if (!backup_.joinable()) return {};
+    backup_.join();
+    Status outcome = std::move(backupOutcome_);
+    backupOutcome_ = {};
+    return outcome;
 }
 
 // --- transactions: savepoints, so a whole save can sit inside a larger removal

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/Result.hpp"
@@ -83,6 +84,15 @@ public:
     // previous one whole, so a kill leaves the old copy or the new one. Refused inside a
     // transaction; an in-memory store has nothing to keep and succeeds.
     Status backUp();
+    // The same copy, taken on a thread of its own through a second connection, so the caller
+    // goes on at once: it holds the state last committed when it starts, never this
+    // connection's uncommitted changes (WAL readers see committed snapshots only). A failure is
+    // logged, and waitForBackup() tells it. A later backup and the store's end wait for it
+    // first, so copies land in the order they were asked for. Refused inside a transaction,
+    // like backUp().
+    Status backUpInBackground();
+    // Waits for the background backup, if one runs; its outcome (success when there was none).
+    Status waitForBackup();
     static std::string backupPathFor(const std::string& path) { return path + ".backup"; }
     const Repair& repair() const { return repair_; }
 
@@ -121,6 +131,8 @@ private:
     std::string path_;
     int depth_ = 0;
     Repair repair_;
+    std::thread backup_;
+    Status backupOutcome_;  // written by backup_ only, read after it is joined
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "editor/SkinPaint.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/KeyValueStore.hpp"
 #include "engine/storage/Png.hpp"
 #include "tests/editor/EditorFixture.hpp"
 
@@ -122,6 +123,11 @@ TEST_F(EditorTest, FinishStoresTheCreatureWithItsSkinAndStartsTheGame) {
     ASSERT_TRUE(skin);
     EXPECT_EQ(skin->rgba, painted);
     EXPECT_TRUE(litter().empty());
+    // The backup, taken in the background, was waited for when the store closed: it holds the
+    // finished creature.
+    auto backup = eng::KeyValueStore::open(folder + "/store.db.backup");
+    ASSERT_TRUE(backup.ok());
+    EXPECT_EQ(backup.value()->getInt(std::to_string(Progress::id) + "pt"), 6);
 }
 
 TEST_F(EditorTest, FinishWithoutLegsStaysAndSavesNothing) {

@@ -52,6 +52,35 @@ TEST(Png, EncodeDecodeRoundTripsEveryPixel) {
     EXPECT_EQ(back->rgba, image.rgba);
 }
 
+// Pictures of few colours (skins are two colours and their blends) are written as palette
+// pictures; every picture, palette or not, decodes to exactly the pixels it was made of.
+TEST(Png, FewColoursMakeAPalettePictureOfTheSamePixels) {
+    struct Case {
+        int colours;
+        bool translucent;
+        uint8_t colourType;  // as the file's header gives it
+    };
+    const Case cases[] = {{1, false, 3}, {256, false, 3}, {40, true, 3}, {257, false, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.colours << " colours, translucent " << c.translucent);
+        eng::Image image{61, 23, std::vector<uint8_t>(61 * 23 * 4)};
+        for (size_t i = 0; i < image.rgba.size() / 4; ++i) {
+            // Runs of uneven lengths, every colour used.
+            const int k = static_cast<int>((i / 3 + i % 5 + i / 61) % size_t(c.colours));
+            const uint8_t alpha = c.translucent ? uint8_t(k * 6) : 255;
+            const uint8_t rgba[4] = {uint8_t(k & 255), uint8_t(k >> 8), 7, alpha};
+            std::copy(rgba, rgba + 4, image.rgba.begin() + i * 4);
+        }
+        auto bytes = png::encode(image);
+        ASSERT_TRUE(bytes.ok()) << bytes.message();
+        ASSERT_GT(bytes->size(), 25u);
+        EXPECT_EQ(bytes.value()[25], c.colourType);
+        auto back = png::decode(bytes.value());
+        ASSERT_TRUE(back.ok()) << back.message();
+        EXPECT_EQ(back->rgba, image.rgba);
+    }
+}
+
 TEST(Png, SaveAndLoadAFile) {
     TempFolder dir;
     const eng::Image image = gradient(64, 64);

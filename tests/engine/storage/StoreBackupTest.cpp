@@ -89,6 +89,56 @@ TEST(StoreBackup, IsOneWholeFileOfTheCommittedStore) {
     EXPECT_TRUE(KeyValueStore::openInMemory()->backUp().ok());
 }
 
+// Taken on its own thread while this connection goes on writing, the copy is still one committed
+// state, old or new, never a mixture; the store's end waits for it; a failure is told.
+TEST(StoreBackup, InTheBackgroundItIsOneCommittedStateAndTheStoreWaitsForIt) {
+    TempFolder dir;
+    const std::string path = dir.file("store.db");
+    {
+        auto store = openStore(path);
+        fill(*store, "old");
+        ASSERT_TRUE(store->backUpInBackground().ok());
+        fill(*store, "new");  // commits while the copy may still be reading
+        ASSERT_TRUE(store->waitForBackup().ok());
+        {
+            auto t = store->begin();
+            EXPECT_FALSE(store->backUpInBackground().ok());  // as backUp: not mid-transaction
+        }
+        ASSERT_TRUE(store->setString("last", "kept").ok());
+        ASSERT_TRUE(store->backUpInBackground().ok());
+    }  // the store's end waits for the copy
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"store.db", "store.db.backup"}));
+    {
+        auto copy = openStore(dir.file("store.db.backup"));
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->getString("last"), "kept");
+        EXPECT_EQ(copy->getString("1499in"), copy->getString("0in"));
+    }
+
+    // The first copy, checked on its own: one tag throughout.
+    const std::string other = dir.file("other.db");
+    auto store = openStore(other);
+    fill(*store, "old");
+    ASSERT_TRUE(store->backUpInBackground().ok());
+    fill(*store, "new");
+    ASSERT_TRUE(store->waitForBackup().ok());
+    auto copy = openStore(dir.file("other.db.backup"));
+    ASSERT_TRUE(copy);
+    const std::string first = copy->getString("0in");
+    EXPECT_TRUE(first == "old" + std::string(40, 'x') || first == "new" + std::string(40, 'x'));
+    for (int i = 0; i < 1500; i += 7)
+        EXPECT_EQ(copy->getString(std::to_string(i) + "in"), first) << i;
+
+    // A folder where the copy should go: the copy cannot be put in place, and the store says so.
+    auto third = openStore(dir.file("third.db"));
+    ASSERT_TRUE(third->setInt("a", 1).ok());
+    std::filesystem::create_directory(dir.file("third.db.backup"));
+    std::filesystem::create_directory(dir.file("third.db.backup/inside"));
+    ASSERT_TRUE(third->backUpInBackground().ok());
+    EXPECT_FALSE(third->waitForBackup().ok());
+    EXPECT_TRUE(third->waitForBackup().ok());  // told once; nothing runs now
+}
+
 TEST(StoreBackup, ADamagedStoreIsRestoredFromItsBackupOrStartsEmpty) {
     struct Damage {
         const char* name;
