@@ -39,7 +39,8 @@ shifted() {
     awk -v off="$2" '!/^[[:space:]]*#/ && NF && $2 != "screen" { $1 = $1 + off; print }' "$1"
 }
 
-# leg N SCENE ARGS...: runs the executable and checks the scene it ended in.
+# leg N SCENE ARGS...: runs the executable and checks the scene it ended in (SCENE "any": the
+# caller checks).
 leg() {
     local n=$1 want=$2
     shift 2
@@ -50,6 +51,7 @@ leg() {
         echo "play-through: leg $n: the game failed (see $reports/play-through-$n.log)" >&2
         exit 1
     fi
+    [[ "$want" == any ]] && return 0
     local scene
     scene=$(sed -n 's/^  "scene": \([0-9]*\),.*/\1/p' "$report" | head -1)
     if [[ "$scene" != "$want" ]]; then
@@ -71,9 +73,21 @@ first="$reports/play-through-1.txt"
 leg 1 $game --input-script "$first" --frames 560
 [[ -f "$data/0.png" ]] || { echo "play-through: no skin was saved for slot 0" >&2; exit 1; }
 
-leg 2 $editor --stage 0 --seed "$seed" --autoplay --autoplay-editor --frames 30000
-grep -q '"outcome": "won"' "$reports/play-through-2.json" ||
-    { echo "play-through: the autoplay did not win stage 0" >&2; exit 1; }
+# The autoplay wins stage 0 for most seeds within 7000 frames, but not for all, and a build
+# with other optimisations can take another path from the same seed: a stage not won (lost,
+# or still running at the frame bound) is played again with the next seed, up to three times.
+won=0
+for try in 0 1 2; do
+    leg 2 any --stage 0 --seed $((seed + try)) --autoplay --autoplay-editor --frames 12000
+    if grep -q '"outcome": "won"' "$reports/play-through-2.json" &&
+        grep -q "^  \"scene\": $editor," "$reports/play-through-2.json"; then
+        echo "play-through: leg 2 won stage 0 and reached scene $editor"
+        won=1
+        break
+    fi
+    echo "play-through: the autoplay did not win stage 0 with seed $((seed + try))"
+done
+[[ $won -eq 1 ]] || { echo "play-through: the autoplay did not win stage 0" >&2; exit 1; }
 
 leg 3 $menu --editor --input-script "$data_scripts/play-through/editor-to-menu.txt" --frames 60
 echo "play-through: the flow reached its end"
