@@ -73,12 +73,12 @@ first="$reports/play-through-1.txt"
 leg 1 $game --input-script "$first" --frames 560
 [[ -f "$data/0.png" ]] || { echo "play-through: no skin was saved for slot 0" >&2; exit 1; }
 
-# The autoplay wins stage 0 for most seeds within 7000 frames, but not for all, and a build
-# with other optimisations can take another path from the same seed: a stage not won (lost,
+# The autoplay wins stage 0 for most seeds within 7000 frames, but not for all, and a run
+# can take another path from the same seed (a sanitizer build did): a stage not won (lost,
 # or still running at the frame bound) is played again with the next seed, up to three times.
 won=0
 for try in 0 1 2; do
-    leg 2 any --stage 0 --seed $((seed + try)) --autoplay --autoplay-editor --frames 12000
+    leg 2 any --stage 0 --seed $((seed + try)) --autoplay --autoplay-editor --frames 9000
     if grep -q '"outcome": "won"' "$reports/play-through-2.json" &&
         grep -q "^  \"scene\": $editor," "$reports/play-through-2.json"; then
         echo "play-through: leg 2 won stage 0 and reached scene $editor"
