@@ -228,13 +228,6 @@ public:
 
 }  // namespace
 
-std::optional<UiScale> parseUiScale(std::string_view text) {
-    if (text == "small") return UiScale::Small;
-    if (text == "normal") return UiScale::Normal;
-    if (text == "large") return UiScale::Large;
-    return std::nullopt;
-}
-
 float uiScaleFactor(UiScale scale) {
     switch (scale) {
         case UiScale::Small:
