@@ -2,6 +2,7 @@
 
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/editor/EditorSceneParts.hpp"
+#include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "content/ui/ButtonFocus.hpp"
 #include "core/Scene.hpp"
@@ -15,6 +16,7 @@ namespace content {
 void registerCreatureEditorScene(eng::World& world) {
     world.registerScene(static_cast<int>(SceneName::CreatureEditor), [](eng::World& w) {
         Scene::current = SceneName::CreatureEditor;
+        ensureMusic(w);  // started here directly, the editor has its music too
         if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
         const CreatureContent content = creatureContent(w);
         addGeneral(w, content);
