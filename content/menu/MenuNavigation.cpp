@@ -8,6 +8,7 @@
 
 #include "content/game/GameHud.hpp"
 #include "content/menu/GalleryFocus.hpp"
+#include "content/ui/ButtonFocus.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
@@ -40,23 +41,20 @@ std::vector<eng::ui::Button*> usableButtons(const MainMenu& m) {
 eng::ui::Button* MenuNavigation::Nearest(const std::vector<eng::ui::Button*>& buttons,
                                          const eng::ui::Button* from, glm::vec2 direction) {
     if (!from) return buttons.empty() ? nullptr : buttons.front();
-    const glm::vec2 at = placeOf(*from);
-    const glm::vec2 d = glm::normalize(direction);
-    eng::ui::Button* best = nullptr;
-    float bestScore = 0;
-    for (eng::ui::Button* b : buttons) {
-        if (b == from) continue;
-        const glm::vec2 to = placeOf(*b) - at;
-        const float along = glm::dot(to, d);
-        if (along <= 1) continue;
-        const float across = std::abs(to.x * d.y - to.y * d.x);
-        const float score = along + 2.5f * across;  // straight on beats a little nearer aside
-        if (!best || score < bestScore) {
-            best = b;
-            bestScore = score;
-        }
+    // The editor's focus already knows how to pick the next button in a direction.
+    std::vector<glm::vec2> centres;
+    int at = -1;
+    for (const eng::ui::Button* b : buttons) {
+        if (b == from) at = static_cast<int>(centres.size());
+        centres.push_back(placeOf(*b));
     }
-    return best;
+    if (at < 0) {
+        at = static_cast<int>(centres.size());
+        centres.push_back(placeOf(*from));
+    }
+    const int next = ButtonFocus::Neighbour(centres, at, direction);
+    return next >= 0 && next < static_cast<int>(buttons.size()) ? buttons[static_cast<size_t>(next)]
+                                                                : nullptr;
 }
 
 void MenuNavigation::setFocus(eng::ui::Button* button) {
