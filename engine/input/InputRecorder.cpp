@@ -49,6 +49,9 @@ void InputRecorder::frame(glm::ivec2 screen, const std::vector<InputEvent>& even
         text += fmt::format("{} screen {} {}\n", frame_, screen.x, screen.y);
     }
     for (const InputEvent& e : events) {
+        // The screen is written as it is above; a size an event asks for may not have held (a
+        // window's own size wins over a script's).
+        if (e.type == InputEvent::Type::ScreenSize) continue;
         std::string l = line(frame_, e);
         if (!l.empty()) text += l + "\n";
     }
