@@ -76,8 +76,7 @@ Values valuesAt(const std::string& name, int level) {
     }
     if (name == "Camouflage") {
         const auto v = Camouflage::ValuesAt(level);
-        return {{"Stamina/s", PartDescription::Number(v.costPerSecond)},
-                {"Speed", times(v.speed)}};
+        return {{"Stamina/s", PartDescription::Number(v.costPerSecond)}, {"Speed", times(v.speed)}};
     }
     if (name == "Claw") {
         const auto v = Claw::ValuesAt(level);
@@ -129,9 +128,10 @@ Values valuesAt(const std::string& name, int level) {
 std::string summaryOf(const std::string& name) {
     static const std::pair<const char*, const char*> texts[] = {
         {"Normal", "Plain legs to walk on. Every creature needs at least one pair."},
-        {"Running", "Runs fast but turns slowly, straight on with no steering. Press again to stop."},
+        {"Running",
+         "Runs fast but turns slowly, straight on with no steering. Press again to stop."},
         {"Jumping", "Leaps straight over water, walls and creatures. Upgraded, it lands on food."},
-        {"Digging", "Digs in on the spot, then moves unseen under the ground. Press again to come up."},
+        {"Digging", "Digs in, then moves unseen under the ground. Press again to come up."},
         {"Swimming", "Swims through water instead of drowning in it. Always on."},
         {"Spider", "Walks over every web, its own and others', without being caught. Always on."},
         {"Hand", "An arm that holds a Claw or Spikes: place it, then put one on it."},
@@ -195,8 +195,8 @@ PartDescription PartDescription::Of(const EditorImprovement::Info& info, bool ow
         d.state = "Highest level";
     if (d.hasNext) {
         const int price = info.UpgradeCost(d.level) * EditorController::displayFactor;
-        d.nextStep = "Next: " + info.UpgradeDescription(d.level) + ", " + std::to_string(price) +
-                     " points";
+        d.nextStep =
+            "Next: " + info.UpgradeDescription(d.level) + ", " + std::to_string(price) + " points";
     } else {
         d.nextStep = "Fully upgraded";
     }

@@ -14,9 +14,9 @@ struct PartDescription {
         std::string next;  // empty when there is no next level
     };
 
-    std::string title;    // the entry's name, spaced
-    std::string summary;  // what it does, in a sentence or two
-    std::string state;    // "Not bought yet", "Level 2 of 5", "Highest level", "Body part"
+    std::string title;     // the entry's name, spaced
+    std::string summary;   // what it does, in a sentence or two
+    std::string state;     // "Not bought yet", "Level 2 of 5", "Highest level", "Body part"
     std::string nextStep;  // the next upgrade's name and price, or what to do with the part
     std::string nowHeading, nextHeading;  // the columns' heads; empty for a plain body part
     std::vector<Row> rows;

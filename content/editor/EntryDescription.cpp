@@ -77,7 +77,8 @@ void EntryDescription::Show(const PartDescription& d) {
         setText(r.next, shown ? d.rows[i].next : "");
         // What the next upgrade changes stands out.
         if (eng::ui::Text* next = r.next.get())
-            next->color = shown && d.rows[i].next != d.rows[i].now ? changeColor : palette::softText;
+            next->color =
+                shown && d.rows[i].next != d.rows[i].now ? changeColor : palette::softText;
     }
 }
 
@@ -109,20 +110,20 @@ void buildEntryDescription(eng::SceneObject& window, EditorController& editor) {
         roundedPanel(info, "Panel", {0, 0}, panelSize, eng::Color{0.17f, 0.2f, 0.27f, 1}, 30);
     auto& d = info.addComponent<EntryDescription>();
 
-    auto& name = text(panel, "Name", {-275, 82}, {250, 44}, 36, palette::text,
-                      TextAnchor::MiddleLeft);
+    auto& name =
+        text(panel, "Name", {-275, 82}, {250, 44}, 36, palette::text, TextAnchor::MiddleLeft);
     text(panel, "PriceCaption", {-115, 82}, {70, 44}, 21, palette::softText,
          TextAnchor::MiddleRight)
         .text = "Price";
     auto& cost = text(panel, "Price", {-40, 82}, {70, 44}, 34, priceColor, TextAnchor::MiddleRight);
-    d.state = &text(panel, "State", {-205, 46}, {390, 28}, 22, headingColor,
-                    TextAnchor::MiddleLeft);
+    d.state =
+        &text(panel, "State", {-205, 46}, {390, 28}, 22, headingColor, TextAnchor::MiddleLeft);
     d.summary = &text(panel, "Summary", summaryAt, summarySize, 22, palette::softText,
                       TextAnchor::UpperLeft);
-    d.nextStep = &text(panel, "NextStep", {0, -93}, {800, 30}, 23, priceColor,
-                       TextAnchor::MiddleLeft);
-    d.nowHeading = &text(panel, "NowHeading", {nowX, headingY}, {valueWidth, 28}, 20,
-                         headingColor, TextAnchor::MiddleCenter);
+    d.nextStep =
+        &text(panel, "NextStep", {0, -93}, {800, 30}, 23, priceColor, TextAnchor::MiddleLeft);
+    d.nowHeading = &text(panel, "NowHeading", {nowX, headingY}, {valueWidth, 28}, 20, headingColor,
+                         TextAnchor::MiddleCenter);
     d.nextHeading = &text(panel, "NextHeading", {nextX, headingY}, {valueWidth, 28}, 20,
                           headingColor, TextAnchor::MiddleCenter);
     for (int i = 0; i < EntryDescription::maxRows; ++i) {
@@ -132,8 +133,8 @@ void buildEntryDescription(eng::SceneObject& window, EditorController& editor) {
                         palette::softText, TextAnchor::MiddleLeft);
         r.now = &text(panel, "RowNow", {nowX, y}, {valueWidth, rowStep}, tableFont, palette::text,
                       TextAnchor::MiddleCenter);
-        r.next = &text(panel, "RowNext", {nextX, y}, {valueWidth, rowStep}, tableFont,
-                       changeColor, TextAnchor::MiddleCenter);
+        r.next = &text(panel, "RowNext", {nextX, y}, {valueWidth, rowStep}, tableFont, changeColor,
+                       TextAnchor::MiddleCenter);
     }
     info.setActive(false);
 
