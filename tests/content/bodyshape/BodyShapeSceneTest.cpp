@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/bodyshape/BodyShapeLayout.hpp"
 #include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/bodyshape/ShapeFocus.hpp"
@@ -52,7 +54,11 @@ protected:
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const fs::path dir = fs::temp_directory_path() / "hatchling-body-shape-test" / info->name();
+        // The process's own folder: test runs of other checkouts on the machine use the same names.
+        const fs::path dir =
+            fs::temp_directory_path() /
+            (std::string("hatchling-body-shape-test") + "-" + std::to_string(::getpid())) /
+            info->name();
         fs::remove_all(dir);
         eng::AppConfig config = content::gameConfig();
         config.headless = true;
