@@ -86,29 +86,43 @@ void GalleryPlates::lateUpdate() {
     for (size_t i = used; i < plates_.size(); ++i)
         if (eng::SceneObject* o = plates_[i].object.get()) o->setActive(false);
 
-    // Lowest first; each plate that would cover one already put is lifted over it.
+    // Lowest first; a plate that would cover one already put takes the nearest free place: beside
+    // its spot, then a row higher (and lower, once the screen's top is reached).
     std::sort(placed.begin(), placed.end(),
               [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
     const glm::vec2 half = visible * 0.5f - plateSize * 0.5f;
+    const glm::vec2 step = plateSize + gap;
+    const auto onScreen = [&](glm::vec2 c) {
+        return glm::vec2(std::clamp(c.x, -half.x, half.x), std::clamp(c.y, -half.y, half.y));
+    };
+    const int rows = static_cast<int>(placed.size()) + 1;
     for (size_t i = 0; i < placed.size(); ++i) {
-        glm::vec2& p = placed[i].second;
-        p.x = std::clamp(p.x, -half.x, half.x);
-        // A lifted plate clears the one under it by gap; half of it counts as clear, so that
-        // rounding never finds it covering again. Each lift passes one plate at most once.
-        for (size_t pass = 0; pass <= i; ++pass) {
-            bool moved = false;
+        const glm::vec2 wanted = placed[i].second;
+        const auto clear = [&](glm::vec2 c) {
             for (size_t j = 0; j < i; ++j) {
                 const glm::vec2 q = placed[j].second;
-                if (std::abs(p.x - q.x) < plateSize.x + gap * 0.5f &&
-                    std::abs(p.y - q.y) < plateSize.y + gap * 0.5f) {
-                    p.y = q.y + plateSize.y + gap;
-                    moved = true;
+                // Half the gap counts as clear, so rounding never finds two plates touching.
+                if (std::abs(c.x - q.x) < step.x - gap * 0.5f &&
+                    std::abs(c.y - q.y) < step.y - gap * 0.5f)
+                    return false;
+            }
+            return true;
+        };
+        glm::vec2 chosen = onScreen(wanted);
+        bool found = clear(chosen);
+        for (int r = 1; !found && r <= 2 * rows; ++r) {
+            const int row = r <= rows ? r - 1 : rows - r;  // 0, 1, ... then -1, -2, ...
+            for (const float side : {0.0f, -0.6f, 0.6f}) {
+                const glm::vec2 c = onScreen(wanted + glm::vec2(side * step.x, row * step.y));
+                if (clear(c)) {
+                    chosen = c;
+                    found = true;
+                    break;
                 }
             }
-            if (!moved) break;
         }
-        p.y = std::clamp(p.y, -half.y, half.y);
-        plates_[placed[i].first].object->node().setLocalPosition({p, 0});
+        placed[i].second = chosen;
+        plates_[placed[i].first].object->node().setLocalPosition({chosen, 0});
     }
 }
 
