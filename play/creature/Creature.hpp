@@ -83,6 +83,8 @@ public:
     virtual void SetHealth(float value);
     virtual void SetStamina(float value);
     virtual void EnableSwimming(int level);
+    // The factor on speed in water that the passive "Swimming" gives at an upgrade level.
+    static float SwimSpeedAt(int level) { return static_cast<float>(level) * 0.3f + 0.7f; }
     virtual bool IsEnemy();
 
     // --- numbers

@@ -85,7 +85,7 @@ void Creature::EnableSwimming(int level) {
     swim = true;
     if (body) body->setLayer(Layer::SceneObject::duck);
     defaultLayer = Layer::SceneObject::duck;
-    startRoutine(Swimming(static_cast<float>(level) * 0.3f + 0.7f));
+    startRoutine(Swimming(SwimSpeedAt(level)));
 }
 
 eng::Routine Creature::Swimming(float swimSpeed) {
