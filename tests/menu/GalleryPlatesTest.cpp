@@ -40,7 +40,7 @@ struct GalleryPlatesTest : RecordFixture, ::testing::WithParamInterface<glm::ive
         config.height = GetParam().y;
         runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
         runner->world().system<eng::Input>()->setScreenSize(GetParam().x, GetParam().y);
-        eng::Random::seed(3);
+        runner->world().random().seed(3);
         content::registerMenuScene(runner->world(), {});
         runner->world().loadSceneNow(static_cast<int>(SceneName::Menu));
         runner->frames(2);
