@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/game/GameSounds.hpp"
+#include "content/game/StatusHud.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/anim/Animation.hpp"
@@ -108,6 +109,8 @@ GameHud buildGameHud(eng::World& world, Controller& controller, UI& ui) {
     barRow(bars, "DNA", 52, dnaColor, ui.dnaBar);
     barRow(bars, "Health", 0, healthColor, ui.healthBar);
     barRow(bars, "Stamina", -52, staminaColor, ui.staminaBar);
+    // What holds or hurts the creature now, with its time left, in a column under the bars.
+    StatusHud::Build(world, bars);
 
     // Pause icon, top-right: two rounded bars on a disc.
     eng::SceneObject& pause = uiNode(root, "PauseIcon", {850, 428}, {120, 120});
@@ -126,7 +129,7 @@ GameHud buildGameHud(eng::World& world, Controller& controller, UI& ui) {
     // A dark band under the words: white on snow or on a light log reads as well as on grass.
     uiNode(card, "Band", {0, -22}, {820, 270})
         .addComponent<eng::ui::Image>(roundedRectSprite({820, 270}, 60),
-                                      eng::Color{0.06f, 0.08f, 0.12f, 0.62f})
+                                      eng::Color{0.06f, 0.08f, 0.12f, 0.7f})
         .raycastTarget = false;
     label(card, "Shadow", {5, -7}, {1200, 200}, "", 130, eng::Color{0, 0, 0, 0.55f});
     hud.bannerText = &label(card, "Text", {0, 0}, {1200, 200}, "", 130);

@@ -16,7 +16,8 @@ namespace content {
 // The Game scene's interface on one canvas (match width, so the stage's canvas fix moves the
 // top and bottom rows toward the edges on narrower screens). Direct children of the canvas, in
 // the order the fix meets them:
-//   "Bars"       top-left: the DNA, health and stamina bars with their labels (UI's bars)
+//   "Bars"       top-left: the DNA, health and stamina bars with their labels (UI's bars),
+//                and under them the column of status chips (StatusHud)
 //   "PauseIcon"  top-right: the round pause button
 //   "Banner"     upper middle: "Stage N" on a dark band (legible over snow as over grass),
 //                faded in and out by its default clip, which also grows its child "Card" (so
