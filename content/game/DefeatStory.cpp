@@ -125,7 +125,7 @@ DefeatStory explainDefeat(const Harm& harm, const CreatureFacts& f) {
     const std::string held = heldPrefix(harm);
     switch (harm.cause) {
         case Harm::Cause::Eaten:
-            return {fmt::format("{}eaten by {}, {}.", held.empty() ? "Eaten" : held + "eaten",
+            return {fmt::format("{} by {}, {}.", held.empty() ? "Eaten" : held + "eaten",
                                 aDealer(harm), sizeGap(harm.bySize - harm.ownSize)),
                     fleeHint(f, harm)};
         case Harm::Cause::Poison:
