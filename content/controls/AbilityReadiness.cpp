@@ -113,7 +113,8 @@ void AbilityReadiness::update() {
             ring->color.a = 0.9f * (1 - f.sweep * f.sweep);
             ring->fill = f.sweep;
         } else if (state == Running) {
-            ring->color = AbilityIcons::accent;
+            // Lit white, as the rim already wears the accent.
+            ring->color = {1, 1, 1, 0.85f};
             ring->fill = 1;
         } else {
             ring->fill = 0;

@@ -25,6 +25,8 @@ eng::SpritePtr ringSprite(bool poison) {
     const glm::vec2 c(ringPixels * 0.5f);
     // A faint glow inside, and the ring itself: whole for good food, in dashes for poison.
     paint.softDisc(c, 50, 26, {1, 1, 1, 0.22f});
+    // A dark edge round the bright one keeps the ring visible on snow and sand.
+    paint.ring(c, 52, 14, {0.1f, 0.08f, 0.02f, 0.45f});
     if (poison) {
         for (int k = 0; k < 8; ++k) {
             const float from = 45.0f * static_cast<float>(k) + 8;
