@@ -28,9 +28,9 @@ eng::SpritePtr ringSprite(bool poison) {
     // A dark edge round the bright one keeps the ring visible on snow and sand.
     paint.ring(c, 52, 14, {0.1f, 0.08f, 0.02f, 0.45f});
     if (poison) {
-        for (int k = 0; k < 8; ++k) {
-            const float from = 45.0f * static_cast<float>(k) + 8;
-            paint.arc(c, 52, from, from + 27, 9, 9, {1, 1, 1, 0.95f});
+        for (int k = 0; k < 6; ++k) {
+            const float from = 60.0f * static_cast<float>(k) + 15;
+            paint.arc(c, 52, from, from + 30, 10, 10, {1, 1, 1, 0.95f});
         }
     } else {
         paint.ring(c, 52, 8, {1, 1, 1, 0.95f});

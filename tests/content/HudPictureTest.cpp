@@ -8,6 +8,8 @@
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
+#include "content/lands/LandList.hpp"
+#include "map/MapCreator.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
@@ -148,6 +150,12 @@ TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
     spawn(app.world(), false, 9, 2, at + glm::vec3(4.5f, 2, 0));        // spikes
     spawn(app.world(), false, 0, -1, at + glm::vec3(-3.5f, -1.5f, 0));  // prey
     spawn(app.world(), true, 11, -1, at + glm::vec3(3.5f, -1.5f, 0));   // prey with claws
+    // A wholesome mushroom and a poisonous one in view, for their two rings.
+    const std::string land = content::landList()[static_cast<size_t>(MapCreator::landId)].name;
+    for (const char* kind : {"Mushroom", "Toadstool"})
+        if (eng::SceneObject* t = app.world().findTemplate(land + "/" + kind))
+            eng::instantiate(*t).node().setPosition(
+                at + glm::vec3(kind[0] == 'T' ? 1.5f : -1.5f, -3.2f, 0));
     p.Poison(6);
     p.Stun(3);
     p.HoldInWeb(3);
