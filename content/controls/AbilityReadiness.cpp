@@ -4,6 +4,7 @@
 #include <string>
 
 #include "abilities/Ability.hpp"
+#include "abilities/AirBomb.hpp"
 #include "content/controls/AbilityIcons.hpp"
 #include "content/ui/RingGauge.hpp"
 #include "content/ui/UiNode.hpp"
@@ -41,6 +42,8 @@ float AbilityReadiness::Needed(const Ability& a) {
 }
 
 bool AbilityReadiness::Affordable(const Ability& a, const Creature& c) {
+    // A bomb already out goes off at the next press, whatever the stamina.
+    if (const auto* bomb = dynamic_cast<const AirBomb*>(&a); bomb && bomb->bomb) return true;
     return c.stamina >= Needed(a);
 }
 

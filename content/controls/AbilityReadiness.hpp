@@ -27,7 +27,7 @@ public:
 
     // The stamina an ability needs before it may start: its start cost and the surplus it keeps.
     static float Needed(const Ability& ability);
-    // Whether the creature's stamina pays for a start now.
+    // Whether the creature's stamina pays for a start now (a bomb that is out needs none).
     static bool Affordable(const Ability& ability, const Creature& creature);
 
     static constexpr float sweepSeconds = 0.45f;
