@@ -76,6 +76,7 @@ void Claw::Movement() {
             if (!circle) continue;
             for (eng::Collider2D* other : circle->contacts(clawContactsPerHit)) {
                 if (Creature* victim = Info::GetCreatureFromMeat(*other)) {
+                    victim->NoteHarm(Harm::Cause::Claw, creature);
                     victim->SetHealth(-damage);
                     ++hits;
                 }
