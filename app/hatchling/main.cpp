@@ -8,6 +8,7 @@
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
+#include "content/game/StageMaps.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/EnemyPreviewScene.hpp"
@@ -112,6 +113,10 @@ int main(int argc, char** argv) {
     config.width = settings.window.width;
     config.height = settings.window.height;
     if (!*full && !windowed) config.fullscreen = settings.window.fullscreen;
+    config.showFps = config.showFps || settings.window.showFps;
+    // Without its data the menu still runs, and a stage says what is missing; say it here too.
+    if (const auto data = content::findGameData(); !data.folder)
+        std::fprintf(stderr, "hatchling: %s\n", data.message(content::gameDataMarker).c_str());
     config.vsync = settings.options.vsync;
 
     if (!size.empty()) {

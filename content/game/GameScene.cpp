@@ -130,14 +130,14 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     const int stage = std::clamp(Progress::mission, 0, Engine::amountOfLevels - 1);
     std::vector<std::string> textMaps(Engine::amountOfLevels);
     std::string mapName = options.mapName;
+    std::string readError;
     if (options.mapText) {
         textMaps[stage] = *options.mapText;
     } else {
-        std::string error;
-        if (auto text = readStageMap(stage, &error))
+        if (auto text = readStageMap(stage, &readError))
             textMaps[stage] = std::move(*text);
         else
-            spdlog::error("stage {}: {}", stage, error);
+            spdlog::error("stage {}: {}", stage, readError);
         mapName = "stage " + std::to_string(stage + 1);
     }
 
@@ -161,7 +161,10 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
 
     applySkin(*player, loadCreatureSkin().texture);
     StageCues::Build(w, controller, hud);
-    if (init.mapError) showMapError(w, mapName, *init.mapError);
+    // A map that could not be read says why (where the data was looked for), not just that
+    // there was no text.
+    if (init.mapError)
+        showMapError(w, mapName, readError.empty() ? *init.mapError : MapTextError{0, readError});
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ Report::Report() {
     add(reportMusic);
     add(reportStore);
     add(reportAbilityEffects);
+    add(reportDesktop);
 }
 
 JsonObject Report::build(eng::World& world) const {

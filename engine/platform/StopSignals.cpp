@@ -1,0 +1,51 @@
+#include "engine/platform/StopSignals.hpp"
+
+#include <csignal>
+
+namespace eng {
+
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+
+extern "C" void onStopSignal(int signal) {
+    received = signal;
+}
+
+void install(int signal) {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    // The second signal gets the default action: a stuck run can still be ended.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void installStopSignals() {
+    install(SIGINT);
+    install(SIGTERM);
+}
+
+int stopSignal() {
+    return received;
+}
+
+const char* stopSignalName(int signal) {
+    switch (signal) {
+        case SIGINT:
+            return "SIGINT";
+        case SIGTERM:
+            return "SIGTERM";
+        default:
+            return "";
+    }
+}
+
+void resetStopSignal() {
+    received = 0;
+    installStopSignals();
+}
+
+}  // namespace eng
