@@ -22,6 +22,7 @@
 #include "content/lands/MapWalls.hpp"
 #include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "content/settings/PauseFocus.hpp"
 #include "content/ui/UiScale.hpp"
 #include "core/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -117,6 +118,7 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
         if (eng::SceneObject* o = window.get())
             o->node().setSiblingIndex(hud.canvas->node().childCount() - 1);
     applyUiScale(*hud.canvas);
+    addPauseFocus(w, hud);
     w.create("Plug").addComponent<Plug>();
     if (options.video) SponsoredBreak::Build(w, options.video);
 
