@@ -1,5 +1,7 @@
 #include "engine/platform/StopSignals.hpp"
 
+#include <pthread.h>
+
 #include <csignal>
 
 namespace eng {
@@ -26,6 +28,12 @@ void install(int signal) {
 void installStopSignals() {
     install(SIGINT);
     install(SIGTERM);
+    // A launcher may hand the signals over blocked; one already sent is taken now.
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 int stopSignal() {

@@ -8,7 +8,8 @@ namespace eng {
 // of either kind finds the system's own action back in place and ends the process at once, for
 // a run that no longer reaches its loop.
 //
-// Installing twice is harmless.
+// Installing unblocks both signals (a launcher may have blocked them), so one sent before the
+// program was ready is taken as soon as it is. Installing twice is harmless.
 void installStopSignals();
 // The signal that asked to stop (SIGINT or SIGTERM), or 0.
 int stopSignal();
