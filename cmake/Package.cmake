@@ -61,7 +61,13 @@ if(HELP2MAN)
 else()
     message(STATUS "help2man not found: the package will have no manual pages")
 endif()
-add_custom_target(package-files ALL DEPENDS ${generated})
+# Made with every build, so `cmake --install` finds them, except in the sanitizer build, which
+# only tests (`make package` asks for them by name).
+if(HATCHLING_SANITIZE)
+    add_custom_target(package-files DEPENDS ${generated})
+else()
+    add_custom_target(package-files ALL DEPENDS ${generated})
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hatchling)
