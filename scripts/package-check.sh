@@ -27,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-lintian --fail-on error --suppress-tags package-contains-documentation-outside-usr-share-doc "$deb"
+lintian --fail-on error "$deb"
 
 # dpkg does not fetch dependencies; apt finishes what dpkg left unconfigured.
 if ! $SUDO dpkg -i "$deb"; then

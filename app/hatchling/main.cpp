@@ -20,6 +20,7 @@
 #include "core/Scene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/platform/StopSignals.hpp"
 #include "engine/storage/Files.hpp"
 #include "menu/MainMenu.hpp"
 #include "record/Progress.hpp"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
         ->excludes(autoplayOpt)
         ->excludes(bodyShapeOpt);
     CLI11_PARSE(cli, argc, argv);
+    // From here a stop signal waits for the first frame, so start-up (the store's backup among
+    // it) is never cut short.
+    eng::installStopSignals();
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
     content::GameServices services(config, offline);
