@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "content/startup/GameSettings.hpp"
@@ -22,10 +23,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// This process's scratch folder (the process id keeps two runs of the suite apart); it goes
+// when the process ends, copies of the game with it.
+const fs::path& scratchRoot() {
+    static const fs::path root = fs::temp_directory_path() /
+                                 ("hatchling-desktop-command-test-" + std::to_string(::getpid()));
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } cleanup;
+    return root;
+}
+
+// A folder of the running test's own, empty.
 fs::path scratch() {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("hatchling-desktop-command-test-" + std::to_string(::getpid())) /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path dir =
+        scratchRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -216,7 +231,13 @@ TEST(DesktopCommand, RelocatedCopyFindsItsOwnData) {
     const fs::path prefix = dir / "opt";
     fs::create_directories(prefix / "games");
     fs::create_directories(prefix / "share" / "games" / "hatchling");
-    fs::copy_file(fs::path(HATCHLING_BIN_DIR) / "hatchling", prefix / "games" / "hatchling");
+    // A hard link is a copy as far as the program can tell (it is started by that path), and
+    // costs no space; across file systems it is a copy.
+    std::error_code linked;
+    fs::create_hard_link(fs::path(HATCHLING_BIN_DIR) / "hatchling", prefix / "games" / "hatchling",
+                         linked);
+    if (linked)
+        fs::copy_file(fs::path(HATCHLING_BIN_DIR) / "hatchling", prefix / "games" / "hatchling");
     fs::copy(fs::path(HATCHLING_SOURCE_DIR) / "assets" / "maps",
              prefix / "share" / "games" / "hatchling" / "maps");
     const fs::path moved = dir / "moved";

@@ -5,15 +5,30 @@
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// This process's scratch folder (the process id keeps two runs of the suite apart); it goes
+// when the process ends, copies of the game with it.
+const fs::path& scratchRoot() {
+    static const fs::path root =
+        fs::temp_directory_path() / ("hatchling-data-folder-test-" + std::to_string(::getpid()));
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } cleanup;
+    return root;
+}
+
+// A folder of the running test's own, empty.
 fs::path scratch() {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("hatchling-data-folder-test-" + std::to_string(::getpid())) /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path dir =
+        scratchRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
