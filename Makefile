@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build play test bench asan-test mapgen maps format clean
+.PHONY: setup configure build play test bench asan-test mapgen maps format clean package
 
 setup:
 	@bash scripts/setup.sh
@@ -34,6 +34,11 @@ test: setup $(ASAN_BUILD)/build.ninja
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	@bash scripts/run-benches.sh $(BUILD)
+
+# The Debian package (cmake/Package.cmake), from the optimised build: only what it holds is built.
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target package-files
+	cd $(BUILD) && cpack -G DEB
 
 # The former name of the sanitizer run, which `make test` now is.
 asan-test: test

@@ -8,6 +8,7 @@
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
+#include "content/game/StageMaps.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/EnemyPreviewScene.hpp"
@@ -20,6 +21,7 @@
 #include "core/Scene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/platform/StopSignals.hpp"
 #include "engine/storage/Files.hpp"
 #include "menu/MainMenu.hpp"
 #include "record/Progress.hpp"
@@ -126,6 +128,9 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     }
     config.recordArgs = content::recordedArguments(args);
+    // From here a stop signal waits for the first frame, so start-up (the store's backup among
+    // it) is never cut short.
+    eng::installStopSignals();
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
     content::GameServices services(config, offline);
@@ -134,6 +139,10 @@ int main(int argc, char** argv) {
     config.width = settings.window.width;
     config.height = settings.window.height;
     if (!*full && !windowed) config.fullscreen = settings.window.fullscreen;
+    config.showFps = config.showFps || settings.window.showFps;
+    // Without its data the menu still runs, and a stage says what is missing; say it here too.
+    if (const auto data = content::findGameData(); !data.folder)
+        std::fprintf(stderr, "hatchling: %s\n", data.message(content::gameDataMarker).c_str());
     config.vsync = settings.options.vsync;
 
     if (!size.empty()) {

@@ -5,6 +5,7 @@
 
 #include "content/game/GameSounds.hpp"
 #include "content/game/StatusHud.hpp"
+#include "content/settings/SettingsWindow.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/anim/Animation.hpp"
@@ -140,15 +141,36 @@ GameHud buildGameHud(eng::World& world, Controller& controller, UI& ui) {
     // Pause menu.
     eng::SceneObject& menu = uiNode(root, "PauseMenu", {0, 0}, {1920, 1080});
     dim(menu);
-    eng::SceneObject& menuPanel = roundedPanel(menu, "Panel", {0, 0}, {760, 640});
-    label(menuPanel, "Title", {0, 220}, {700, 110}, "Paused", 84);
-    wired(textButton(menuPanel, "Resume", {0, 70}, {520, 120}, "Resume"), call(&Controller::Pause));
-    wired(textButton(menuPanel, "Restart", {0, -70}, {520, 120}, "Restart stage", quietButton),
+    eng::SceneObject& menuPanel = roundedPanel(menu, "Panel", {0, 0}, {760, 760});
+    label(menuPanel, "Title", {0, 282}, {700, 110}, "Paused", 84);
+    wired(textButton(menuPanel, "Resume", {0, 150}, {520, 116}, "Resume"),
+          call(&Controller::Pause));
+    wired(textButton(menuPanel, "Restart", {0, 20}, {520, 116}, "Restart stage", quietButton),
           call(&Controller::Restart));
-    wired(textButton(menuPanel, "Menu", {0, -210}, {520, 120}, "Main menu", quietButton),
+    // The desktop settings open over the pause menu, in its place; closing comes back to it.
+    eng::Ref<eng::SceneObject> pausePanel(&menuPanel);
+    auto settings = std::make_shared<eng::Ref<eng::SceneObject>>();
+    wired(textButton(menuPanel, "Settings", {0, -110}, {520, 116}, "Settings", quietButton),
+          [pausePanel, settings] {
+              if (eng::SceneObject* s = settings->get()) s->setActive(true);
+              if (eng::SceneObject* p = pausePanel.get()) p->setActive(false);
+          });
+    wired(textButton(menuPanel, "Menu", {0, -240}, {520, 116}, "Main menu", quietButton),
           call(&Controller::Quit));
+    eng::SceneObject& settingsWindow = buildSettingsWindow(
+        menu,
+        [pausePanel, settings] {
+            if (eng::SceneObject* s = settings->get()) s->setActive(false);
+            if (eng::SceneObject* p = pausePanel.get()) p->setActive(true);
+        },
+        false);
+    *settings = &settingsWindow;
+    auto& home = menu.addComponent<SettingsHome>();
+    home.settings = &settingsWindow;
+    home.home = pausePanel;
     menu.setActive(false);
     hud.pauseMenu = &menu;
+    hud.pauseSettings = &settingsWindow;
 
     // End-of-stage window: the message is the first text of its descendants.
     eng::SceneObject& over = uiNode(root, "GameOver", {0, 0}, {1920, 1080});

@@ -34,6 +34,7 @@ struct GameHud {
     eng::Ref<eng::SceneObject> canvas;
     eng::Ref<eng::SceneObject> pauseIcon;
     eng::Ref<eng::SceneObject> pauseMenu;
+    eng::Ref<eng::SceneObject> pauseSettings;  // the settings window inside the pause menu
     eng::Ref<eng::SceneObject> gameOver;
     eng::Ref<eng::SceneObject> loadingText;
     eng::Ref<eng::SceneObject> banner;

@@ -6,6 +6,7 @@
 #include "content/menu/CreditLines.hpp"
 #include "content/menu/MenuIcons.hpp"
 #include "content/menu/SteeringWords.hpp"
+#include "content/settings/SettingsWindow.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/anim/Animation.hpp"
@@ -128,12 +129,16 @@ void optionsWindow(eng::SceneObject& canvas, MainMenu& menu, eng::Ref<MainMenu> 
         mark.addComponent<eng::ui::Image>(outlineSprite({156, 156}, 78, 8)).raycastTarget = false;
         menu.controlMarks.emplace_back(&mark);
     }
-    label(panel, "MusicLabel", {-170, -190}, {400, 60}, "Music", 40).alignment =
+    label(panel, "MusicLabel", {-330, -190}, {260, 60}, "Music", 40).alignment =
         eng::ui::TextAnchor::MiddleRight;
-    auto& music = iconButton(panel, "Music", {130, -190}, icons.musicOn, "", palette::accent, 120);
+    auto& music = iconButton(panel, "Music", {-110, -190}, icons.musicOn, "", palette::accent, 120);
     menuCall(music, ref, [](MainMenu& m) { m.Music(); });
     menu.musicImage = music.object().node().find("Icon")->object().getComponent<eng::ui::Image>();
     menu.musicSprites = {icons.musicOff, icons.musicOn};
+    // The window, size, volumes and the rest open in a window of their own.
+    menuCall(textButton(panel, "MoreSettings", {220, -190}, {380, 110}, "More settings",
+                        palette::accent, 38),
+             ref, [](MainMenu& m) { m.WindowShow(std::string("Settings")); });
     closeButton(panel, size, ref);
 }
 
@@ -291,6 +296,9 @@ eng::SceneObject& buildMenuWindows(eng::World& world, MainMenu& menu) {
     menu.canvasScaler = &canvas;
     mainWindow(root, menu, ref);
     optionsWindow(root, menu, ref);
+    buildSettingsWindow(root, [ref] {
+        if (MainMenu* m = ref.get()) m->Return();
+    });
     controlWindow(root, ref);
     communiqueWindow(root, ref);
     thanksWindow(root, ref);

@@ -91,6 +91,10 @@ void reportEnemies(eng::World& world, JsonObject& out);
 // gallery creature, in gallery order), screens (each one's slot and screen point), removing,
 // zoomed, block, options and timeScale.
 void reportMenu(eng::World& world, JsonObject& out);
+// "desktop": the running App's fullscreen, width, height, showFps and stoppedBy ("SIGINT",
+// "SIGTERM" or ""), the music and effects volumes heard, uiScale, the settings file with its
+// last write's error, and dataFolder (where the game's maps were found, null when nowhere).
+void reportDesktop(eng::World& world, JsonObject& out);
 
 }  // namespace content
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics3d/Physics3D.hpp"
+#include "engine/platform/StopSignals.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlBackend.hpp"
 #include "engine/render/null/NullBackend.hpp"
@@ -117,6 +119,10 @@ App* App::current() {
 
 App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir(config_)) {
     runningApp = this;
+    // SDL would turn the signals into a quit event only for runs that read events; the App
+    // takes them itself so a headless run ends the same way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installStopSignals();
     world_ = std::make_unique<World>();
     // A recorded session must replay, so it always runs seeded.
     if (!config_.recordPath.empty() && !config_.seed) config_.seed = std::random_device{}();
@@ -194,8 +200,28 @@ bool App::hasWindow() const {
 }
 
 void App::setFullscreen(bool on) {
+    config_.fullscreen = on;
     if (!window_) return;
     SDL_SetWindowFullscreen(window_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void App::setWindowSize(int width, int height) {
+    config_.width = std::clamp(width, 320, 16384);
+    config_.height = std::clamp(height, 240, 16384);
+    if (!window_) {
+        renderer_->setScreenSize(config_.width, config_.height);
+        input_->setScreenSize(config_.width, config_.height);
+        return;
+    }
+    SDL_SetWindowSize(window_->window, config_.width, config_.height);
+    if (!config_.fullscreen)
+        SDL_SetWindowPosition(window_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void App::setShowFps(bool on) {
+    config_.showFps = on;
+    showFpsOverlay(*world_, on);
+    if (window_ && !on) SDL_SetWindowTitle(window_->window, config_.title.c_str());
 }
 
 void App::pumpEvents() {
@@ -220,9 +246,7 @@ void App::pumpEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) {
-                    const bool full =
-                        SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    setFullscreen(!full);
+                    setFullscreen(!config_.fullscreen);
                     continue;
                 }
                 if (!e.key.repeat && e.key.keysym.sym == SDLK_F12) {
@@ -258,6 +282,11 @@ void App::updateFps(double seconds) {
 
 bool App::frame() {
     pumpEvents();
+    if (const int signal = stopSignal(); signal && !stoppedBy_) {
+        stoppedBy_ = signal;
+        quitting_ = true;
+        spdlog::info("{}: ending the run", stopSignalName(signal));
+    }
     if (quitting_) return false;
     const uint64_t now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
@@ -323,6 +352,8 @@ int App::run() {
     lastCounter_ = SDL_GetPerformanceCounter();  // scene building is not a frame
     while (frame()) {
     }
+    // Ended by a signal: the shell's convention, after the same orderly way out as a quit.
+    if (stoppedBy_) return 128 + stoppedBy_;
     if (!config_.screenshotPath.empty()) return saveScreenshot(config_.screenshotPath) ? 0 : 1;
     return 0;
 }
