@@ -1,6 +1,9 @@
 #include "engine/app/App.hpp"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <ctime>
@@ -81,6 +84,10 @@ struct App::Window {
     // driver has it, else plain. The loop's own pacing still caps the frame rate at the target.
     // Runs of a fixed frame count never wait on the display.
     static void setSwapInterval(const AppConfig& c) {
+#ifdef __EMSCRIPTEN__
+        (void)c;
+        return;  // the browser shows each frame at its display's refresh
+#endif
         if (c.vsync && c.frames <= 0) {
             if (SDL_GL_SetSwapInterval(-1) == 0) return;
             if (SDL_GL_SetSwapInterval(1) == 0) return;
@@ -227,16 +234,18 @@ bool App::frame() {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
     if (minimised_) {
-        SDL_Delay(50);
+        idle(50);
         lastCounter_ = now;
         return true;
     }
     const bool paced = window_ && config_.frames <= 0;
     const double target = 1.0 / std::max(1.0f, config_.targetFps);
+#ifndef __EMSCRIPTEN__  // the browser calls each frame at the display's refresh: no waiting
     if (paced && elapsed < target) {
-        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+        idle(static_cast<Uint32>((target - elapsed) * 1000));
         return true;
     }
+#endif
     lastCounter_ = now;
     updateFps(elapsed);
 
@@ -264,6 +273,15 @@ bool App::frame() {
     return config_.frames <= 0 || framesRun_ < config_.frames;
 }
 
+// A pause between frames; the browser build never blocks (its frames are the browser's to call).
+void App::idle(unsigned milliseconds) {
+#ifdef __EMSCRIPTEN__
+    (void)milliseconds;
+#else
+    SDL_Delay(milliseconds);
+#endif
+}
+
 void App::frames(int count) {
     for (int i = 0; i < count && !quitting_; ++i)
         frame();
@@ -281,6 +299,15 @@ int App::run() {
         return 1;
     }
     lastCounter_ = SDL_GetPerformanceCounter();  // scene building is not a frame
+#ifdef __EMSCRIPTEN__
+    // A blocking loop would freeze the page: the browser calls a frame per display refresh.
+    // This does not return (the caller's objects stay alive for the frames to come).
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            if (!static_cast<App*>(app)->frame()) emscripten_cancel_main_loop();
+        },
+        this, 0, true);
+#endif
     while (frame()) {
     }
     if (!config_.screenshotPath.empty()) return saveScreenshot(config_.screenshotPath) ? 0 : 1;
