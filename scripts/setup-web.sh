@@ -4,7 +4,7 @@
 # (built for wasm by scripts/build-web-deps.sh). Skips what is already present; uses sudo when not root.
 set -euo pipefail
 
-packages=(emscripten chromium node-acorn dpkg-dev libglm-dev libspdlog-dev libfmt-dev
+packages=(emscripten chromium node-acorn dpkg-dev tcl cmake ninja-build python3 libglm-dev libspdlog-dev libfmt-dev
   libcli11-dev libtomlplusplus-dev libstb-dev fonts-dejavu-core)
 
 SUDO=""

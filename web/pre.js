@@ -47,3 +47,11 @@ Module.preRun.push(function () {
     return writing || again;
   };
 })();
+
+// Called after each frame: what the page (and its tests) can see of the game.
+Module.hatchling = {scene: -1, frames: 0, fps: 0};
+Module.hatchlingReport = function (scene, frames, fps) {
+  Module.hatchling.scene = scene;
+  Module.hatchling.frames = frames;
+  Module.hatchling.fps = fps;
+};

@@ -270,6 +270,10 @@ bool App::frame() {
         if (saveScreenshot(dir + "/" + name)) spdlog::info("screenshot {}/{}", dir, name);
     }
     if (window_) SDL_GL_SwapWindow(window_->window);
+#ifdef __EMSCRIPTEN__
+    // What the page (and its tests) can see of the game: the scene shown, frames and their rate.
+    EM_ASM({ Module.hatchlingReport($0, $1, $2); }, world_->activeScene(), framesRun_, fps_);
+#endif
     return config_.frames <= 0 || framesRun_ < config_.frames;
 }
 
