@@ -78,4 +78,6 @@ web-serve: web
 
 web-test: web
 	cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent
-	node web/test/web-test.js $(WEB_BUILD)/site $(WEB_BUILD)/test-out
+	# The desktop game, when built, opens the store copied out of the browser.
+	HATCHLING_DESKTOP=$$(for b in $(ASAN_BUILD) $(BUILD); do [ -x $$b/bin/hatchling ] && echo $$PWD/$$b/bin/hatchling && break; done) \
+		ASAN_OPTIONS=detect_leaks=0 node web/test/web-test.js $(WEB_BUILD)/site $(WEB_BUILD)/test-out

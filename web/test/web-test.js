@@ -5,12 +5,14 @@
 //
 //   node web-test.js SITE_FOLDER OUT_FOLDER
 //
-// Screenshots and a measures.json go to OUT_FOLDER. Prints "N passed, N failed" at the end.
+// Screenshots and a measures.json go to OUT_FOLDER. With HATCHLING_DESKTOP naming the desktop
+// game, the store copied out of the browser is opened there too. Prints "N passed, N failed".
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const {spawnSync} = require('child_process');
 const puppeteer = require('puppeteer-core');
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -78,6 +80,36 @@ async function look(browser, png) {
   } finally {
     await page.close();
   }
+}
+
+// The store as the browser keeps it, copied out; the desktop game (when named) must find the
+// creature in it: the same file format on both.
+async function copyStoreOut(page) {
+  const folder = path.join(out, 'browser-store');
+  fs.rmSync(folder, {recursive: true, force: true});
+  fs.mkdirSync(folder, {recursive: true});
+  const bytes = await page.evaluate(() => {
+    const data = FS.readFile('/saves/data/hatchling/store.db');
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  fs.writeFileSync(path.join(folder, 'store.db'), Buffer.from(bytes, 'base64'));
+  const desktop = process.env.HATCHLING_DESKTOP;
+  if (!desktop) return;
+  const report = path.join(out, 'desktop-report.json');
+  const run = spawnSync(desktop, ['--headless', '--frames', '5', '--data-dir', folder,
+                                  '--report', report], {encoding: 'utf8', timeout: 120000});
+  let slots = [];
+  try {
+    slots = JSON.parse(fs.readFileSync(report, 'utf8')).menu.slots || [];
+  } catch (e) {
+    slots = [];
+  }
+  check('the desktop game finds the creature in the store copied out of the browser',
+        run.status === 0 && slots.length === 1,
+        `exit ${run.status}, slots ${JSON.stringify(slots)} ${run.status ? run.stderr.slice(-300) : ''}`);
 }
 
 async function main() {
@@ -153,6 +185,7 @@ async function main() {
     await page.mouse.up();
     await sleep(1500);
     await shot('3-creature-editor');
+    const finished = Date.now();
     await page.mouse.click(1192, 660);
     let staged = true;
     try {
@@ -160,6 +193,8 @@ async function main() {
     } catch (e) {
       staged = false;
     }
+    // The first stage also makes the stage songs (no thread for them here).
+    measures.finishToStageMs = Date.now() - finished;
     check('Next and Finish lead to a stage', staged, `scene ${(await game()).scene}`);
     if (!staged) return;
     // Frames per second in the stage, over a few seconds of play.
@@ -188,14 +223,33 @@ async function main() {
     const kept = await page.evaluate(() => FS.readdir('/saves/data/hatchling'));
     check('the store is read back from the browser', kept.includes('store.db'),
           `before ${saved.join(' ')}; after ${kept.join(' ')}`);
+    await copyStoreOut(page);
     const gallery = await shot('5-menu-after-reload');
     // The first run's pen is empty; now the creature walks in it.
     check('the menu shows the creature in its gallery',
           gallery.colours > 500 && menu.orange < 50 && gallery.orange >= 50,
           `${gallery.orange} creature pixels in the pen (first run: ${menu.orange})`);
+    await browser.close();
+
+    // A browser without WebGL 2 gets the page's plain message instead of a blank window.
+    const bare = await puppeteer.launch({executablePath: chromium, headless: 'new',
+                                         args: args.concat(['--disable-webgl2'])});
+    try {
+      const p = await bare.newPage();
+      const bareErrors = [];
+      p.on('console', (m) => { if (m.type() === 'error') bareErrors.push(m.text()); });
+      await p.goto(url);
+      await sleep(1000);
+      const said = await p.evaluate(() => [window.hatchlingState,
+                                           document.getElementById('message').textContent]);
+      check('without WebGL 2 the page says so', said[0] === 'no-webgl2' &&
+            said[1].includes('needs WebGL 2') && bareErrors.length === 0, said[1]);
+    } finally {
+      await bare.close();
+    }
   } finally {
     fs.writeFileSync(path.join(out, 'measures.json'), JSON.stringify(measures, null, 2) + '\n');
-    await browser.close();
+    await browser.close().catch(() => {});
     server.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
