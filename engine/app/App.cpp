@@ -308,7 +308,12 @@ int App::run() {
     // This does not return (the caller's objects stay alive for the frames to come).
     emscripten_set_main_loop_arg(
         [](void* app) {
-            if (!static_cast<App*>(app)->frame()) emscripten_cancel_main_loop();
+            if (static_cast<App*>(app)->frame()) return;
+            emscripten_cancel_main_loop();
+            // Quit: the page says that the game has ended, over its last frame.
+            EM_ASM({
+                if (Module.onGameEnded) Module.onGameEnded();
+            });
         },
         this, 0, true);
 #endif

@@ -129,7 +129,10 @@ async function main() {
     const page = await browser.newPage();
     await page.setViewport({width, height});
     const errors = [];
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    // The game's own log reaches the console as warnings; its errors count as errors.
+    page.on('console', (m) => {
+      if (m.type() === 'error' || /\] \[(error|critical)\]/.test(m.text())) errors.push(m.text());
+    });
     page.on('pageerror', (e) => errors.push(e.message));
     const game = () => page.evaluate(() => (window.Module && Module.hatchling) || {scene: -1});
     const waitScene = async (scene, frames, timeout) => {
