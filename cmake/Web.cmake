@@ -92,7 +92,10 @@ target_link_options(hatchling PRIVATE
     # (SHELL: keeps CMake from merging the repeated option)
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/maps@/assets/maps"
     "SHELL:--preload-file ${font}@${font}")
-set_property(TARGET hatchling APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js)
+# What goes into the link, the data file and the site besides the objects.
+file(GLOB stage_maps CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/maps/*)
+set_property(TARGET hatchling APPEND PROPERTY LINK_DEPENDS
+    ${web_dir}/pre.js ${web_dir}/index.html ${web_dir}/library-funcs.json ${stage_maps} ${font})
 set(HATCHLING_WEB_SITE "${PROJECT_BINARY_DIR}/site" CACHE PATH "Where the page and the game go")
 set_target_properties(hatchling PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${HATCHLING_WEB_SITE})
 add_custom_command(TARGET hatchling POST_BUILD
