@@ -63,11 +63,12 @@ if [ ! -f "$stamps/zlib" ]; then
   dir="$(source_of zlib "zlib-[0-9]")"
   out="$WEB_BUILD/deps-build/zlib"
   rm -rf "$out" && mkdir -p "$out" "$prefix/lib" "$prefix/include"
-  # What its configure does on a system with unistd.h.
+  # What its configure does on a system with unistd.h, for the installed header; the sources
+  # find the zconf.h beside them first, hence HAVE_UNISTD_H on the command line as well.
   sed "s/^#ifdef HAVE_UNISTD_H .*/#if 1/" "$dir/zconf.h.in" > "$out/zconf.h"
   for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
     inftrees trees uncompr zutil; do
-    emcc -O2 -I"$out" -c "$dir/$f.c" -o "$out/$f.o"
+    emcc -O2 -DHAVE_UNISTD_H -I"$out" -c "$dir/$f.c" -o "$out/$f.o"
   done
   emar rcs "$prefix/lib/libz.a" "$out"/*.o
   cp "$dir/zlib.h" "$out/zconf.h" "$prefix/include/"
