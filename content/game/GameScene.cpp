@@ -18,6 +18,7 @@
 #include "content/game/SponsoredBreak.hpp"
 #include "content/game/StageCues.hpp"
 #include "content/game/StageMaps.hpp"
+#include "content/lands/FoodCue.hpp"
 #include "content/lands/LandCache.hpp"
 #include "content/lands/MapWalls.hpp"
 #include "content/music/MusicPlayer.hpp"
@@ -157,6 +158,7 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     init.canvas = &hud.canvas->node();
     setup.setActive(true);
     w.create("MushroomController").addComponent<MushroomController>();
+    w.create("FoodCue").addComponent<FoodCuePulse>();
     if (!init.mapError) buildMapBackdrop(w, MapCreator::landId, camera.getComponent<eng::Camera>());
 
     applySkin(*player, loadCreatureSkin().texture);

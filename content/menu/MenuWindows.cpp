@@ -5,6 +5,7 @@
 #include "content/game/GameHud.hpp"
 #include "content/menu/CreditLines.hpp"
 #include "content/menu/MenuIcons.hpp"
+#include "content/menu/SteeringWords.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/anim/Animation.hpp"
@@ -114,12 +115,12 @@ void optionsWindow(eng::SceneObject& canvas, MainMenu& menu, eng::Ref<MainMenu> 
     const glm::vec2 size{1000, 640};
     eng::SceneObject& panel = roundedPanel(w, "Panel", {0, 0}, size);
     label(panel, "Title", {0, 240}, {900, 90}, "Options", 70);
-    label(panel, "Steering", {0, 140}, {900, 50}, "Steering in a stage", 34, palette::softText);
+    const SteeringWords& words = steeringWords();
+    label(panel, "Steering", {0, 140}, {900, 50}, words.option, 34, palette::softText);
     const MenuIcons& icons = menuIcons();
-    auto& touchPad = iconButton(panel, "TouchPad", {-200, 20}, icons.touchPad, "Touch pad");
+    auto& touchPad = iconButton(panel, "TouchPad", {-200, 20}, icons.touchPad, words.pad);
     menuCall(touchPad, ref, [](MainMenu& m) { m.Control(0); });
-    auto& touchPoint =
-        iconButton(panel, "TouchPoint", {200, 20}, icons.touchPoint, "Follow the finger");
+    auto& touchPoint = iconButton(panel, "TouchPoint", {200, 20}, icons.touchPoint, words.point);
     menuCall(touchPoint, ref, [](MainMenu& m) { m.Control(1); });
     // The chosen scheme wears a white ring.
     for (eng::ui::Button* b : {&touchPad, &touchPoint}) {
@@ -144,12 +145,15 @@ void controlWindow(eng::SceneObject& canvas, eng::Ref<MainMenu> ref) {
     label(panel, "Ask", {0, 150}, {1100, 50}, "How would you like to steer your creature?", 36,
           palette::softText);
     const MenuIcons& icons = menuIcons();
-    menuCall(iconButton(panel, "TouchPad", {-240, -10}, icons.touchPad, "Touch pad",
-                        palette::accent, 170),
-             ref, [](MainMenu& m) { m.Control(0); });
-    menuCall(iconButton(panel, "TouchPoint", {240, -10}, icons.touchPoint, "Follow the finger",
+    const SteeringWords& words = steeringWords();
+    menuCall(
+        iconButton(panel, "TouchPad", {-240, -10}, icons.touchPad, words.pad, palette::accent, 170),
+        ref, [](MainMenu& m) { m.Control(0); });
+    menuCall(iconButton(panel, "TouchPoint", {240, -10}, icons.touchPoint, words.point,
                         palette::accent, 170),
              ref, [](MainMenu& m) { m.Control(1); });
+    if (!words.keys.empty())
+        label(panel, "Keys", {0, -190}, {1100, 44}, words.keys, 28, palette::softText);
     label(panel, "Later", {0, -250}, {1100, 44}, "You can change this later in Options.", 28,
           palette::softText);
 }
