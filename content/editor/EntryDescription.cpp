@@ -21,7 +21,7 @@ using eng::ui::TextAnchor;
 
 // The panel fills the body-part window below its tiles (which end at y -260 in the window).
 constexpr glm::vec2 panelAt{0, -388};
-constexpr glm::vec2 panelSize{840, 232};
+constexpr glm::vec2 descriptionPanelSize{840, 232};
 // The numbers' table on the panel's right half: a label and the two levels' columns.
 constexpr float labelX = 88, nowX = 228, nextX = 348;
 constexpr float labelWidth = 156, valueWidth = 116;
@@ -103,11 +103,11 @@ void EntryDescription::visitRefs(eng::RefVisitor& v) {
 
 void buildEntryDescription(eng::SceneObject& window, EditorController& editor) {
     // The panel's shadow goes and comes with it.
-    eng::SceneObject& info = uiNode(window, "Info", panelAt, panelSize);
+    eng::SceneObject& info = uiNode(window, "Info", panelAt, descriptionPanelSize);
     info.addComponent<eng::ui::CanvasGroup>();
     info.addComponent<FadeIn>().seconds = 0.15f;
-    eng::SceneObject& panel =
-        roundedPanel(info, "Panel", {0, 0}, panelSize, eng::Color{0.17f, 0.2f, 0.27f, 1}, 30);
+    eng::SceneObject& panel = roundedPanel(info, "Panel", {0, 0}, descriptionPanelSize,
+                                           eng::Color{0.17f, 0.2f, 0.27f, 1}, 30);
     auto& d = info.addComponent<EntryDescription>();
 
     auto& name =
