@@ -76,8 +76,8 @@ web-serve: web
 	@echo "web: open http://127.0.0.1:$(WEB_PORT)/"
 	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
+# The desktop game, when built, opens the store copied out of the browser.
 web-test: web
 	cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent
-	# The desktop game, when built, opens the store copied out of the browser.
 	HATCHLING_DESKTOP=$$(for b in $(ASAN_BUILD) $(BUILD); do [ -x $$b/bin/hatchling ] && echo $$PWD/$$b/bin/hatchling && break; done) \
 		ASAN_OPTIONS=detect_leaks=0 node web/test/web-test.js $(WEB_BUILD)/site $(WEB_BUILD)/test-out
