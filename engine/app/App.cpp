@@ -1,6 +1,9 @@
 #include "engine/app/App.hpp"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -98,6 +101,10 @@ struct App::Window {
     // driver has it, else plain. The loop's own pacing still caps the frame rate at the target.
     // Runs of a fixed frame count never wait on the display.
     static void setSwapInterval(const AppConfig& c) {
+#ifdef __EMSCRIPTEN__
+        (void)c;
+        return;  // the browser shows each frame at its display's refresh
+#endif
         if (c.vsync && c.frames <= 0) {
             if (SDL_GL_SetSwapInterval(-1) == 0) return;
             if (SDL_GL_SetSwapInterval(1) == 0) return;
@@ -291,16 +298,18 @@ bool App::frame() {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
     if (minimised_) {
-        SDL_Delay(50);
+        idle(50);
         lastCounter_ = now;
         return true;
     }
     const bool paced = window_ && config_.frames <= 0;
     const double target = 1.0 / std::max(1.0f, config_.targetFps);
+#ifndef __EMSCRIPTEN__  // the browser calls each frame at the display's refresh: no waiting
     if (paced && elapsed < target) {
-        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+        idle(static_cast<Uint32>((target - elapsed) * 1000));
         return true;
     }
+#endif
     lastCounter_ = now;
     updateFps(elapsed);
 
@@ -330,7 +339,20 @@ bool App::frame() {
         if (saveScreenshot(dir + "/" + name)) spdlog::info("screenshot {}/{}", dir, name);
     }
     if (window_) SDL_GL_SwapWindow(window_->window);
+#ifdef __EMSCRIPTEN__
+    // What the page (and its tests) can see of the game: the scene shown, frames and their rate.
+    EM_ASM({ Module.hatchlingReport($0, $1, $2); }, world_->activeScene(), framesRun_, fps_);
+#endif
     return config_.frames <= 0 || framesRun_ < config_.frames;
+}
+
+// A pause between frames; the browser build never blocks (its frames are the browser's to call).
+void App::idle(unsigned milliseconds) {
+#ifdef __EMSCRIPTEN__
+    (void)milliseconds;
+#else
+    SDL_Delay(milliseconds);
+#endif
 }
 
 void App::frames(int count) {
@@ -350,6 +372,20 @@ int App::run() {
         return 1;
     }
     lastCounter_ = SDL_GetPerformanceCounter();  // scene building is not a frame
+#ifdef __EMSCRIPTEN__
+    // A blocking loop would freeze the page: the browser calls a frame per display refresh.
+    // This does not return (the caller's objects stay alive for the frames to come).
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            if (static_cast<App*>(app)->frame()) return;
+            emscripten_cancel_main_loop();
+            // Quit: the page says that the game has ended, over its last frame.
+            EM_ASM({
+                if (Module.onGameEnded) Module.onGameEnded();
+            });
+        },
+        this, 0, true);
+#endif
     while (frame()) {
     }
     // Ended by a signal: the shell's convention, after the same orderly way out as a quit.

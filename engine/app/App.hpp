@@ -74,6 +74,7 @@ public:
 private:
     struct Window;
     void pumpEvents();
+    static void idle(unsigned milliseconds);
     void updateFps(double seconds);
 
     AppConfig config_;
