@@ -21,7 +21,7 @@ eng::TexturePtr paintEnemySkin(const EnemyEntry& e) {
     auto skin = std::make_shared<eng::Texture>(skinSide, skinSide);
     skin->name = "Skin/" + e.name;
     const int pattern = e.pattern >= 0 && e.pattern < skinPatternCount ? e.pattern : 0;
-    SkinPaint::RecolorTexture(*skinPatterns()[pattern], e.colors, *skin);
+    SkinPaint::RecolorTexture(skinPattern(pattern), e.colors, *skin);
     return skin;
 }
 
