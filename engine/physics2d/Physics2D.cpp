@@ -69,10 +69,14 @@ Physics2D::Physics2D(World& world, glm::vec2 gravity)
 
 Physics2D::~Physics2D() {
     // Components that outlive the system must not reach back into it.
-    for (Collider2D* c : colliders_)
+    for (Collider2D* c : colliders_) {
+        c->node().removeListener(&moves_);
         *c->rt_ = {};
-    for (Rigidbody2D* rb : bodies_)
+    }
+    for (Rigidbody2D* rb : bodies_) {
+        rb->node().removeListener(&moves_);
         *rb->rt_ = {};
+    }
     box2d_->world.SetContactListener(nullptr);
     box2d_.reset();
 }
@@ -196,6 +200,8 @@ void Physics2D::addCollider(Collider2D& c) {
     attachFixtures(c);
     c.rt_->listIndex = colliders_.size();
     colliders_.push_back(&c);
+    c.node().addListener(&moves_);
+    moves_.moved = true;
 }
 
 void Physics2D::removeCollider(Collider2D& c) {
@@ -205,6 +211,7 @@ void Physics2D::removeCollider(Collider2D& c) {
     box2d_->tracker.settleHeld(c);
     swapRemove(colliders_, &c, c.rt_->listIndex,
                [](Collider2D& o, size_t i) { o.rt_->listIndex = i; });
+    c.node().removeListener(&moves_);
 }
 
 void Physics2D::rebuildCollider(Collider2D& c) {
@@ -292,6 +299,8 @@ void Physics2D::addBody(Rigidbody2D& rb) {
     rb.rt_->syncedVersion = rb.node().version();
     rb.rt_->listIndex = bodies_.size();
     bodies_.push_back(&rb);
+    rb.node().addListener(&moves_);
+    moves_.moved = true;
     if (rb.bullet_) bullets_.push_back(&rb);
     rb.updateMass();
     // Colliders below that were static (or on a body further up) now belong to this one.
@@ -326,6 +335,7 @@ void Physics2D::removeBody(Rigidbody2D& rb) {
     rb.rt_->colliders.clear();
     swapRemove(bodies_, &rb, rb.rt_->listIndex,
                [](Rigidbody2D& o, size_t i) { o.rt_->listIndex = i; });
+    rb.node().removeListener(&moves_);
     std::erase(bullets_, &rb);
     removing_ = outer;
 }
@@ -358,7 +368,7 @@ void Physics2D::changeBullet(Rigidbody2D& rb) {
 // ---------------------------------------------------------------- stepping
 
 void Physics2D::syncTransforms() {
-    if (eng_.transformEpoch() == syncedEpoch_) return;
+    if (!moves_.moved) return;
     for (Rigidbody2D* rb : bodies_) {
         const Node& n = rb->node();
         if (n.version() == rb->rt_->syncedVersion) continue;
@@ -374,7 +384,7 @@ void Physics2D::syncTransforms() {
         Collider2D* c = colliders_[i];
         if (c->node().version() != c->builtVersion_) reshape(*c, false);
     }
-    syncedEpoch_ = eng_.transformEpoch();
+    moves_.moved = false;
 }
 
 void Physics2D::writeBack() {
@@ -405,7 +415,7 @@ void Physics2D::fixedStep(World&, float dt) {
     sweepBullets();
     writeBack();
     // Only this system moved nodes since the sync: the next one has nothing to catch up on.
-    syncedEpoch_ = eng_.transformEpoch();
+    moves_.moved = false;
 }
 
 void Physics2D::endFrame(World&) {
