@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Node.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/System.hpp"
 #include "engine/physics2d/CollisionTable.hpp"
@@ -127,18 +126,14 @@ private:
     std::unique_ptr<Box2D> box2d_;
     bool queriesHitTriggers_ = true;  // as in the engines the game was made for
     bool allowSleeping_ = false;
-    // Told of every move of a node that holds a listed body or collider, so that a query after
-    // other nodes moved (animated limbs, the camera, the interface) skips the sync at once.
-    struct MoveWatch : TransformListener {
-        bool moved = true;
-        void transformChanged(Node&) override { moved = true; }
-    };
-
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Rigidbody2D*> bullets_;  // also in bodies_
-    MoveWatch moves_;                    // listens on the nodes of colliders_ and bodies_
-    Rigidbody2D* removing_ = nullptr;    // a body being taken out: its colliders look elsewhere
+    // Those whose node moved since the last sync, in the order they moved; each is told by a
+    // listener on its node (see detail/Box2DState.hpp).
+    std::vector<Collider2D*> movedColliders_;
+    std::vector<Rigidbody2D*> movedBodies_;
+    Rigidbody2D* removing_ = nullptr;  // a body being taken out: its colliders look elsewhere
     bool delivering_ = false;
     std::vector<Handle> receivers_;  // scratch of send()
 };
