@@ -147,7 +147,7 @@ App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir
         }
         if (!error_.empty()) window_.reset();
     }
-    if (!backend) backend = std::make_unique<NullBackend>();
+    if (!backend) backend = std::make_unique<NullBackend>(false);
 
     input_ = static_cast<Input*>(&world_->addSystem(std::make_unique<Input>()));
     world_->addSystem(std::make_unique<Physics2D>(*world_));

@@ -23,6 +23,9 @@ public:
         return false;
     }
     virtual const RenderStats& stats() const = 0;
+    // Whether drawing looks at the bent vertices of skinned meshes. One that only counts
+    // draws lets the renderer bend a mesh once for its shape instead of every frame.
+    virtual bool readsSkinnedVertices() const { return true; }
     // Waits until the drawing asked for so far is done (benchmarks; a frame never needs it).
     virtual void finish() {}
 };

@@ -57,6 +57,7 @@ void addMeshDraws(const Mesh& mesh, const std::vector<MaterialPtr>& mats, const 
             &mesh,        sm.start, sm.count - sm.count % 3, m->mainTexture.get(), m->color, m->lit,
             m->blended(), model};
         if (d.count == 0) continue;
+        d.depth = depth;
         if (d.blend) {
             pass.blended.push_back(d);
             blendKeys.push_back({depth, order * 1000 + m->renderQueue});
@@ -206,9 +207,10 @@ void RenderSystem::render(World& world) {
     frusta.reserve(cams.size());
     for (Camera* c : cams)
         frusta.emplace_back(c->projectionMatrix() * c->viewMatrix());
+    const bool bendEveryFrame = backend_->readsSkinnedVertices();
     for (auto& ref : renderers_) {
         auto* s = dynamic_cast<SkinnedMeshRenderer*>(ref.get());
-        if (!s) continue;
+        if (!s || (!bendEveryFrame && s->shapeIsCurrent())) continue;
         const Bounds bounds = s->worldBounds();
         for (size_t i = 0; i < cams.size(); ++i)
             if (inMask(*cams[i], s->object()) && frusta[i].visible(bounds)) {
@@ -341,10 +343,12 @@ void RenderSystem::drawCamera(const Camera& cam) {
     }
     pass.blended = std::move(sorted);
 
-    // Opaque things grouped by texture and mesh, to spare the backend state changes.
+    // Opaque things grouped by texture, to spare the backend state changes, and near to far
+    // within a group, so the depth test spares shading what is hidden behind.
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) {
                          if (a.texture != b.texture) return a.texture < b.texture;
+                         if (a.depth != b.depth) return a.depth < b.depth;
                          return a.mesh < b.mesh;
                      });
     frame_.passes.push_back(std::move(pass));

@@ -22,6 +22,9 @@ namespace {
 
 // GPU copies that no frame used for this long are freed (the CPU objects may be gone).
 constexpr uint64_t evictAfterFrames = 120;
+// The longest wait for the GPU to finish a frame (a second): a stuck driver slows the game
+// down instead of freezing it.
+constexpr GLuint64 kFrameWaitNs = 1000000000;
 
 GLuint compile(GLenum type, const char* prefix, const char* body, std::string& error) {
     GLuint s = glCreateShader(type);
@@ -50,6 +53,7 @@ struct MeshVertex {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     uint64_t version = 0;
+    uint64_t trianglesVersion = 0;  // of the indices in ibo
     uint64_t lastUsed = 0;
     uint32_t vertexCount = 0;
 };
@@ -70,11 +74,13 @@ struct GlBackend::Impl {
     size_t quadCapacity = 0;
     GLuint white = 0;
     uint64_t frame = 0;
+    GLsync lastFrameDone = nullptr;  // fenced at the end of the last frame's commands
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::vector<MeshVertex> scratch;
 
     ~Impl() {
+        if (lastFrameDone) glDeleteSync(lastFrameDone);
         for (auto& [id, m] : meshes)
             freeMesh(m);
         for (auto& [id, t] : textures)
@@ -148,23 +154,27 @@ struct GlBackend::Impl {
             const Color32 c = i < m.colors().size() ? m.colors()[i] : Color32{};
             v = {{p.x, p.y, p.z}, {nn.x, nn.y, nn.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
         }
-        // Indices past the vertices would read outside the buffer: drop such triangles.
-        std::vector<uint32_t> idx;
-        const auto& tris = m.triangles();
-        idx.reserve(tris.size());
-        for (size_t k = 0; k + 3 <= tris.size(); k += 3) {
-            if (tris[k] >= n || tris[k + 1] >= n || tris[k + 2] >= n) {
-                idx.insert(idx.end(), {0, 0, 0});  // keeps sub-mesh offsets valid
-                continue;
-            }
-            idx.insert(idx.end(), {tris[k], tris[k + 1], tris[k + 2]});
-        }
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)),
                      scratch.data(), GL_DYNAMIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(),
-                     GL_DYNAMIC_DRAW);
+        // Which indices are kept depends on the vertex count too.
+        if (g.trianglesVersion != m.trianglesVersion() || g.vertexCount != n) {
+            // Indices past the vertices would read outside the buffer: drop such triangles.
+            std::vector<uint32_t> idx;
+            const auto& tris = m.triangles();
+            idx.reserve(tris.size());
+            for (size_t k = 0; k + 3 <= tris.size(); k += 3) {
+                if (tris[k] >= n || tris[k + 1] >= n || tris[k + 2] >= n) {
+                    idx.insert(idx.end(), {0, 0, 0});  // keeps sub-mesh offsets valid
+                    continue;
+                }
+                idx.insert(idx.end(), {tris[k], tris[k + 1], tris[k + 2]});
+            }
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4),
+                         idx.data(), GL_STATIC_DRAW);
+            g.trianglesVersion = m.trianglesVersion();
+        }
         g.vertexCount = static_cast<uint32_t>(n);
         g.version = m.version();
         return g;
@@ -358,6 +368,14 @@ void GlBackend::draw(const RenderFrame& f) {
     }
     glBindVertexArray(0);
     i.evict();
+    // At most one frame waits on the GPU. A software rasteriser otherwise queues frame after
+    // frame (with their buffers) when nothing reads the pixels back, and memory grows without
+    // a bound; waiting for the frame before this one keeps the CPU and the GPU both busy.
+    if (i.lastFrameDone) {
+        glClientWaitSync(i.lastFrameDone, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+        glDeleteSync(i.lastFrameDone);
+    }
+    i.lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GlBackend::finish() {
