@@ -23,6 +23,8 @@ namespace eng {
 //   <frame> axis Horizontal|Vertical <value>     the stick as is (no dead zone), held
 //   <frame> button A|X|Y|B|Back down|up
 //   <frame> screen <width> <height>
+//   <frame> drop <path>                          a file dropped on the window: the rest of the
+//                                                line, spaces kept (a '#' still starts a comment)
 class ScriptedInput : public InputBackend {
 public:
     struct Timed {
