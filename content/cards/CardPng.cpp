@@ -33,8 +33,15 @@ eng::Result<std::vector<uint8_t>> encodeCard(const eng::Image& picture, const Ca
         if (!encoded) return eng::Error{"the skin cannot be encoded: " + encoded.message()};
         skinPng = std::move(encoded).value();
     }
-    std::string text = writeRecordText(c, skinPng);
+    return encodeCardText(picture, writeRecordText(c, skinPng));
+}
 
+eng::Result<std::vector<uint8_t>> encodeCardText(const eng::Image& picture, std::string_view text) {
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > maxCardSide ||
+        picture.height > maxCardSide ||
+        picture.rgba.size() != size_t(picture.width) * size_t(picture.height) * 4)
+        return eng::Error{"the card's picture has no usable size"};
+    std::string owned(text);
     Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx) return eng::Error{"out of memory"};
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
@@ -48,8 +55,8 @@ eng::Result<std::vector<uint8_t>> encodeCard(const eng::Image& picture, const Ca
     spng_text chunk{};
     std::strncpy(chunk.keyword, cardKeyword, sizeof chunk.keyword - 1);
     chunk.type = SPNG_ZTXT;
-    chunk.length = text.size();
-    chunk.text = text.data();
+    chunk.length = owned.size();
+    chunk.text = owned.data();
     if (int rc = spng_set_text(ctx.get(), &chunk, 1); rc)
         return eng::Error{std::string("card text: ") + spng_strerror(rc)};
     if (int rc = spng_encode_image(ctx.get(), picture.rgba.data(), picture.rgba.size(),

@@ -89,6 +89,9 @@ RecordRead readRecordText(std::string_view text);
 // The card file: the picture with the creature's text chunk.
 eng::Result<std::vector<uint8_t>> encodeCard(const eng::Image& picture,
                                              const CardCreature& creature);
+// A picture with any text under the card's keyword: encodeCard's last step, and how tests and
+// the fuzzer's seeds make cards of other versions or damaged ones.
+eng::Result<std::vector<uint8_t>> encodeCardText(const eng::Image& picture, std::string_view text);
 // The creature a card file carries. Refused with a message for the player: not a whole PNG,
 // no creature chunk, a newer version, a damaged record.
 eng::Result<CardCreature> decodeCard(std::span<const uint8_t> bytes);

@@ -35,6 +35,7 @@ TEST(ScriptedInput, RejectsBrokenLinesNamingTheLine) {
         {"0 screen 0 720", "at least 1"},
         {"0 screen 12.5 720", "whole"},
         {"0 teleport", "unknown event \"teleport\""},
+        {"0 drop   # no path", "drop needs the path"},
     };
     for (const Case& c : cases) {
         const auto r = ScriptedInput::parse(c.text);
@@ -61,6 +62,21 @@ TEST(ScriptedInput, ReplaysInFrameOrderKeepingLineOrderWithinAFrame) {
     EXPECT_TRUE(in.getKeyUp(Key::Q));
     EXPECT_TRUE(in.getKeyDown(Key::E));
     EXPECT_TRUE(in.backend()->finished());
+}
+
+// A drop line hands the rest of the line over as the path, spaces and all, for one frame.
+TEST(ScriptedInput, ADroppedFileIsSeenForOneFrame) {
+    auto r = ScriptedInput::parse("1 drop  /tmp/my cards/creature 1.png \n1 drop b.png\n");
+    ASSERT_TRUE(r.script) << r.error;
+    Input in;
+    in.setBackend(std::move(r.script));
+    in.advance();
+    EXPECT_TRUE(in.droppedFiles().empty());
+    in.advance();
+    EXPECT_EQ(in.droppedFiles(),
+              (std::vector<std::string>{"/tmp/my cards/creature 1.png", "b.png"}));
+    in.advance();
+    EXPECT_TRUE(in.droppedFiles().empty());
 }
 
 TEST(ScriptedInput, FramesCountFromAttachment) {
