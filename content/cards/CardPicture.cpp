@@ -61,14 +61,18 @@ bool isLeg(const std::string& name) {
     return info && info->rotationType == RotationType::Leg;
 }
 
+// The sky and a hill of grass behind the creature.
+void drawBackdrop(CardRaster& r, float x0, float y0) {
+    const float w = portraitWidth, h = portraitHeight;
+    r.verticalGradient(x0, y0, x0 + w, y0 + h, 20, {0.74f, 0.86f, 0.96f, 1},
+                       {0.5f, 0.66f, 0.78f, 1});
+    r.ellipse(x0 + w * 0.5f, y0 + h + 120, w * 0.9f, 210, {0.42f, 0.66f, 0.42f, 1});
+}
+
 // The creature seen from its side on a stand, in its own skin: drawn when the game's renderer
 // gives no portrait.
 void drawPortrait(CardRaster& r, const CardCreature& c, float x0, float y0) {
     const float w = portraitWidth, h = portraitHeight;
-    r.verticalGradient(x0, y0, x0 + w, y0 + h, 20, {0.74f, 0.86f, 0.96f, 1},
-                       {0.5f, 0.66f, 0.78f, 1});
-    // A hill of grass behind the stand.
-    r.ellipse(x0 + w * 0.5f, y0 + h + 120, w * 0.9f, 210, {0.42f, 0.66f, 0.42f, 1});
     const float standY = y0 + h - 70;
     r.ellipse(x0 + w * 0.5f, standY + 16, 186, 40, {0.28f, 0.3f, 0.36f, 1});
     r.ellipse(x0 + w * 0.5f, standY, 180, 32, {0.55f, 0.58f, 0.66f, 1});
@@ -155,6 +159,7 @@ eng::Image drawCard(const CardCreature& c, const eng::Image* portrait) {
     r.roundedRect(px - 4, py - 4, px + portraitWidth + 4, py + portraitHeight + 4, 24,
                   {0, 0, 0, 0.35f});
     r.setClip(px, py, px + portraitWidth, py + portraitHeight, 20);
+    drawBackdrop(r, px, py);
     if (portrait && portrait->width > 0)
         r.picture(*portrait, px, py, portraitWidth, portraitHeight);
     else

@@ -231,7 +231,7 @@ void readAbilities(const Keys& keys, const EditorImprovement::Catalogue& catalog
 
 // Parts the catalogue knows, with what holds what kept consistent: a holder that is dropped
 // takes its held part along, a part that must be held is dropped without a holder before it,
-// and a holder whose next part is gone holds nothing.
+// and a holder whose next part is gone, or is no part to hold, holds nothing.
 void readParts(const Keys& keys, const EditorImprovement::Catalogue& catalogue, CardCreature& c,
                std::vector<std::string>& notes) {
     const int count = keys.count("i", maxCardParts);
@@ -273,7 +273,11 @@ void readParts(const Keys& keys, const EditorImprovement::Catalogue& catalogue, 
             }
             continue;
         }
-        if (wasHeld) p.hand = false;  // a held part holds nothing further
+        // What a holder holds is a part made to be held by it; anything else stands free.
+        if (wasHeld && kind->parents.empty())
+            c.improvementInfos.back().hand = false;
+        else if (wasHeld)
+            p.hand = false;  // a held part holds nothing further
         if (p.hand && k + 1 == all.size()) p.hand = false;
         heldByPrevious = p.hand;
         holderName = p.name;

@@ -165,6 +165,13 @@ TEST_F(CardTest, ACardsKeysAreCheckedOneByOne) {
              ASSERT_EQ(c.improvementInfos.size(), 1u);
              EXPECT_FALSE(c.improvementInfos[0].hand);
          }},
+        {"a holder before a part that is not held stands free",
+         "a i 0\ni i 3\nin0 s Hand\nih0 i 1\nin1 s Hand\nih1 i 1\nin2 s Claw\n",
+         [](const CardCreature& c) {
+             ASSERT_EQ(c.improvementInfos.size(), 3u);
+             EXPECT_FALSE(c.improvementInfos[0].hand);
+             EXPECT_TRUE(c.improvementInfos[1].hand);
+         }},
         {"numbers out of range",
          "a i 0\nms i 500\npt i -5\nt i 9\nft i 3\nbs0 f 7\nbs1 f nan\nc0 i -1\ni i 1\n"
          "in0 s Normal\nix0 f 1e9\nir0 f -30\niz0 f inf\n",
