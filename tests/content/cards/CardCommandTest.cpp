@@ -138,3 +138,27 @@ TEST_F(CardCommandTest, ADroppedCardJoinsTheGallery) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a new creature is being made it holds the first free slot unsaved: a card dropped then
+// would take that slot and be lost under the new creature's save, so it is refused.
+TEST_F(CardCommandTest, ACardDroppedWhileANewCreatureIsMadeIsRefused) {
+    const fs::path data = dir / "data", card = dir / "card.png";
+    makeFolder(data, true);
+    ASSERT_TRUE(eng::files::writeWhole(card.string(),
+                                       content::cards::encodeCard(CardFixture::smallPicture(),
+                                                                  CardFixture::sample())
+                                           .value())
+                    .ok());
+    const fs::path script = dir / "drop.txt";
+    std::ofstream(script) << "10 drop " << card.string() << "\n";
+    const Outcome run = hatchling("--headless --body-shape --frames 30 --data-dir " +
+                                  data.string() + " --input-script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    content::GameServices services(folderConfig(data), true);
+    EXPECT_FALSE(services.store().hasKey("1a"));
+    EXPECT_FALSE(services.store().hasKey("1an0"));
+}
+
+}  // namespace
