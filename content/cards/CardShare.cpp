@@ -1,6 +1,9 @@
 #include "content/cards/CardShare.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "content/cards/RecordSnapshot.hpp"
 #include "content/controls/ShapePainter.hpp"
@@ -51,6 +54,30 @@ private:
     bool shown_ = false;
     std::string previous_;
 };
+
+// Puts the share button into the main window's row of round buttons, right after the removal
+// button (both choose a creature next), and spaces the row out again evenly, so the keys and
+// the pad reach it along the row and up from the row still leads into the gallery.
+void joinButtonRow(eng::SceneObject& window, eng::SceneObject& share) {
+    eng::Node* remove = window.node().find("Remove");
+    if (!remove) return;
+    const float y = remove->localPosition().y;
+    std::vector<eng::Node*> row;
+    for (int i = 0; i < window.node().childCount(); ++i) {
+        eng::Node* child = window.node().child(i);
+        if (child != &share.node() && child->object().getComponent<eng::ui::Button>() &&
+            std::abs(child->localPosition().y - y) < 1)
+            row.push_back(child);
+    }
+    std::sort(row.begin(), row.end(), [](eng::Node* a, eng::Node* b) {
+        return a->localPosition().x < b->localPosition().x;
+    });
+    row.insert(std::find(row.begin(), row.end(), remove) + 1, &share.node());
+    const float step = std::min(240.0f, 1440.0f / static_cast<float>(row.size() - 1));
+    const float first = -step * static_cast<float>(row.size() - 1) / 2;
+    for (size_t k = 0; k < row.size(); ++k)
+        row[k]->setLocalPosition({first + step * static_cast<float>(k), y, 0});
+}
 
 }  // namespace
 
@@ -118,8 +145,8 @@ void addMenuShare(eng::World& world, MainMenu& menu) {
     };
     eng::SceneObject* main = menu.windowMain.get();
     if (!main) return;
-    constexpr float side = 112;
-    eng::SceneObject& o = uiNode(*main, "Share", {820, 418}, {side, side});
+    constexpr float side = 128;
+    eng::SceneObject& o = uiNode(*main, "Share", {0, 0}, {side, side});
     uiNode(o, "Shadow", {0, -6}, {side + 8, side + 8})
         .addComponent<eng::ui::Image>(discSprite(), palette::shadow)
         .raycastTarget = false;
@@ -132,7 +159,8 @@ void addMenuShare(eng::World& world, MainMenu& menu) {
     uiNode(o, "Icon", {0, 0}, {side * 0.66f, side * 0.66f})
         .addComponent<eng::ui::Image>(shareSprite(), eng::Color{0.22f, 0.26f, 0.36f, 1})
         .raycastTarget = false;
-    label(o, "Caption", {0, -side * 0.5f - 28}, {240, 44}, "Share", 30, palette::text);
+    label(o, "Caption", {0, -side * 0.5f - 30}, {260, 44}, "Share", 30, palette::text);
+    joinButtonRow(*main, o);
     eng::Ref<MainMenu> ref(&menu);
     eng::Ref<eng::ui::Image> faceRef(&face);
     button.addListener([ref, faceRef] {

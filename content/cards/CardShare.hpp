@@ -24,8 +24,8 @@ std::string shareFromEditor(EditorController& editor);
 // The editor's share button, beside the house button.
 void addEditorShareButton(eng::SceneObject& canvasRoot, EditorController& editor);
 
-// The menu's share button at the main window's top right, the hint it keeps up to date, and
-// the menu's shareCard.
+// The menu's share button in the main window's row of buttons, the hint it keeps up to date,
+// and the menu's shareCard.
 void addMenuShare(eng::World& world, MainMenu& menu);
 
 }  // namespace content::cards
