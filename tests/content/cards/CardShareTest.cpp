@@ -68,7 +68,7 @@ struct MenuShareTest : CardFixture {
     eng::HeadlessRunner runner{eng::HeadlessRunner::everySystem};
     ~MenuShareTest() override { General::ResetForTests(); }
     MainMenu& start() {
-        eng::Random::seed(3);
+        runner.world().random().seed(3);
         content::registerMenuScene(runner.world(), {});
         runner.world().loadSceneNow(static_cast<int>(SceneName::Menu));
         runner.frames(2);
