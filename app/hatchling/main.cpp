@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "content/autoplay/Autoplay.hpp"
 #include "content/bodyshape/BodyShapeScene.hpp"
+#include "content/cards/CardCommands.hpp"
+#include "content/cards/CardDrop.hpp"
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
@@ -122,6 +125,14 @@ int main(int argc, char** argv) {
         ->excludes(stageOpt)
         ->excludes(autoplayOpt)
         ->excludes(bodyShapeOpt);
+    std::vector<std::string> exportCard;
+    cli.add_option("--export-card", exportCard,
+                   "Write the card of the creature in SLOT to FILE (no window), then exit")
+        ->expected(2)
+        ->type_name("SLOT FILE");
+    std::string importCard;
+    cli.add_option("--import-card", importCard,
+                   "Bring the creature of a card into the first free slot (no window), then exit");
     try {
         cli.parse(content::cliArguments(args));
     } catch (const CLI::ParseError& e) {
@@ -135,6 +146,8 @@ int main(int argc, char** argv) {
     // Saves, skins, the log and settings.toml, before anything else can want them.
     content::GameServices services(config, offline);
     config.dataDir = services.folders().data;
+    if (!exportCard.empty() || !importCard.empty())
+        return content::cards::runCardCommands(exportCard, importCard);
     const eng::Settings& settings = services.settings();
     config.width = settings.window.width;
     config.height = settings.window.height;
@@ -165,6 +178,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     services.attach(app.world());
+    app.world().addSystem(std::make_unique<content::cards::CardDropSystem>());
     app.audio().setMusicVolume(settings.volume.music);
     app.audio().setEffectVolume(settings.volume.effects);
 

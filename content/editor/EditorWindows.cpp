@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cards/CardShare.hpp"
 #include "content/creature/SkinPatterns.hpp"
 #include "content/editor/EditorIcons.hpp"
 #include "content/editor/EditorKeys.hpp"
@@ -280,6 +281,7 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
         Scene::Load(SceneName::Menu);
     });
     onClick(iconButton(root, "Menu", {346, 468}, 100, homeSprite()), leave);
+    cards::addEditorShareButton(root, editor);
     buildMessage(root, editor);
     buildSlots(root, editor);
     onClick(textButton(root, "Finish", {830, -452}, {240, 124}, "Finish", finishColor, 48),

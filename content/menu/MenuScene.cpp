@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/cards/CardShare.hpp"
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/game/GameHud.hpp"
@@ -82,6 +83,7 @@ void registerMenuScene(eng::World& world, MenuSceneOptions options) {
         menu.openAddress = options.openAddress;
         menu.clickSound = playClick;
         eng::SceneObject& canvas = buildMenuWindows(w, menu);
+        cards::addMenuShare(w, menu);
         applyUiScale(canvas);
         buildGalleryPlates(w, menu);
 

@@ -378,6 +378,40 @@ void GlBackend::draw(const RenderFrame& f) {
     i.lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
+bool GlBackend::drawOffscreen(const RenderFrame& f, std::vector<Color32>& topDown) {
+    if (f.width <= 0 || f.height <= 0 || f.width > maxTextureSide || f.height > maxTextureSide)
+        return false;
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    GLuint fbo = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, buffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, f.width, f.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, f.width, f.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    bool drawn = false;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        // The screen's frame stays the one screenshots and the statistics speak of.
+        const int width = lastWidth_, height = lastHeight_;
+        const RenderStats stats = stats_;
+        draw(f);
+        int w = 0, h = 0;
+        drawn = readPixels(w, h, topDown);
+        lastWidth_ = width;
+        lastHeight_ = height;
+        stats_ = stats;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &fbo);
+    return drawn;
+}
+
 void GlBackend::finish() {
     glFinish();
 }
