@@ -54,42 +54,66 @@ std::time_t modifiedAt(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
 }
 
-// The store at path is damaged: fills in how much of it the backup gives back, and puts the
-// backup in its place when it is sound. A backup that cannot be used is set aside too, so the
-// next backup does not replace it.
+bool anyBackup(const std::string& path) {
+    for (int g = 0; g < KeyValueStore::backupGenerations; ++g)
+        if (files::exists(KeyValueStore::backupPathFor(path, g))) return true;
+    return false;
+}
+
+// The store at path is damaged: puts the newest sound backup in its place and fills in what it
+// did. A backup that cannot be used is set aside, so a later backup does not replace it and an
+// older generation is tried.
 void restoreFromBackup(const std::string& path, KeyValueStore::Repair& repair,
                        int32_t applicationId) {
     using Outcome = KeyValueStore::Repair::Outcome;
     repair.outcome = Outcome::StartedEmpty;
-    const std::string backup = KeyValueStore::backupPathFor(path);
-    if (!files::exists(backup)) {
+    if (!anyBackup(path)) {
         spdlog::warn("store: there is no backup of {}; starting an empty store", path);
         return;
     }
-    std::string problem;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        problem = db ? sqlite3_errmsg(db) : "out of memory";
-    } else {
-        int code = SQLITE_OK;
-        problem = store_file::inspect(db, code, applicationId);
-        if (problem.empty()) {
-            const std::time_t taken = modifiedAt(backup);
-            const Status copied = store_file::copyDatabase(db, path);
-            if (copied) {
-                sqlite3_close(db);
-                repair.outcome = Outcome::Restored;
-                repair.backupTime = taken;
-                spdlog::warn("store: restored {} from its backup", path);
-                return;
+    for (int g = 0; g < KeyValueStore::backupGenerations; ++g) {
+        const std::string backup = KeyValueStore::backupPathFor(path, g);
+        if (!files::exists(backup)) continue;
+        std::string problem;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            problem = db ? sqlite3_errmsg(db) : "out of memory";
+        } else {
+            int code = SQLITE_OK;
+            problem = store_file::inspect(db, code, applicationId);
+            if (problem.empty()) {
+                const std::time_t taken = modifiedAt(backup);
+                const Status copied = store_file::copyDatabase(db, path);
+                if (copied) {
+                    sqlite3_close(db);
+                    repair.outcome = Outcome::Restored;
+                    repair.backupTime = taken;
+                    repair.backupGeneration = g;
+                    spdlog::warn("store: restored {} from its backup {}", path, backup);
+                    return;
+                }
+                problem = copied.message();
             }
-            problem = copied.message();
         }
+        sqlite3_close(db);
+        spdlog::error("store: the backup {} cannot be used ({})", backup, problem);
+        const std::string kept = store_file::setAside(backup);
+        if (repair.damagedBackupCopy.empty()) repair.damagedBackupCopy = kept;
     }
-    sqlite3_close(db);
-    spdlog::error("store: the backup {} cannot be used either ({}); starting an empty store",
-                  backup, problem);
-    repair.damagedBackupCopy = store_file::setAside(backup);
+    spdlog::error("store: no backup of {} can be used; starting an empty store", path);
+}
+
+// Makes room for a new newest backup of path: each generation moves down one, the newest by a
+// second name, so it stays in place until the new copy replaces it.
+Status shiftGenerations(const std::string& path) {
+    for (int g = KeyValueStore::backupGenerations - 1; g >= 1; --g) {
+        const std::string from = KeyValueStore::backupPathFor(path, g - 1);
+        const std::string to = KeyValueStore::backupPathFor(path, g);
+        if (!files::exists(from)) continue;
+        const Status moved = g == 1 ? files::duplicate(from, to) : files::rename(from, to);
+        if (!moved) return moved;
+    }
+    return {};
 }
 
 }  // namespace
@@ -118,11 +142,12 @@ KeyValueStore::~KeyValueStore() {
 Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path,
                                                            int32_t applicationId) {
     store_file::deleteUnfinishedCopies(path);
-    store_file::deleteUnfinishedCopies(backupPathFor(path));
+    for (int g = 0; g < backupGenerations; ++g)
+        store_file::deleteUnfinishedCopies(backupPathFor(path, g));
     Repair repair;
     // A store that is gone while its backup is still here lost its file, not its creatures:
     // starting empty would let the next backup overwrite the only copy left.
-    if (!files::exists(path) && files::exists(backupPathFor(path))) {
+    if (!files::exists(path) && anyBackup(path)) {
         spdlog::warn("store: {} is missing; looking at its backup", path);
         repair.reason = "the file was missing";
         restoreFromBackup(path, repair, applicationId);
@@ -142,6 +167,12 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         sqlite3_extended_result_codes(db, 1);
         int code = SQLITE_OK;
         std::string reason = store_file::inspect(db, code, applicationId);
+        // An empty file where a store was kept (there are copies of it) lost the store, as a
+        // missing one did.
+        if (reason.empty() && attempt == 0 && store_file::holdsNothing(db) && anyBackup(path)) {
+            reason = "the file held no saved game";
+            code = SQLITE_NOTADB;
+        }
         if (reason.empty()) {
             std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, path));
             Status s = store->prepare(applicationId);
@@ -168,11 +199,37 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
     return Error{"store: cannot open " + path};
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory(std::string reason) {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, ":memory:"));
     if (Status s = store->prepare(0); !s) spdlog::error("{}", s.message());
+    store->unusableReason_ = std::move(reason);
+    return store;
+}
+
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::openReadOnly(const std::string& path,
+                                                                   int32_t applicationId) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        Error e = sqlError(db, "store: cannot open");
+        sqlite3_close(db);
+        return e;
+    }
+    int code = SQLITE_OK;
+    if (std::string reason = store_file::inspect(db, code, applicationId); !reason.empty()) {
+        sqlite3_close(db);
+        return Error{"store: " + path + ": " + reason};
+    }
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, path));
+    store->readOnly_ = true;
+    store->applicationId_ = applicationId;
+    // A new, empty file has no table to read: it reads as holding nothing.
+    if (store_file::holdsNothing(db)) {
+        if (Status s = store->exec("CREATE TEMP TABLE kv(key TEXT PRIMARY KEY, type, value)"); !s)
+            return Error{s.message()};
+    }
+    if (Status s = store->prepareStatements(); !s) return Error{s.message()};
     return store;
 }
 
@@ -181,7 +238,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInFolder(const std::string& fo
     auto opened = open(folder + "/" + fileName, applicationId);
     if (opened) return std::move(opened).value();
     spdlog::error("{}; progress will not be kept", opened.message());
-    return openInMemory();
+    return openInMemory(opened.message());
 }
 
 Status KeyValueStore::exec(const char* sql) {
@@ -195,6 +252,7 @@ Status KeyValueStore::exec(const char* sql) {
 }
 
 Status KeyValueStore::prepare(int32_t applicationId) {
+    applicationId_ = applicationId;
     const store_file::Probe mode = store_file::probe(db_, "PRAGMA journal_mode=WAL");
     if (mode.code != SQLITE_OK) return sqlError(db_, "store: journal mode");
     if (mode.text != "wal" && path_ != ":memory:")
@@ -203,6 +261,10 @@ Status KeyValueStore::prepare(int32_t applicationId) {
     if (Status s = exec(schema); !s) return s;
     if (Status s = exec(("PRAGMA application_id=" + std::to_string(applicationId)).c_str()); !s)
         return s;
+    return prepareStatements();
+}
+
+Status KeyValueStore::prepareStatements() {
     struct {
         sqlite3_stmt** target;
         const char* sql;
@@ -334,15 +396,18 @@ std::vector<std::string> KeyValueStore::keysWithPrefix(std::string_view prefix) 
 
 Status KeyValueStore::backUp() {
     if (path_ == ":memory:") return {};
+    if (readOnly_) return Error{"store: a store opened to read is not backed up"};
     // Inside a transaction the copy would take this connection's uncommitted changes.
     if (inTransaction()) return Error{"store: no backup is taken inside a transaction"};
     if (Status earlier = waitForBackup(); !earlier)
         spdlog::warn("store: the last background backup had failed: {}", earlier.message());
-    return store_file::copyDatabase(db_, backupPathFor(path_));
+    return store_file::copyDatabase(db_, backupPathFor(path_),
+                                    [this] { return shiftGenerations(path_); });
 }
 
 Status KeyValueStore::backUpInBackground() {
     if (path_ == ":memory:") return {};
+    if (readOnly_) return Error{"store: a store opened to read is not backed up"};
     if (inTransaction()) return Error{"store: no backup is taken inside a transaction"};
     if (Status earlier = waitForBackup(); !earlier)
         spdlog::warn("store: the last background backup had failed: {}", earlier.message());
@@ -355,7 +420,8 @@ Status KeyValueStore::backUpInBackground() {
                                    (db ? sqlite3_errmsg(db) : "out of memory")};
         } else {
             sqlite3_busy_timeout(db, 2000);
-            backupOutcome_ = store_file::copyDatabase(db, backupPathFor(source));
+            backupOutcome_ = store_file::copyDatabase(
+                db, backupPathFor(source), [&source] { return shiftGenerations(source); });
         }
         sqlite3_close(db);
         if (!backupOutcome_) spdlog::error("{}", backupOutcome_.message());
