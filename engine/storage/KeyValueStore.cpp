@@ -3,13 +3,13 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
-#include <sys/stat.h>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <ctime>
 
 #include "engine/storage/Files.hpp"
+#include "engine/storage/StoreBackups.hpp"
 #include "engine/storage/StoreFile.hpp"
 
 namespace eng {
@@ -49,73 +49,6 @@ std::string pastPrefix(std::string_view prefix) {
     return upper;
 }
 
-std::time_t modifiedAt(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
-}
-
-bool anyBackup(const std::string& path) {
-    for (int g = 0; g < KeyValueStore::backupGenerations; ++g)
-        if (files::exists(KeyValueStore::backupPathFor(path, g))) return true;
-    return false;
-}
-
-// The store at path is damaged: puts the newest sound backup in its place and fills in what it
-// did. A backup that cannot be used is set aside, so a later backup does not replace it and an
-// older generation is tried.
-void restoreFromBackup(const std::string& path, KeyValueStore::Repair& repair,
-                       int32_t applicationId) {
-    using Outcome = KeyValueStore::Repair::Outcome;
-    repair.outcome = Outcome::StartedEmpty;
-    if (!anyBackup(path)) {
-        spdlog::warn("store: there is no backup of {}; starting an empty store", path);
-        return;
-    }
-    for (int g = 0; g < KeyValueStore::backupGenerations; ++g) {
-        const std::string backup = KeyValueStore::backupPathFor(path, g);
-        if (!files::exists(backup)) continue;
-        std::string problem;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            problem = db ? sqlite3_errmsg(db) : "out of memory";
-        } else {
-            int code = SQLITE_OK;
-            problem = store_file::inspect(db, code, applicationId);
-            if (problem.empty()) {
-                const std::time_t taken = modifiedAt(backup);
-                const Status copied = store_file::copyDatabase(db, path);
-                if (copied) {
-                    sqlite3_close(db);
-                    repair.outcome = Outcome::Restored;
-                    repair.backupTime = taken;
-                    repair.backupGeneration = g;
-                    spdlog::warn("store: restored {} from its backup {}", path, backup);
-                    return;
-                }
-                problem = copied.message();
-            }
-        }
-        sqlite3_close(db);
-        spdlog::error("store: the backup {} cannot be used ({})", backup, problem);
-        const std::string kept = store_file::setAside(backup);
-        if (repair.damagedBackupCopy.empty()) repair.damagedBackupCopy = kept;
-    }
-    spdlog::error("store: no backup of {} can be used; starting an empty store", path);
-}
-
-// Makes room for a new newest backup of path: each generation moves down one, the newest by a
-// second name, so it stays in place until the new copy replaces it.
-Status shiftGenerations(const std::string& path) {
-    for (int g = KeyValueStore::backupGenerations - 1; g >= 1; --g) {
-        const std::string from = KeyValueStore::backupPathFor(path, g - 1);
-        const std::string to = KeyValueStore::backupPathFor(path, g);
-        if (!files::exists(from)) continue;
-        const Status moved = g == 1 ? files::duplicate(from, to) : files::rename(from, to);
-        if (!moved) return moved;
-    }
-    return {};
-}
-
 }  // namespace
 
 struct KeyValueStore::Statements {
@@ -147,10 +80,10 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
     Repair repair;
     // A store that is gone while its backup is still here lost its file, not its creatures:
     // starting empty would let the next backup overwrite the only copy left.
-    if (!files::exists(path) && anyBackup(path)) {
+    if (!files::exists(path) && store_backups::anyBackup(path)) {
         spdlog::warn("store: {} is missing; looking at its backup", path);
         repair.reason = "the file was missing";
-        restoreFromBackup(path, repair, applicationId);
+        store_backups::restoreFromBackup(path, repair, applicationId);
     }
     // The file as found; after damage, the restored backup (or a new file); after that fails
     // too, a new file.
@@ -169,9 +102,11 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         std::string reason = store_file::inspect(db, code, applicationId);
         // An empty file where a store was kept (there are copies of it) lost the store, as a
         // missing one did.
-        if (reason.empty() && attempt == 0 && store_file::holdsNothing(db) && anyBackup(path)) {
+        if (reason.empty() && attempt == 0 && store_file::holdsNothing(db) &&
+            store_backups::anyBackup(path)) {
             reason = "the file held no saved game";
             code = SQLITE_NOTADB;
+            repair.emptied = true;
         }
         if (reason.empty()) {
             std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, path));
@@ -189,7 +124,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         if (attempt == 0) {
             repair.reason = reason;
             repair.damagedCopy = kept;
-            restoreFromBackup(path, repair, applicationId);
+            store_backups::restoreFromBackup(path, repair, applicationId);
         } else {
             // The restored copy checked out but does not open soundly: it stays aside as well.
             repair.outcome = Repair::Outcome::StartedEmpty;
@@ -402,7 +337,7 @@ Status KeyValueStore::backUp() {
     if (Status earlier = waitForBackup(); !earlier)
         spdlog::warn("store: the last background backup had failed: {}", earlier.message());
     return store_file::copyDatabase(db_, backupPathFor(path_),
-                                    [this] { return shiftGenerations(path_); });
+                                    [this] { return store_backups::shiftGenerations(path_); });
 }
 
 Status KeyValueStore::backUpInBackground() {
@@ -420,8 +355,9 @@ Status KeyValueStore::backUpInBackground() {
                                    (db ? sqlite3_errmsg(db) : "out of memory")};
         } else {
             sqlite3_busy_timeout(db, 2000);
-            backupOutcome_ = store_file::copyDatabase(
-                db, backupPathFor(source), [&source] { return shiftGenerations(source); });
+            backupOutcome_ = store_file::copyDatabase(db, backupPathFor(source), [&source] {
+                return store_backups::shiftGenerations(source);
+            });
         }
         sqlite3_close(db);
         if (!backupOutcome_) spdlog::error("{}", backupOutcome_.message());

@@ -47,6 +47,7 @@ public:
         std::string damagedBackupCopy;  // where the backup is kept when it could not be used
         std::time_t backupTime = 0;     // when the restored backup was taken
         int backupGeneration = 0;       // which generation was restored (0 the newest)
+        bool emptied = false;           // the file was there but held no store
     };
 
     // Opens (or creates) the store in the file at path, restoring the backup when the file is
