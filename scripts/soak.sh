@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A long run of the real game under the sanitizers, in an offscreen window (drawn as a player
-# sees it, at its own pace): the autoplay plays stage after stage (Next or
-# Restart at each end) in one process while its memory is sampled each minute. It fails on a
+# A long run of the real game under the sanitizers, headless: the autoplay plays stage after
+# stage (Next or Restart at each end) in one process for about MINUTES minutes while its memory is
+# sampled each minute. It fails on a
 # sanitizer report (a leak at the end included) or when the memory grows by more than 10 % from
 # the first sample after the warm-up to the last.
 #
@@ -10,7 +10,7 @@
 # BUILD   the sanitizer build (build-asan)          SEED   the run's seed (1)
 # STAGE   the stage to start at (0)                 WARMUP minutes before the baseline sample
 #                                                          (2, or 1 for runs under 4 minutes)
-# The log and the samples are kept in $BUILD/soak/.
+# The log, the samples and the game's report are kept in $BUILD/soak/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,23 +32,31 @@ trap 'rm -rf "$data"' EXIT
 log=$out/soak.log
 samples=$out/memory.txt
 : >"$samples"
-"$game" --seed "${SEED:-1}" --stage "${STAGE:-0}" --autoplay --autoplay-next \
-  --data-dir "$data/data" >"$log" 2>&1 &
+play() {
+  "$game" --headless --seed "${SEED:-1}" --stage "${STAGE:-0}" --autoplay --autoplay-next \
+    --data-dir "$data/data" --frames "$1" --report "$out/report.json" >"$log" 2>&1
+}
+# The run ends by its frame count, so the game quits as a player's would and the leak check runs
+# at its end: a short run first tells how many frames a minute holds here.
+start=$(date +%s%N)
+play 3000 || true
+per_minute=$((3000 * 60000000000 / ($(date +%s%N) - start + 1)))
+rm -rf "$data/data"
+play $((per_minute * minutes)) &
 pid=$!
 
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0; }
 for ((m = 1; m <= minutes; ++m)); do
   sleep 60
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "soak: the game ended after $((m - 1)) minute(s)" >&2
-    break
-  fi
+  kill -0 "$pid" 2>/dev/null || break
   echo "$m $(rss)" | tee -a "$samples"
 done
-# SIGINT is the window's close: the game quits as a player's would, and the leak check runs.
-kill -INT "$pid" 2>/dev/null || true
-for ((s = 0; s < 60 && $(kill -0 "$pid" 2>/dev/null && echo 1 || echo 0); ++s)); do sleep 1; done
-kill -9 "$pid" 2>/dev/null || true
+# A few minutes for the end and the leak check over a sanitizer build's memory.
+for ((s = 0; s < 600 && $(kill -0 "$pid" 2>/dev/null && echo 1 || echo 0); ++s)); do sleep 1; done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "soak: the game did not end; stopped" >&2
+  kill -9 "$pid" 2>/dev/null || true
+fi
 status=0
 wait "$pid" || status=$?
 
