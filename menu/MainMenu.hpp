@@ -58,6 +58,7 @@ public:
         eng::Ref<eng::SceneObject> collider;
         eng::Ref<eng::SceneObject> creature;  // the whole tree the removal destroys
         int slot = 0;
+        int mission = 0;  // the stage the creature has reached, from its record
     };
     std::vector<Shown> creatureId;
     bool block = false;

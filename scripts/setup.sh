@@ -12,6 +12,7 @@ packages=(
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2 mesa-utils-bin
   xvfb xauth
   clang-16 libclang-rt-16-dev
+  dpkg-dev fakeroot lintian appstream help2man desktop-file-utils man-db python3
 )
 
 missing=()

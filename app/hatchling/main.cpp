@@ -8,6 +8,7 @@
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
+#include "content/game/StageMaps.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/EnemyPreviewScene.hpp"
@@ -15,15 +16,26 @@
 #include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
+#include "content/startup/Replay.hpp"
 #include "content/ui/NoticeWindow.hpp"
 #include "core/Scene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/platform/StopSignals.hpp"
 #include "engine/storage/Files.hpp"
 #include "menu/MainMenu.hpp"
 #include "record/Progress.hpp"
 
 int main(int argc, char** argv) {
+    // A replay is the recorded run's own start arguments, run headless on the recording.
+    std::vector<std::string> args = content::argumentsOf(argc, argv);
+    std::string replayTemp;
+    if (const auto replay = content::replayArguments(args, replayTemp); !replay.error.empty()) {
+        std::fprintf(stderr, "hatchling: --replay: %s\n", replay.error.c_str());
+        return 2;
+    }
+    const content::TemporaryFolder replayFolder(replayTemp);
+
     CLI::App cli{"Hatchling: hatch a creature, shape it, and grow it through 80 stages."};
     eng::AppConfig config = content::gameConfig();
     bool windowed = false;
@@ -42,6 +54,13 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", config.dataDir, "Folder for saves, skins and screenshots");
     cli.add_option("--input-script", config.inputScript, "Replay the input events of this file")
         ->check(CLI::ExistingFile);
+    cli.add_option("--record", config.recordPath,
+                   "Record this session (seed, start arguments, every input and time step) "
+                   "into this file, for --replay");
+    std::string replayPath;
+    cli.add_option("--replay", replayPath,
+                   "Play a recorded session back headless, from a fresh data folder unless "
+                   "--data-dir is given");
     bool offline = false;
     cli.add_flag("--offline", offline, "Behave as if the network were unreachable");
     std::string previewMap;
@@ -103,7 +122,15 @@ int main(int argc, char** argv) {
         ->excludes(stageOpt)
         ->excludes(autoplayOpt)
         ->excludes(bodyShapeOpt);
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(content::cliArguments(args));
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    config.recordArgs = content::recordedArguments(args);
+    // From here a stop signal waits for the first frame, so start-up (the store's backup among
+    // it) is never cut short.
+    eng::installStopSignals();
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
     content::GameServices services(config, offline);
@@ -112,6 +139,10 @@ int main(int argc, char** argv) {
     config.width = settings.window.width;
     config.height = settings.window.height;
     if (!*full && !windowed) config.fullscreen = settings.window.fullscreen;
+    config.showFps = config.showFps || settings.window.showFps;
+    // Without its data the menu still runs, and a stage says what is missing; say it here too.
+    if (const auto data = content::findGameData(); !data.folder)
+        std::fprintf(stderr, "hatchling: %s\n", data.message(content::gameDataMarker).c_str());
     config.vsync = settings.options.vsync;
 
     if (!size.empty()) {

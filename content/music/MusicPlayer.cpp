@@ -13,6 +13,7 @@
 #include "core/Options.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
+#include "engine/platform/Threads.hpp"
 #include "record/Progress.hpp"
 
 namespace content {
@@ -56,6 +57,8 @@ eng::AudioClipPtr menuMusicClip() {
 
 std::shared_future<std::vector<eng::AudioClipPtr>> stageMusicClips() {
     static const std::shared_future<std::vector<eng::AudioClipPtr>> songs = [] {
+        if (!eng::threadsAvailable())
+            return std::async(std::launch::deferred, makeStageClips).share();
         try {
             return std::async(std::launch::async, makeStageClips).share();
         } catch (const std::system_error& e) {

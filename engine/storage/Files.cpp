@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "engine/storage/BrowserStorage.hpp"
 #include "engine/storage/IoFaults.hpp"
 
 namespace eng::files {
@@ -75,6 +76,7 @@ Status syncFolder(const std::string& folder) {
     int rc = syncFile(fd);
     ::close(fd);
     if (rc != 0 && errno != EINVAL) return sysError("cannot flush folder", folder);
+    browser_storage::persist();
     return {};
 }
 
@@ -175,6 +177,7 @@ Status rename(const std::string& from, const std::string& to) {
 
 Status remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return sysError("cannot delete", path);
+    browser_storage::persist();
     return {};
 }
 

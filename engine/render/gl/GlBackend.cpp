@@ -1,6 +1,11 @@
 #include "engine/render/gl/GlBackend.hpp"
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2: emscripten's GLES 3.0 functions, nothing to load.
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -180,8 +185,13 @@ struct GlBackend::Impl {
 };
 
 std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
+#ifdef __EMSCRIPTEN__
+    const bool gles = true;
+    const int version = 30;
+#else
     const bool gles = !epoxy_is_desktop_gl();
     const int version = epoxy_gl_version();
+#endif
     if ((gles && version < 30) || (!gles && version < 33)) {
         error = "OpenGL " + std::to_string(version / 10) + "." + std::to_string(version % 10) +
                 " is too old (need 3.3 or ES 3.0)";
