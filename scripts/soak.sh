@@ -32,17 +32,15 @@ trap 'rm -rf "$data"' EXIT
 log=$out/soak.log
 samples=$out/memory.txt
 : >"$samples"
-play() {
-  "$game" --headless --seed "${SEED:-1}" --stage "${STAGE:-0}" --autoplay --autoplay-next \
-    --data-dir "$data/data" --frames "$1" --report "$out/report.json" >"$log" 2>&1
-}
+args=(--headless --seed "${SEED:-1}" --stage "${STAGE:-0}" --autoplay --autoplay-next
+  --data-dir "$data/data" --report "$out/report.json")
 # The run ends by its frame count, so the game quits as a player's would and the leak check runs
 # at its end: a short run first tells how many frames a minute holds here.
 start=$(date +%s%N)
-play 3000 || true
+"$game" "${args[@]}" --frames 3000 >"$log" 2>&1 || true
 per_minute=$((3000 * 60000000000 / ($(date +%s%N) - start + 1)))
 rm -rf "$data/data"
-play $((per_minute * minutes)) &
+"$game" "${args[@]}" --frames $((per_minute * minutes)) >"$log" 2>&1 &
 pid=$!
 
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0; }
