@@ -103,8 +103,17 @@ void BodyShapeController::ApplyChanges() {
     std::vector<eng::Node*> bones;
     for (const auto& bone : skeleton)
         bones.push_back(bone.get());
-    Progress::SetBodyShape(bones);
-    Progress::SetFoodType(nameOfFoodType == "Plant" ? 1 : 0);
+    const bool saved = Progress::Atomic([&] {
+        Progress::SetBodyShape(bones);
+        Progress::SetFoodType(nameOfFoodType == "Plant" ? 1 : 0);
+    });
+    if (!saved) {
+        const char* message =
+            "The body shape could not be saved now. It is kept, and saved with the creature "
+            "when you finish it.";
+        spdlog::error("body shape: {}", message);
+        if (tell) tell(message);
+    }
     Scene::Load(SceneName::CreatureEditor);
 }
 

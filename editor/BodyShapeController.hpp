@@ -30,6 +30,8 @@ public:
     std::function<float(const eng::Node& bone)> sliderY;
     // Called for each new slider with its bone number, for the scene to dress it (a name).
     std::function<void(MySlider& slider, int bone)> sliderMade;
+    // Tells the player something went wrong (the scene shows it); unset, it is logged only.
+    std::function<void(const std::string& message)> tell;
 
     void start() override;
     void onDestroy() override;
@@ -45,6 +47,9 @@ public:
 
     void RestoreDefault();
     void ChangeFoodType(eng::Node& button);
+    // Stores shape and food as one and goes on to the creature editor; when they cannot be
+    // stored the player is told, and the editor goes on with them in memory (its finish saves
+    // the whole creature).
     void ApplyChanges();
 
     // A slider value as the bone's width: values below 1 pulled half-way back toward 1.

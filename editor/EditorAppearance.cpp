@@ -23,6 +23,9 @@ void EditorController::LoadTexture() {
         spdlog::warn("editor: skin {} unusable ({}); painting it from the pattern", path,
                      image ? "wrong size" : image.message());
         RecolorTexture();
+        if (!textures.empty())
+            Progress::KeepRepaintedSkin(
+                {playerTexture->width(), playerTexture->height(), playerTexture->rgbaTopDown()});
     }
     if (renderer)
         if (eng::MaterialPtr m = renderer->sharedMaterial()) m->mainTexture = playerTexture;

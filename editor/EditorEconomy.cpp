@@ -1,6 +1,7 @@
 // Prices, purchases, sales and upgrades of the creature editor. The record changes in memory
 // only; Finish stores it.
 #include <algorithm>
+#include <climits>
 
 #include "editor/EditorController.hpp"
 
@@ -22,8 +23,11 @@ bool EditorController::IsImprovementBuyable() const {
 }
 
 void EditorController::SetPoints(int value) {
-    Progress::points -= value;
-    if (pointsAmountText) pointsAmountText->text = std::to_string(Progress::points * displayFactor);
+    // Checked: the record bounds what it loads, but a price is the catalogue's.
+    Progress::points = Progress::addPoints(Progress::points, value == INT_MIN ? INT_MAX : -value);
+    if (pointsAmountText)
+        pointsAmountText->text =
+            std::to_string(static_cast<long long>(Progress::points) * displayFactor);
 }
 
 bool EditorController::SetImprovement(bool success, bool created) {
@@ -106,8 +110,8 @@ void EditorController::ShowUpgradeWindow() {
         return;
     }
     if (upgradeCostText)
-        upgradeCostText->text =
-            std::to_string(improvementInfo->UpgradeCost(ability->level) * displayFactor);
+        upgradeCostText->text = std::to_string(
+            static_cast<long long>(improvementInfo->UpgradeCost(ability->level)) * displayFactor);
     if (upgradeDescriptionText)
         upgradeDescriptionText->text = improvementInfo->UpgradeDescription(ability->level);
     if (upgradeObject) upgradeObject->setActive(true);

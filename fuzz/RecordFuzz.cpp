@@ -3,6 +3,7 @@
 //
 // The input is a store, one value a line: a type letter (i, f or s), the key, a tab and the
 // value, e.g. "i0a\t2", "s0an0\tBite", "f0bs3\t0.25". Lines that do not fit are left out.
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -75,6 +76,10 @@ void loadSlot() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLogs();
+    // One thread, and no memory statistics: SQLite then takes no mutex per call, which is most
+    // of its cost on a store in memory.
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // Start-up's store check may move skin files: give it a data folder of its own.
     std::string pattern =
         (std::filesystem::temp_directory_path() / "hatchling-fuzz-record-XXXXXX").string();

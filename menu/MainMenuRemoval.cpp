@@ -112,13 +112,15 @@ void MainMenu::RemoveCreature() {
     int last = slot;
     while (Progress::store().hasKey(std::to_string(last + 1) + "a"))
         ++last;
-    Progress::RemoveCreature(slot);
+    const bool complete = Progress::RemoveCreature(slot);
     CancelZoom();
     // A removal the record refused leaves every slot as it was, and so the gallery.
     if (Progress::store().hasKey(std::to_string(last) + "a")) {
         Communique("This creature could not be removed.");
         return;
     }
+    // The records moved but a skin did not: the next start puts it in place.
+    if (!complete) Communique("Removed. Some skins are put in place at the next start.");
     eng::Ref<eng::SceneObject> gone;
     for (auto it = creatureId.begin(); it != creatureId.end();) {
         if (it->collider.get() == &hit->object()) {

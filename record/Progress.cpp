@@ -2,14 +2,22 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "core/Info.hpp"
 #include "record/ProgressKeys.hpp"
 
 using progress_detail::deleteListTail;
 using progress_detail::key;
+using progress_detail::readBounded;
 using progress_detail::readCount;
 using progress_detail::readFloat;
 using progress_detail::Writer;
+
+int Progress::addPoints(int points, int change) {
+    const long long sum = static_cast<long long>(points) + change;
+    return static_cast<int>(std::clamp<long long>(sum, -maxStoredPoints, maxStoredPoints));
+}
 
 Progress::Ability::Ability(std::string name, int level) : name(std::move(name)), level(level) {}
 
@@ -100,9 +108,10 @@ void Progress::LoadAbilities() {
     std::vector<Ability> loaded;
     loaded.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k)
-        loaded.emplace_back(s.getString(key("an", k)), s.getInt(key("al", k)));
+        loaded.emplace_back(s.getString(key("an", k)),
+                            readBounded(key("al", k), 0, maxStoredLevel));
     abilities = std::move(loaded);
-    passiveAbility = Ability(s.getString(key("an")), s.getInt(key("al")));
+    passiveAbility = Ability(s.getString(key("an")), readBounded(key("al"), 0, maxStoredLevel));
 }
 
 void Progress::LoadBodyShape() {
@@ -118,10 +127,10 @@ void Progress::LoadFoodType() {
     }
 }
 void Progress::LoadPoints() {
-    points = store().getInt(key("pt"));
+    points = readBounded(key("pt"), 0, maxStoredPoints);
 }
 void Progress::LoadMission() {
-    mission = store().getInt(key("ms"));
+    mission = readBounded(key("ms"), 0, Engine::amountOfLevels - 1);
 }
 
 void Progress::LoadImprovements() {
@@ -194,7 +203,7 @@ void Progress::SaveMission() {
 // --- changes that save at once
 
 void Progress::SetPoints(int diffrence) {
-    points += diffrence;
+    points = addPoints(points, diffrence);
     SavePoints();
 }
 

@@ -67,6 +67,15 @@ struct Progress {
 
     // Stored counts above this load as empty lists: such a count can only come from damage.
     static constexpr int maxStoredCount = 1000;
+    // Stored numbers load within these bounds (points from 0, levels from 0, the stage within
+    // the stages), so that every sum and product the game makes of them fits an int: only
+    // damage or an outside tool stores more.
+    static constexpr int maxStoredPoints = 1'000'000;
+    static constexpr int maxStoredLevel = 1000;
+    // A float of the record loads within ±maxStoredMagnitude.
+    static constexpr float maxStoredMagnitude = 1000.0f;
+    // points + change, kept within ±maxStoredPoints.
+    static int addPoints(int points, int change);
 
     // --- whole record
     static void Load();
@@ -111,6 +120,10 @@ struct Progress {
     static bool SaveWithSkin(const Colors& colors, int textureId,
                              std::span<const uint8_t> skinFile);
     static bool SaveWithSkin(const Colors& colors, int textureId, const eng::Image& skin);
+    // Writes a skin painted again from the record (its file was missing or damaged) as the skin
+    // of slot id, so the next start finds it. Only for a slot that exists, and not while an
+    // interrupted removal or save is unfinished; false, with a log line, when not written.
+    static bool KeepRepaintedSkin(const eng::Image& skin);
     // Puts in place the skin of a save that a crash interrupted after its record was committed,
     // and deletes the new skins of saves that never got that far and the temporary files of
     // skins that were being written when the process died. UseStore runs it. Returns false
@@ -134,6 +147,10 @@ struct Progress {
     // and with how many creatures, and where the damaged files were set aside. Empty when the
     // store was sound.
     static std::string StoreNotice();
+    // Why the last BackUp kept the old copy: the store held fewer creatures than the newest
+    // backup, more than the player removed since it was taken (for the player to be told;
+    // empty otherwise).
+    static inline std::string backupRefusal;
 
     // --- body and record: the editors hand their bodies over, and bodies are rebuilt from it
     // The local x scale of each of the 9 bones, saved at once.
@@ -169,7 +186,10 @@ struct Progress {
     // Crash-safe: whenever the process dies, each slot's record and skin file stay the same
     // creature's once RecoverRemoval has run. Refused (with a log line) inside Atomic, whose
     // outer commit would come after the skins had already moved. Takes a backup when done.
-    static void RemoveCreature(int id);
+    // True when the removal is complete; false when it was refused or failed (the slots are then
+    // as they were), or when the records moved but a skin could not be put in place yet (the
+    // next start-up, or the next save, finishes it).
+    static bool RemoveCreature(int id);
     // Finishes a removal that a crash interrupted after its records had moved (puts the moved
     // skins in place), or clears the prepared skins of one that never got that far. Cheap when
     // there is nothing to do; UseStore runs it, and running it again is harmless.

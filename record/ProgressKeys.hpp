@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/KeyValueStore.hpp"
+
 // Key names, guarded writes and removal files of the creature record; used by the record's
 // sources and its tests only.
 namespace progress_detail {
@@ -14,7 +16,10 @@ std::string key(std::string_view suffix, std::string_view index);
 
 // A stored list length; a negative or absurd one reads as 0 with a log line.
 int readCount(const std::string& key);
-// A stored float; one that is not finite (only damage can store one) reads as 0 with a log line.
+// A stored int within [low, high]; one outside reads as the nearest bound, with a log line.
+int readBounded(const std::string& key, int low, int high);
+// A stored float; one that is not finite (only damage can store one) reads as 0, one beyond
+// ±Progress::maxStoredMagnitude as that bound, with a log line.
 float readFloat(const std::string& key);
 
 // Deletes the elements suffix k of the current slot with k >= count: what a longer, earlier list
@@ -30,6 +35,15 @@ struct Writer {
     static void setString(const std::string& key, const std::string& value);
     static void remove(const std::string& key);
 };
+
+// The number of slots of a store: slots are numbered from 0 and each has an "<n>a" key.
+int slotCount(const eng::KeyValueStore& s);
+
+// How many slots the player has removed, ever: counted in each removal's own transaction, so a
+// backup taken before a removal (or one that a crash kept from following it) may hold that many
+// creatures more than the store, and no more. Slot keys begin with a digit, so this one can never
+// collide with them.
+inline constexpr const char* removalsKey = "removals";
 
 // Set while a slot removal's skins are being put in place: written in the same transaction
 // that moves the records down, deleted once every skin file belongs to its slot's record again.

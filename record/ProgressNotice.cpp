@@ -39,12 +39,13 @@ std::string Progress::StoreNotice() {
             "no creatures. The copy was set aside as {}.",
             fileName(repair.damagedBackupCopy));
     }
+    const char* found = repair.emptied ? "found empty" : "damaged";
     if (repair.outcome == Outcome::Restored)
         return fmt::format(
-            "Your saved game was damaged. The copy kept on {} has been restored, with {} "
-            "creature{}. The damaged file was set aside as {}.",
-            localTime(repair.backupTime), creatures, creatures == 1 ? "" : "s",
-            fileName(repair.damagedCopy));
+            "Your saved game was {}. The copy kept on {} has been restored, with {} "
+            "creature{}. The {} file was set aside as {}.",
+            found, localTime(repair.backupTime), creatures, creatures == 1 ? "" : "s",
+            repair.emptied ? "empty" : "damaged", fileName(repair.damagedCopy));
     if (repair.damagedBackupCopy.empty())
         return fmt::format(
             "Your saved game was damaged and there was no copy to restore, so the game starts "

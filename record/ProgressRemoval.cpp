@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/Info.hpp"
 #include "engine/storage/Files.hpp"
@@ -47,6 +49,47 @@ void deleteSlotKeys(int slot) {
     for (const std::string& k : Progress::store().keysWithPrefix(number))
         if (k.size() > number.size() && std::isalpha(static_cast<unsigned char>(k[number.size()])))
             Writer::remove(k);
+}
+
+// The slot number a key or file name begins with, when the character after it is one of the
+// given ones; -1 otherwise.
+int leadingSlot(const std::string& name, bool (*followedBy)(char)) {
+    const size_t digits = name.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || digits > 9) return -1;
+    return followedBy(name[digits]) ? std::stoi(name.substr(0, digits)) : -1;
+}
+bool letter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool dot(char c) {
+    return c == '.';
+}
+
+// What a creature begun but never finished left above the last slot: its keys (the body-shape
+// editor saves shape and food before the slot exists) go in the removal's transaction.
+void deleteKeysAbove(int last) {
+    for (const std::string& k : Progress::store().keys())
+        if (leadingSlot(k, letter) > last) Writer::remove(k);
+}
+
+// ...and its skin goes once the records have moved.
+bool deleteSkinsAbove(int last) {
+    std::error_code ec;
+    std::vector<std::string> strays;
+    for (std::filesystem::directory_iterator it(dataFolder(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const int slot = leadingSlot(name, dot);
+        if (slot > last && name == std::to_string(slot) + ".png") strays.push_back(name);
+    }
+    for (const std::string& stray : strays) {
+        if (eng::Status gone = eng::files::remove(Info::path + stray); !gone) {
+            spdlog::error("record: {}", gone.message());
+            return false;
+        }
+        reachedDiskStep();
+    }
+    return true;
 }
 
 void dropPrepared(int first, int last) {
@@ -110,10 +153,8 @@ bool placeSkins(int first, int last) {
             }
             continue;
         }
-        ec.clear();
-        std::filesystem::rename(prepared, skinPath(slot), ec);
-        if (ec) {
-            spdlog::error("record: cannot put skin {} in place: {}", prepared, ec.message());
+        if (eng::Status put = eng::files::rename(prepared, skinPath(slot)); !put) {
+            spdlog::error("record: cannot put skin {} in place: {}", prepared, put.message());
             placed = false;
             continue;
         }
@@ -125,6 +166,7 @@ bool placeSkins(int first, int last) {
         return false;
     }
     reachedDiskStep();
+    if (!deleteSkinsAbove(last)) return false;
     if (eng::Status synced = eng::files::syncFolder(dataFolder()); !synced) {
         spdlog::error("record: {}", synced.message());
         return false;
@@ -157,10 +199,10 @@ void Progress::RecoverRemoval() {
     progress_detail::deleteStrayFiles({".png.shift"}, "a removal that did not finish");
 }
 
-void Progress::RemoveCreature(int removed) {
+bool Progress::RemoveCreature(int removed) {
     if (removed < 0) {
         spdlog::warn("record: there is no slot {} to remove", removed);
-        return;
+        return false;
     }
     auto& s = store();
     if (s.inTransaction()) {
@@ -168,22 +210,22 @@ void Progress::RemoveCreature(int removed) {
             "record: slot {} cannot be removed inside another transaction; nothing "
             "changed",
             removed);
-        return;
+        return false;
     }
     if (!progress_detail::settleInterrupted()) {
         spdlog::error("record: an earlier removal or save is unfinished; slot {} stays", removed);
-        return;
+        return false;
     }
     int last = removed;
     while (slotExists(last + 1))
         ++last;
-    if (!prepareSkins(removed, last)) return;
+    if (!prepareSkins(removed, last)) return false;
 
     auto transaction = s.begin();
     if (!transaction.active()) {
         spdlog::error("record: cannot start removing slot {}; nothing changed", removed);
         dropPrepared(removed, last);
-        return;
+        return false;
     }
     const int failuresBefore = Writer::failures;
     id = removed;
@@ -197,14 +239,17 @@ void Progress::RemoveCreature(int removed) {
     }
     Load();
     deleteSlotKeys(id);
+    deleteKeysAbove(id);
     Writer::setInt(pendingSkinShiftKey, removed);
+    const int removals = std::max(s.getInt(progress_detail::removalsKey), 0);
+    Writer::setInt(progress_detail::removalsKey, removals < INT_MAX ? removals + 1 : removals);
 
     if (Writer::failures != failuresBefore) {
         transaction.rollback();
         spdlog::error("record: removing slot {} failed; the stored slots are left as they were",
                       removed);
         dropPrepared(removed, last);
-        return;
+        return false;
     }
     if (eng::Status committed = transaction.commit(); !committed) {
         spdlog::error("record: cannot commit the removal of slot {}: {}", removed,
@@ -214,9 +259,11 @@ void Progress::RemoveCreature(int removed) {
             placeSkins(removed, last);
         else
             dropPrepared(removed, last);
-        return;
+        return false;
     }
     reachedDiskStep();
     // The backup must not pair the skins that have just moved with the records before the move.
-    if (placeSkins(removed, last)) BackUp();
+    if (!placeSkins(removed, last)) return false;
+    BackUp();
+    return true;
 }

@@ -45,11 +45,11 @@ int slotOfNewSkin(const std::string& name, int save) {
 }
 
 bool placeNewSkin(int slot, int save) {
-    std::error_code ec;
-    std::filesystem::rename(newSkinPath(slot, save), progress_detail::skinPath(slot), ec);
-    if (ec) {
+    if (eng::Status placed =
+            eng::files::rename(newSkinPath(slot, save), progress_detail::skinPath(slot));
+        !placed) {
         spdlog::error("record: cannot put the new skin of slot {} in place: {}", slot,
-                      ec.message());
+                      placed.message());
         return false;
     }
     reachedDiskStep();
@@ -155,33 +155,18 @@ bool Progress::RecoverSkinSave() {
     return placed;
 }
 
-bool Progress::BackUp() {
+bool Progress::KeepRepaintedSkin(const eng::Image& skin) {
     auto& s = store();
-    if (s.inTransaction()) {
-        spdlog::error("record: no backup is taken inside a transaction");
+    if (id < 0 || !s.hasKey(std::to_string(id) + "a") || s.inTransaction()) return false;
+    if (!progress_detail::settleInterrupted()) return false;
+    auto file = eng::png::encode(skin);
+    eng::Status written =
+        file ? eng::files::writeWhole(TexturePath(), file.value()) : eng::Error{file.message()};
+    if (!written) {
+        spdlog::warn("record: the repainted skin of slot {} is not kept: {}", id,
+                     written.message());
         return false;
     }
-    if (!progress_detail::settleInterrupted()) {
-        spdlog::warn("record: an interrupted removal or save is unfinished; the last backup stays");
-        return false;
-    }
-    if (eng::Status kept = s.backUp(); !kept) {
-        spdlog::error("record: {}", kept.message());
-        return false;
-    }
-    return true;
-}
-
-bool Progress::BackUpInBackground() {
-    auto& s = store();
-    if (s.inTransaction()) {
-        spdlog::error("record: no backup is taken inside a transaction");
-        return false;
-    }
-    if (s.hasKey(progress_detail::pendingSkinShiftKey)) return BackUp();
-    if (eng::Status started = s.backUpInBackground(); !started) {
-        spdlog::error("record: {}", started.message());
-        return false;
-    }
+    spdlog::info("record: kept the repainted skin of slot {}", id);
     return true;
 }

@@ -33,11 +33,21 @@ int readCount(const std::string& k) {
     return count;
 }
 
+int readBounded(const std::string& k, int low, int high) {
+    const int value = Progress::store().getInt(k);
+    if (value >= low && value <= high) return value;
+    const int bounded = value < low ? low : high;
+    spdlog::warn("record: key {} holds {}; reading it as {}", k, value, bounded);
+    return bounded;
+}
+
 float readFloat(const std::string& k) {
     const float value = Progress::store().getFloat(k);
-    if (std::isfinite(value)) return value;
-    spdlog::warn("record: key {} holds {}; reading it as 0", k, value);
-    return 0.0f;
+    if (std::isfinite(value) && std::fabs(value) <= Progress::maxStoredMagnitude) return value;
+    const float bounded =
+        std::isfinite(value) ? std::copysign(Progress::maxStoredMagnitude, value) : 0.0f;
+    spdlog::warn("record: key {} holds {}; reading it as {}", k, value, bounded);
+    return bounded;
 }
 
 void deleteListTail(std::string_view suffix, int count) {
@@ -82,6 +92,7 @@ eng::KeyValueStore* current = nullptr;
 
 void Progress::UseStore(eng::KeyValueStore* s) {
     current = s;
+    backupRefusal.clear();
     if (!current) return;
     RecoverRemoval();
     RecoverSkinSave();

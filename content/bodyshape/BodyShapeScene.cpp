@@ -20,6 +20,7 @@
 #include "content/game/GameSounds.hpp"
 #include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "content/ui/NoticeWindow.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "editor/BodyShapeController.hpp"
@@ -262,6 +263,9 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
     for (int i = 0; i < creatureBody::boneCount; ++i)
         controller.skeleton[i] = built.skeleton->node().child(i);
     controller.slidersParent = &sliders.node();
+    controller.tell = [&w](const std::string& message) {
+        NoticeWindow::Show(w, "Your creature", message);
+    };
     controller.sliderTemplate = &shapeSliderTemplate(w);
     eng::Ref<BodyShapeLayout> layoutRef = &layout;
     controller.sliderY = [layoutRef](const eng::Node& bone) {

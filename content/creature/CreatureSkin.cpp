@@ -34,6 +34,8 @@ CreatureSkin loadCreatureSkin() {
     SkinPaint::RecolorTexture(skinPattern(pattern), Progress::LoadColors(), *skin.texture);
     skin.repainted = true;
     spdlog::warn("skin {}: {}; painted again from pattern {}", path, skin.reason, pattern);
+    Progress::KeepRepaintedSkin(
+        {skin.texture->width(), skin.texture->height(), skin.texture->rgbaTopDown()});
     return skin;
 }
 

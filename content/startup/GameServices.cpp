@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "content/settings/DesktopSettings.hpp"
 #include "content/ui/UiScale.hpp"
 #include "core/Info.hpp"
@@ -15,6 +18,28 @@
 #include "record/Progress.hpp"
 
 namespace content {
+
+namespace {
+
+std::string makeScratchFolder() {
+    std::error_code ec;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "hatchling-unsaved-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
+        spdlog::error("store: no scratch folder for this run's skins; they are not kept");
+        return "/nonexistent/hatchling-unsaved";
+    }
+    return pattern;
+}
+
+}  // namespace
+
+std::string readOnlyNotice(const std::string& reason) {
+    std::string why = reason;
+    if (why.compare(0, 7, "store: ") == 0) why.erase(0, 7);
+    return "Your progress will not be kept in this run: the saved game cannot be used (" + why +
+           "). Your saved creatures are left as they are.";
+}
 
 GameServices::GameServices(const eng::AppConfig& config, bool offline)
     : folders_(eng::resolveFolders(config.folderName, config.dataDir.empty()
@@ -35,13 +60,27 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
     Info::path = eng::withSlash(folders_.data);
     store_ = folderError.empty()
                  ? eng::KeyValueStore::openInFolder(folders_.data, config.storeApplicationId)
-                 : eng::KeyValueStore::openInMemory();
+                 : eng::KeyValueStore::openInMemory("the data folder " + folders_.data +
+                                                    " cannot be used: " + folderError);
+    if (store_->inMemory()) {
+        // A read-only run: the record lives in memory and its skins in a scratch folder of
+        // this run, so nothing in the data folder changes and the saved creatures stay as
+        // they are for a run that can use them.
+        scratch_ = makeScratchFolder();
+        Info::path = eng::withSlash(scratch_);
+        storeNotice_ = readOnlyNotice(store_->unusableReason());
+        spdlog::warn("store: {}", storeNotice_);
+    }
     // Info::path is set first: the record finishes an interrupted slot removal on its skins.
     Progress::UseStore(store_.get());
-    storeNotice_ = Progress::StoreNotice();
-    if (!storeNotice_.empty()) spdlog::warn("store: {}", storeNotice_);
-    // The store opened soundly (or was restored): keep it as the copy to restore next time.
-    Progress::BackUp();
+    if (!store_->inMemory()) {
+        storeNotice_ = Progress::StoreNotice();
+        if (!storeNotice_.empty()) spdlog::warn("store: {}", storeNotice_);
+        // The store opened soundly (or was restored): keep it as the copy to restore next time,
+        // unless it has lost creatures that the copy still has.
+        if (!Progress::BackUp() && !Progress::backupRefusal.empty())
+            storeNotice_ += (storeNotice_.empty() ? "" : "\n\n") + Progress::backupRefusal;
+    }
 
     // The stage asks the same question as the video service, so --offline hides the revival
     // offer as well as failing the video.
@@ -56,6 +95,10 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
 GameServices::~GameServices() {
     Connection::reachable = {};
     Progress::UseStore(nullptr);
+    if (!scratch_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch_, ec);
+    }
 }
 
 void GameServices::attach(eng::World& world) {

@@ -21,7 +21,11 @@ namespace content {
 // key-value store with the creature record on it (an interrupted slot removal or save is
 // finished here, a damaged or missing store restored from its backup, and a new backup taken),
 // Info::path and the rewarded-video service. Nothing here stops the game: a folder or store that
-// cannot be used falls back (stderr log, in-memory store) with a log line.
+// cannot be used falls back (stderr log, in-memory store) with a log line: a read-only run, in
+// which nothing in the data folder is written (skins go to a scratch folder of the run).
+// What the player is told when the store cannot be used and the run keeps nothing.
+std::string readOnlyNotice(const std::string& reason);
+
 class GameServices {
 public:
     // The folder, log and store names come from config (see gameConfig()); config.dataDir,
@@ -40,7 +44,9 @@ public:
     eng::KeyValueStore& store() { return *store_; }
     eng::RewardedVideo& rewardedVideo() { return *video_; }
     // For the player when the store was found damaged at start-up (what was restored, where the
-    // damaged files were set aside); empty otherwise. Also in the log.
+    // damaged files were set aside), when a backup was refused because the store lost creatures,
+    // or when the store cannot be used at all and the run keeps nothing; empty otherwise. Also
+    // in the log.
     const std::string& storeNotice() const { return storeNotice_; }
 
     // Adds the game's systems, after the engine's: the video's event delivery, the per-scene
@@ -54,6 +60,7 @@ private:
     GameSettings gameSettings_;
     std::unique_ptr<eng::KeyValueStore> store_;
     std::string storeNotice_;
+    std::string scratch_;  // the skins of a read-only run
     std::unique_ptr<eng::RewardedVideo> video_;
 };
 

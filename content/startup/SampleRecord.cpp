@@ -39,8 +39,10 @@ std::string saveSampleRecord(const std::string& dataDir, const std::vector<std::
             Progress::abilities.clear();
             for (const std::string& name : abilities)
                 Progress::abilities.emplace_back(name, 0);
-            Progress::SaveImprovements();
-            Progress::SaveAbilities();
+            Progress::Atomic([] {
+                Progress::SaveImprovements();
+                Progress::SaveAbilities();
+            });
         }
     }
     Progress::Clear();

@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <dlfcn.h>
+#include <link.h>
 #endif
 
 #include <algorithm>
@@ -32,6 +35,24 @@
 namespace eng {
 
 namespace {
+
+// Under the leak checker, the libraries loaded with a GL context (the driver and what it pulls
+// in) stay loaded to the end: the driver keeps some memory for the whole process, and once it
+// is unloaded at exit that memory is reachable from nowhere and would be reported as our leak,
+// from frames that can no longer be named. Kept loaded, it stays reachable, so a real leak of
+// ours is the only kind reported.
+void keepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 App* runningApp = nullptr;
 constexpr float headlessFrame = 1.0f / 30.0f;
 
@@ -93,6 +114,7 @@ struct App::Window {
             return false;
         }
         SDL_GL_MakeCurrent(window, context);
+        keepGlDriverLoaded();
         setSwapInterval(c);
         return true;
     }

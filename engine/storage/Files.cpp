@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/storage/BrowserStorage.hpp"
+#include "engine/storage/IoFaults.hpp"
 
 namespace eng::files {
 
@@ -18,9 +19,21 @@ Error sysError(const std::string& what, const std::string& path) {
     return Error{what + " " + path + ": " + std::strerror(errno)};
 }
 
+using io_faults::fails;
+using io_faults::Step;
+
+int syncFile(int fd) {
+    return fails(Step::Flush) ? -1 : ::fsync(fd);
+}
+
+int renameFile(const std::string& from, const std::string& to) {
+    return fails(Step::Rename) ? -1 : ::rename(from.c_str(), to.c_str());
+}
+
 bool writeAll(int fd, const uint8_t* data, size_t size) {
+    if (size == 0 && fails(Step::Write)) return false;
     while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
+        ssize_t n = fails(Step::Write) ? -1 : ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -41,10 +54,10 @@ std::string temporaryNameFor(const std::string& path) {
 Status replaceWith(const std::string& temp, const std::string& path) {
     int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return sysError("cannot open", temp);
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = syncFile(fd) == 0;
     Error e = synced ? Error{} : sysError("cannot flush", temp);
     ::close(fd);
-    if (synced && ::rename(temp.c_str(), path.c_str()) == 0) return syncFolder(folderOf(path));
+    if (synced && renameFile(temp, path) == 0) return syncFolder(folderOf(path));
     if (synced) e = sysError("cannot rename over", path);
     ::unlink(temp.c_str());
     return e;
@@ -60,7 +73,7 @@ std::string folderOf(const std::string& path) {
 Status syncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return sysError("cannot open folder", folder);
-    int rc = ::fsync(fd);
+    int rc = syncFile(fd);
     ::close(fd);
     if (rc != 0 && errno != EINVAL) return sysError("cannot flush folder", folder);
     browser_storage::persist();
@@ -71,13 +84,13 @@ Status writeWhole(const std::string& path, std::span<const uint8_t> bytes) {
     const std::string temp = temporaryNameFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return sysError("cannot create", temp);
-    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes.data(), bytes.size()) && syncFile(fd) == 0;
     Error e = ok ? Error{} : sysError("cannot write", temp);
     if (::close(fd) != 0 && ok) {
         ok = false;
         e = sysError("cannot close", temp);
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && renameFile(temp, path) != 0) {
         ok = false;
         e = sysError("cannot rename over", path);
     }
@@ -134,7 +147,7 @@ bool exists(const std::string& path) {
 }
 
 Status move(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return sysError("cannot move", from + " to");
+    if (renameFile(from, to) != 0) return sysError("cannot move", from + " to");
     Status s = syncFolder(folderOf(to));
     if (s && folderOf(from) != folderOf(to)) s = syncFolder(folderOf(from));
     return s;
@@ -142,8 +155,8 @@ Status move(const std::string& from, const std::string& to) {
 
 Status duplicate(const std::string& from, const std::string& to) {
     const std::string temp = temporaryNameFor(to);
-    if (::link(from.c_str(), temp.c_str()) == 0) {
-        if (::rename(temp.c_str(), to.c_str()) != 0) {
+    if (!fails(Step::Link) && ::link(from.c_str(), temp.c_str()) == 0) {
+        if (renameFile(temp, to) != 0) {
             Error e = sysError("cannot rename over", to);
             ::unlink(temp.c_str());
             return e;
@@ -155,6 +168,11 @@ Status duplicate(const std::string& from, const std::string& to) {
     auto bytes = readWhole(from);
     if (!bytes) return Error{bytes.message()};
     return writeWhole(to, bytes.value());
+}
+
+Status rename(const std::string& from, const std::string& to) {
+    if (renameFile(from, to) != 0) return sysError("cannot rename", from + " to " + to);
+    return {};
 }
 
 Status remove(const std::string& path) {

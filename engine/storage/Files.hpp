@@ -31,6 +31,10 @@ bool exists(const std::string& path);
 // Renames from over to (replacing it) and flushes the folder.
 Status move(const std::string& from, const std::string& to);
 
+// Renames from over to (replacing it) without flushing the folder, for a caller that flushes it
+// later or can redo the rename.
+Status rename(const std::string& from, const std::string& to);
+
 // Makes to a copy of from while from stays in place: a second name for the same file where the
 // file system allows it, a written copy otherwise. The replacement of to is atomic.
 // Files written by writeWhole are replaced, never changed in place, so sharing is safe.

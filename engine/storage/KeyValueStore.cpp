@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
-#include <sys/stat.h>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "engine/storage/BrowserStorage.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/StoreBackups.hpp"
 #include "engine/storage/StoreFile.hpp"
 
 namespace eng {
@@ -50,49 +50,6 @@ std::string pastPrefix(std::string_view prefix) {
     return upper;
 }
 
-std::time_t modifiedAt(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
-}
-
-// The store at path is damaged: fills in how much of it the backup gives back, and puts the
-// backup in its place when it is sound. A backup that cannot be used is set aside too, so the
-// next backup does not replace it.
-void restoreFromBackup(const std::string& path, KeyValueStore::Repair& repair,
-                       int32_t applicationId) {
-    using Outcome = KeyValueStore::Repair::Outcome;
-    repair.outcome = Outcome::StartedEmpty;
-    const std::string backup = KeyValueStore::backupPathFor(path);
-    if (!files::exists(backup)) {
-        spdlog::warn("store: there is no backup of {}; starting an empty store", path);
-        return;
-    }
-    std::string problem;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        problem = db ? sqlite3_errmsg(db) : "out of memory";
-    } else {
-        int code = SQLITE_OK;
-        problem = store_file::inspect(db, code, applicationId);
-        if (problem.empty()) {
-            const std::time_t taken = modifiedAt(backup);
-            const Status copied = store_file::copyDatabase(db, path);
-            if (copied) {
-                sqlite3_close(db);
-                repair.outcome = Outcome::Restored;
-                repair.backupTime = taken;
-                spdlog::warn("store: restored {} from its backup", path);
-                return;
-            }
-            problem = copied.message();
-        }
-    }
-    sqlite3_close(db);
-    spdlog::error("store: the backup {} cannot be used either ({}); starting an empty store",
-                  backup, problem);
-    repair.damagedBackupCopy = store_file::setAside(backup);
-}
-
 }  // namespace
 
 struct KeyValueStore::Statements {
@@ -119,14 +76,15 @@ KeyValueStore::~KeyValueStore() {
 Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& path,
                                                            int32_t applicationId) {
     store_file::deleteUnfinishedCopies(path);
-    store_file::deleteUnfinishedCopies(backupPathFor(path));
+    for (int g = 0; g < backupGenerations; ++g)
+        store_file::deleteUnfinishedCopies(backupPathFor(path, g));
     Repair repair;
     // A store that is gone while its backup is still here lost its file, not its creatures:
     // starting empty would let the next backup overwrite the only copy left.
-    if (!files::exists(path) && files::exists(backupPathFor(path))) {
+    if (!files::exists(path) && store_backups::anyBackup(path)) {
         spdlog::warn("store: {} is missing; looking at its backup", path);
         repair.reason = "the file was missing";
-        restoreFromBackup(path, repair, applicationId);
+        store_backups::restoreFromBackup(path, repair, applicationId);
     }
     // The file as found; after damage, the restored backup (or a new file); after that fails
     // too, a new file.
@@ -143,6 +101,14 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         sqlite3_extended_result_codes(db, 1);
         int code = SQLITE_OK;
         std::string reason = store_file::inspect(db, code, applicationId);
+        // An empty file where a store was kept (there are copies of it) lost the store, as a
+        // missing one did.
+        if (reason.empty() && attempt == 0 && store_file::holdsNothing(db) &&
+            store_backups::anyBackup(path)) {
+            reason = "the file held no saved game";
+            code = SQLITE_NOTADB;
+            repair.emptied = true;
+        }
         if (reason.empty()) {
             std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, path));
             Status s = store->prepare(applicationId);
@@ -159,7 +125,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
         if (attempt == 0) {
             repair.reason = reason;
             repair.damagedCopy = kept;
-            restoreFromBackup(path, repair, applicationId);
+            store_backups::restoreFromBackup(path, repair, applicationId);
         } else {
             // The restored copy checked out but does not open soundly: it stays aside as well.
             repair.outcome = Repair::Outcome::StartedEmpty;
@@ -169,11 +135,37 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::string& pa
     return Error{"store: cannot open " + path};
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory(std::string reason) {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, ":memory:"));
     if (Status s = store->prepare(0); !s) spdlog::error("{}", s.message());
+    store->unusableReason_ = std::move(reason);
+    return store;
+}
+
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::openReadOnly(const std::string& path,
+                                                                   int32_t applicationId) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        Error e = sqlError(db, "store: cannot open");
+        sqlite3_close(db);
+        return e;
+    }
+    int code = SQLITE_OK;
+    if (std::string reason = store_file::inspect(db, code, applicationId); !reason.empty()) {
+        sqlite3_close(db);
+        return Error{"store: " + path + ": " + reason};
+    }
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, path));
+    store->readOnly_ = true;
+    store->applicationId_ = applicationId;
+    // A new, empty file has no table to read: it reads as holding nothing.
+    if (store_file::holdsNothing(db)) {
+        if (Status s = store->exec("CREATE TEMP TABLE kv(key TEXT PRIMARY KEY, type, value)"); !s)
+            return Error{s.message()};
+    }
+    if (Status s = store->prepareStatements(); !s) return Error{s.message()};
     return store;
 }
 
@@ -182,7 +174,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInFolder(const std::string& fo
     auto opened = open(folder + "/" + fileName, applicationId);
     if (opened) return std::move(opened).value();
     spdlog::error("{}; progress will not be kept", opened.message());
-    return openInMemory();
+    return openInMemory(opened.message());
 }
 
 Status KeyValueStore::exec(const char* sql) {
@@ -196,6 +188,7 @@ Status KeyValueStore::exec(const char* sql) {
 }
 
 Status KeyValueStore::prepare(int32_t applicationId) {
+    applicationId_ = applicationId;
 #ifdef __EMSCRIPTEN__
     // The browser build has no shared memory for WAL's index; a rollback journal that is
     // deleted at each commit leaves the file whole between commits, and that file is what is
@@ -214,6 +207,10 @@ Status KeyValueStore::prepare(int32_t applicationId) {
     if (Status s = exec(schema); !s) return s;
     if (Status s = exec(("PRAGMA application_id=" + std::to_string(applicationId)).c_str()); !s)
         return s;
+    return prepareStatements();
+}
+
+Status KeyValueStore::prepareStatements() {
     struct {
         sqlite3_stmt** target;
         const char* sql;
@@ -346,15 +343,18 @@ std::vector<std::string> KeyValueStore::keysWithPrefix(std::string_view prefix) 
 
 Status KeyValueStore::backUp() {
     if (path_ == ":memory:") return {};
+    if (readOnly_) return Error{"store: a store opened to read is not backed up"};
     // Inside a transaction the copy would take this connection's uncommitted changes.
     if (inTransaction()) return Error{"store: no backup is taken inside a transaction"};
     if (Status earlier = waitForBackup(); !earlier)
         spdlog::warn("store: the last background backup had failed: {}", earlier.message());
-    return store_file::copyDatabase(db_, backupPathFor(path_));
+    return store_file::copyDatabase(db_, backupPathFor(path_),
+                                    [this] { return store_backups::shiftGenerations(path_); });
 }
 
 Status KeyValueStore::backUpInBackground() {
     if (path_ == ":memory:") return {};
+    if (readOnly_) return Error{"store: a store opened to read is not backed up"};
     if (inTransaction()) return Error{"store: no backup is taken inside a transaction"};
 #ifdef __EMSCRIPTEN__
     // No threads in the browser build: the copy is taken at once.
@@ -371,7 +371,9 @@ Status KeyValueStore::backUpInBackground() {
                                    (db ? sqlite3_errmsg(db) : "out of memory")};
         } else {
             sqlite3_busy_timeout(db, 2000);
-            backupOutcome_ = store_file::copyDatabase(db, backupPathFor(source));
+            backupOutcome_ = store_file::copyDatabase(db, backupPathFor(source), [&source] {
+                return store_backups::shiftGenerations(source);
+            });
         }
         sqlite3_close(db);
         if (!backupOutcome_) spdlog::error("{}", backupOutcome_.message());

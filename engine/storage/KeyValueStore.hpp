@@ -25,9 +25,12 @@ namespace eng {
 // Transactions nest (inner ones are savepoints).
 //
 // A damaged or foreign file is never used and never lost: open() moves it (and its WAL files)
-// aside under a ".damaged-<time>" name, logs why, and puts the last backup (backUp()) in its
-// place; when there is none, or it is damaged too (it is then set aside as well), the store
-// starts empty. repair() tells what happened, for the player to be told.
+// aside under a ".damaged-<time>" name, logs why, and puts the newest sound backup (backUp()
+// keeps three generations) in its place; when there is none (those that cannot be used are set
+// aside as well), the store starts empty. A file that holds no store at all (an empty file, as a
+// power cut or an outside tool can leave) counts as damaged when there is a backup, since starting
+// empty would let the next backup replace the good copies. repair() tells what happened, for the
+// player to be told.
 //
 // The store is a plain object owned by whoever opens it (the application at start-up, a test in
 // its temporary folder); the engine keeps no global instance.
@@ -43,6 +46,8 @@ public:
         std::string damagedCopy;        // where the damaged file is kept
         std::string damagedBackupCopy;  // where the backup is kept when it could not be used
         std::time_t backupTime = 0;     // when the restored backup was taken
+        int backupGeneration = 0;       // which generation was restored (0 the newest)
+        bool emptied = false;           // the file was there but held no store
     };
 
     // Opens (or creates) the store in the file at path, restoring the backup when the file is
@@ -51,10 +56,15 @@ public:
     // application names its own; 0 is none).
     static Result<std::unique_ptr<KeyValueStore>> open(const std::string& path,
                                                        int32_t applicationId = 0);
-    // A store that lives in memory only: the fallback when the data folder cannot be written.
-    static std::unique_ptr<KeyValueStore> openInMemory();
+    // A store that lives in memory only: the fallback when the data folder cannot be written;
+    // reason says why, for the player to be told (unusableReason()).
+    static std::unique_ptr<KeyValueStore> openInMemory(std::string reason = {});
+    // Opens a store file to read it only (a backup, to look at what it holds); writes fail.
+    static Result<std::unique_ptr<KeyValueStore>> openReadOnly(const std::string& path,
+                                                               int32_t applicationId = 0);
     // What start-up uses: the store in folder/fileName, or, when it cannot be opened at all,
-    // an in-memory store and a log line, so the game still runs (without keeping progress).
+    // an in-memory store and a log line, so the game still runs (without keeping progress);
+    // inMemory() and unusableReason() then tell it.
     static constexpr const char* fileName = "store.db";
     static std::unique_ptr<KeyValueStore> openInFolder(const std::string& folder,
                                                        int32_t applicationId = 0);
@@ -81,8 +91,9 @@ public:
     std::vector<std::string> keysWithPrefix(std::string_view prefix) const;
 
     // Writes a complete copy of the committed store to backupPathFor(path()), replacing the
-    // previous one whole, so a kill leaves the old copy or the new one. Refused inside a
-    // transaction; an in-memory store has nothing to keep and succeeds.
+    // previous one whole, so a kill leaves the old copy or the new one; the previous copies move
+    // down one generation first (backupPathFor(path(), 1), then 2; the oldest goes). Refused
+    // inside a transaction; an in-memory store has nothing to keep and succeeds.
     Status backUp();
     // The same copy, taken on a thread of its own through a second connection, so the caller
     // goes on at once: it holds the state last committed when it starts, never this
@@ -93,8 +104,16 @@ public:
     Status backUpInBackground();
     // Waits for the background backup, if one runs; its outcome (success when there was none).
     Status waitForBackup();
-    static std::string backupPathFor(const std::string& path) { return path + ".backup"; }
+    static constexpr int backupGenerations = 3;
+    // The newest backup is generation 0.
+    static std::string backupPathFor(const std::string& path, int generation = 0) {
+        return generation == 0 ? path + ".backup" : path + ".backup." + std::to_string(generation);
+    }
     const Repair& repair() const { return repair_; }
+    // The backup of the given generation, opened to read only.
+    Result<std::unique_ptr<KeyValueStore>> openBackup(int generation = 0) const {
+        return openReadOnly(backupPathFor(path_, generation), applicationId_);
+    }
 
     // A group of changes that reaches the file as one. Destroyed without commit(), it rolls back.
     class Transaction {
@@ -117,11 +136,15 @@ public:
     bool inTransaction() const { return depth_ > 0; }
 
     const std::string& path() const { return path_; }
+    bool inMemory() const { return path_ == ":memory:"; }
+    // Why an in-memory store stands in for the file (empty when none was asked for).
+    const std::string& unusableReason() const { return unusableReason_; }
 
 private:
     struct Statements;
     KeyValueStore(sqlite3* db, std::string path);
     Status prepare(int32_t applicationId);
+    Status prepareStatements();
     Status exec(const char* sql);
     Status write(sqlite3_stmt* statement);
     Status endTransaction(int depth, bool commit);
@@ -131,6 +154,9 @@ private:
     std::string path_;
     int depth_ = 0;
     Repair repair_;
+    std::string unusableReason_;
+    bool readOnly_ = false;
+    int32_t applicationId_ = 0;
     std::thread backup_;
     Status backupOutcome_;  // written by backup_ only, read after it is joined
 };

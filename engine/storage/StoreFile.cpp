@@ -82,6 +82,11 @@ std::string inspect(sqlite3* db, int& code, int32_t applicationId) {
     return {};
 }
 
+bool holdsNothing(sqlite3* db) {
+    const Probe tables = probe(db, "SELECT count(*) FROM sqlite_master");
+    return tables.code == SQLITE_OK && tables.number == 0;
+}
+
 std::string setAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::string base = path + ".damaged-" + timeStamp();
@@ -102,7 +107,8 @@ std::string setAside(const std::string& path) {
     return target;
 }
 
-Status copyDatabase(sqlite3* source, const std::string& path) {
+Status copyDatabase(sqlite3* source, const std::string& path,
+                    const std::function<Status()>& beforePlacing) {
     const std::string temp = files::temporaryNameFor(path);
     sqlite3* copy = nullptr;
     auto fail = [&](const std::string& why) -> Status {
@@ -132,6 +138,8 @@ Status copyDatabase(sqlite3* source, const std::string& path) {
     const int closed = sqlite3_close(copy);
     copy = nullptr;
     if (closed != SQLITE_OK) return fail(sqlite3_errstr(closed));
+    if (beforePlacing)
+        if (Status ready = beforePlacing(); !ready) return fail(ready.message());
     if (Status placed = files::replaceWith(temp, path); !placed)
         return Error{"store: " + placed.message()};
     return {};

@@ -62,8 +62,9 @@ TEST_F(CreatureSkinTest, TheSlotsSkinIsTakenAsItIs) {
     EXPECT_EQ(skin.texture->getPixel(100, 100), (Color32{10, 20, 30, 255}));
 }
 
-// A skin that cannot be used is painted again from the record, and the file stays as it was.
-TEST_F(CreatureSkinTest, AMissingOrDamagedSkinIsPaintedFromTheRecord) {
+// A skin that cannot be used is painted again from the record, and written back for a slot that
+// exists, so the next start finds it; a creature still being made (no slot yet) keeps its file.
+TEST_F(CreatureSkinTest, AMissingOrDamagedSkinIsPaintedFromTheRecordAndKept) {
     struct Case {
         const char* what;
         std::function<void(const std::string&)> make;
@@ -85,28 +86,37 @@ TEST_F(CreatureSkinTest, AMissingOrDamagedSkinIsPaintedFromTheRecord) {
          }},
     };
     const eng::Texture& pattern = *content::skinPatterns()[2];
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string path = Progress::TexturePath();
-        fs::remove(path);
-        c.make(path);
-        const auto before = eng::files::readWhole(path);
-        const content::CreatureSkin skin = content::loadCreatureSkin();
-        EXPECT_TRUE(skin.repainted);
-        EXPECT_FALSE(skin.reason.empty());
-        ASSERT_EQ(skin.texture->width(), 512);
-        ASSERT_EQ(skin.texture->height(), 512);
-        for (int y : {0, 137, 511})
-            for (int x : {0, 260, 511})
-                EXPECT_EQ(skin.texture->getPixel(x, y),
-                          SkinPaint::RecolorPixel(pattern.getPixel(x, y), colors))
-                    << x << "," << y;
-        const auto after = eng::files::readWhole(path);
-        EXPECT_EQ(before.ok(), after.ok());
-        if (before && after) {
-            EXPECT_EQ(before.value(), after.value()) << "the file is left alone";
+    for (const bool slotExists : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (slotExists ? ", of a slot" : ", of no slot yet"));
+            if (slotExists) ASSERT_TRUE(store->setInt("3a", 0).ok());
+            const std::string path = Progress::TexturePath();
+            fs::remove(path);
+            c.make(path);
+            const auto before = eng::files::readWhole(path);
+            const content::CreatureSkin skin = content::loadCreatureSkin();
+            EXPECT_TRUE(skin.repainted);
+            EXPECT_FALSE(skin.reason.empty());
+            ASSERT_EQ(skin.texture->width(), 512);
+            ASSERT_EQ(skin.texture->height(), 512);
+            for (int y : {0, 137, 511})
+                for (int x : {0, 260, 511})
+                    EXPECT_EQ(skin.texture->getPixel(x, y),
+                              SkinPaint::RecolorPixel(pattern.getPixel(x, y), colors))
+                        << x << "," << y;
+            const auto after = eng::files::readWhole(path);
+            if (slotExists) {
+                auto kept = eng::png::load(path);
+                ASSERT_TRUE(kept.ok()) << kept.message();
+                EXPECT_EQ(kept->width, 512);
+                EXPECT_FALSE(content::loadCreatureSkin().repainted) << "the kept skin is used";
+                continue;
+            }
+            EXPECT_EQ(before.ok(), after.ok());
+            if (before && after) {
+                EXPECT_EQ(before.value(), after.value()) << "the file is left alone";
+            }
         }
-    }
 }
 
 TEST_F(CreatureSkinTest, AnUnknownPatternNumberPaintsTheFirstPattern) {

@@ -1,6 +1,7 @@
 // The body-shape editor's slider and controller, on a bare body of nine bones.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/World.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/IoFaults.hpp"
 #include "engine/storage/Png.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "record/Progress.hpp"
@@ -250,3 +252,49 @@ TEST_F(BodyShapeTest, ASkinThatCannotBeWrittenIsReportedNotFatal) {
 }
 
 }  // namespace
+
+// Next on a full or failing disk, failing at each of its steps in turn: shape and food are
+// stored together or not at all, and when not, the player is told.
+TEST_F(BodyShapeTest, NextOnAFailingDiskStoresShapeAndFoodTogetherOrNotAtAllAndSaysSo) {
+    namespace faults = eng::io_faults;
+    faults::installInSqlite();
+    reopen();
+    std::vector<std::string> told;
+    controller->tell = [&told](const std::string& message) { told.push_back(message); };
+    eng::SceneObject& plant = runner.world().create("Plant");
+    Progress::id = 2;
+    auto stored = [this] {
+        std::string shape;
+        for (int i = 0; i < 9; ++i)
+            shape += std::to_string(store->getFloat("2bs" + std::to_string(i))).substr(0, 4) + " ";
+        return shape + "food " + std::to_string(store->getInt("2ft"));
+    };
+    auto next = [&](int failAt) {
+        for (int i = 0; i < 9; ++i)
+            ASSERT_TRUE(store->setFloat("2bs" + std::to_string(i), 0.5f).ok());
+        ASSERT_TRUE(store->setInt("2ft", 0).ok());
+        told.clear();
+        controller->nameOfFoodType.clear();
+        controller->ChangeFoodType(plant.node());
+        dragTo(4, 0);
+        Scene::current = SceneName::BodyShapeEditor;
+        faults::arm(failAt, failAt % 2 ? ENOSPC : EIO);
+        controller->ApplyChanges();
+    };
+    const std::string before = "0.50 0.50 0.50 0.50 0.50 0.50 0.50 0.50 0.50 food 0";
+    const std::string after = "1.00 1.00 1.00 1.00 0.75 1.00 1.00 1.00 1.00 food 1";
+    next(0);
+    const int steps = faults::disarm();
+    ASSERT_EQ(stored(), after);
+    ASSERT_GT(steps, 0);
+    for (int n = 1; n <= steps; ++n) {
+        next(n);
+        EXPECT_TRUE(faults::fired());
+        faults::disarm();
+        reopen();
+        const std::string now = stored();
+        EXPECT_TRUE(now == before || now == after) << "step " << n << ": " << now;
+        if (now == before) EXPECT_EQ(told.size(), 1u) << "step " << n;
+        EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    }
+}

@@ -19,16 +19,26 @@
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/storage/Png.hpp"
 #include "menu/MainMenu.hpp"
 
 namespace {
+
+// A skin the gallery takes as it is, told apart by its colour: the picture of creature n.
+std::string markedSkin(int n) {
+    eng::Image image{512, Info::textureHeight, {}};
+    image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 255);
+    for (size_t k = 0; k < image.rgba.size(); k += 4)
+        image.rgba[k] = static_cast<uint8_t>(40 * n);
+    auto bytes = eng::png::encode(image);
+    return bytes.ok() ? std::string(bytes.value().begin(), bytes.value().end()) : "";
+}
 
 struct MainMenuTest : RecordFixture {
     eng::HeadlessRunner runner{eng::HeadlessRunner::everySystem};
     int quits = 0;
 
-    // n creatures in slots 0..n-1, each with the skin file "skinN" (not a picture: the gallery
-    // paints such a one from its record).
+    // n creatures in slots 0..n-1, each with the skin markedSkin(N).
     void saveCreatures(int n) {
         for (int slot = 0; slot < n; ++slot) {
             Progress::id = slot;
@@ -37,7 +47,7 @@ struct MainMenuTest : RecordFixture {
             Progress::improvementInfos = r.improvementInfos;
             Progress::points = slot;
             Progress::Save(content::sampleCreatureColors(), 0);
-            ASSERT_TRUE(eng::files::writeWhole(skin(slot), "skin" + std::to_string(slot)).ok());
+            ASSERT_TRUE(eng::files::writeWhole(skin(slot), markedSkin(slot)).ok());
         }
         ASSERT_TRUE(store->setInt("Control", 1).ok());
     }
@@ -173,8 +183,8 @@ TEST_F(MainMenuTest, RemovingACreatureRenumbersTheGalleryAndTheSkins) {
     std::vector<int> shown = slots(m);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<int>{0, 1}));
-    EXPECT_EQ(read(skin(0)), "skin1");
-    EXPECT_EQ(read(skin(1)), "skin2");
+    EXPECT_TRUE(read(skin(0)) == markedSkin(1));
+    EXPECT_TRUE(read(skin(1)) == markedSkin(2));
     EXPECT_FALSE(eng::files::exists(skin(2)));
     EXPECT_FALSE(store->hasKey("2a"));
     EXPECT_EQ(store->getInt("0pt"), 1);
@@ -185,8 +195,17 @@ TEST_F(MainMenuTest, RemovingACreatureRenumbersTheGalleryAndTheSkins) {
 // a tap on the creature of slot 0, Remove.
 TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "hatchling-menu-command-test";
-    fs::remove_all(dir);
+    // A folder of this process's own: another run of the tests may be at the same place.
+    std::string pattern = (fs::temp_directory_path() / "hatchling-menu-command-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    struct Cleanup {
+        fs::path path;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } cleanup{dir};
     eng::AppConfig config = content::gameConfig();
     config.dataDir = (dir / "data").string();
     {
@@ -197,9 +216,7 @@ TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
             Progress::points = 10 + slot;
             Progress::id = slot;
             Progress::Save(content::sampleCreatureColors(), 0);
-            ASSERT_TRUE(
-                eng::files::writeWhole(Progress::TexturePath(), "skin" + std::to_string(slot))
-                    .ok());
+            ASSERT_TRUE(eng::files::writeWhole(Progress::TexturePath(), markedSkin(slot)).ok());
         }
         ASSERT_TRUE(services.store().setInt("Control", 1).ok());
     }
@@ -230,8 +247,8 @@ TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
         auto bytes = eng::files::readWhole(config.dataDir + "/" + std::to_string(slot) + ".png");
         return bytes.ok() ? std::string(bytes.value().begin(), bytes.value().end()) : "";
     };
-    EXPECT_EQ(skinOf(0), "skin1");
-    EXPECT_EQ(skinOf(1), "skin2");
+    EXPECT_TRUE(skinOf(0) == markedSkin(1));
+    EXPECT_TRUE(skinOf(1) == markedSkin(2));
     EXPECT_FALSE(fs::exists(dir / "data" / "2.png"));
     Progress::UseStore(nullptr);
 }

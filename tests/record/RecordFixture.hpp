@@ -54,7 +54,7 @@ struct RecordFixture : ::testing::Test {
         return out;
     }
     // Files that neither the store nor a slot needs: anything but the store, its WAL files and
-    // backup, and the skins of the existing slots.
+    // backups, and the skins of the existing slots.
     std::vector<std::string> litter() const {
         int slots = 0;
         while (store->hasKey(std::to_string(slots) + "a"))
@@ -63,7 +63,8 @@ struct RecordFixture : ::testing::Test {
         for (auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
             bool needed = name == "store.db" || name == "store.db-wal" || name == "store.db-shm" ||
-                          name == "store.db.backup";
+                          name == "store.db.backup" || name == "store.db.backup.1" ||
+                          name == "store.db.backup.2";
             for (int slot = 0; slot < slots && !needed; ++slot)
                 needed = name == std::to_string(slot) + ".png";
             if (!needed) out.push_back(name);

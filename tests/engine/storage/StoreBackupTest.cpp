@@ -107,7 +107,9 @@ TEST(StoreBackup, InTheBackgroundItIsOneCommittedStateAndTheStoreWaitsForIt) {
         ASSERT_TRUE(store->setString("last", "kept").ok());
         ASSERT_TRUE(store->backUpInBackground().ok());
     }  // the store's end waits for the copy
-    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"store.db", "store.db.backup"}));
+    // Two backups: the newest and the one before it, a generation down.
+    EXPECT_EQ(namesIn(dir),
+              (std::vector<std::string>{"store.db", "store.db.backup", "store.db.backup.1"}));
     {
         auto copy = openStore(dir.file("store.db.backup"));
         ASSERT_TRUE(copy);
