@@ -78,7 +78,7 @@ leg 1 $game --input-script "$first" --frames 560
 # or still running at the frame bound) is played again with the next seed, up to three times.
 won=0
 for try in 0 1 2; do
-    leg 2 any --stage 0 --seed $((seed + try)) --autoplay --autoplay-editor --frames 9000
+    leg 2 any --stage 0 --seed $((seed + try)) --autoplay --autoplay-omniscient --autoplay-editor --frames 9000
     if grep -q '"outcome": "won"' "$reports/play-through-2.json" &&
         grep -q "^  \"scene\": $editor," "$reports/play-through-2.json"; then
         echo "play-through: leg 2 won stage 0 and reached scene $editor"
