@@ -51,7 +51,6 @@ const std::vector<ShopRow>& defaultShopStrategy() {
         {A::Upgrade, "Wing", W::Always, ""},
         {A::Upgrade, "Wing", W::Always, ""},
         {A::Upgrade, "Wing", W::Always, ""},
-        {A::Upgrade, "Wing", W::Always, ""},
     };
     return table;
 }
