@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Turns the JSON lines of campaign runs (scripts/campaign.sh, one file per seed) into a balance
 report: OUTDIR/balance.md with a summary per seed and a table per stage, and PNG plots of the
 difficulty curve: tries and frames per stage, causes of death per stage, points and purchases
@@ -6,7 +6,8 @@ over the campaign.
 
     scripts/balance-report.py OUTDIR CAMPAIGN.jsonl...
 
-Lines that do not parse are skipped with a warning; a file without lines is left out.
+Lines that do not parse are skipped with a warning; a file without lines is left out. It runs
+with Debian's python3 and python3-matplotlib (scripts/setup.sh installs them).
 """
 
 import collections
@@ -81,7 +82,8 @@ def write_markdown(out, runs):
         "spends the points between stages and a stage is tried up to its bound of tries. "
         f"Minutes are of play at {FPS} frames per second."
     )
-    lines += ["", "| seed | stage reached | stages won | tries | frames | minutes | ended |",
+    lines += ["", "Stages are numbered 0 to 79, as --stage takes them.", "",
+              "| seed | last stage played | stages won | tries | frames | minutes | ended |",
               "|---|---|---|---|---|---|---|"]
     for s in seeds:
         m = summary(runs[s])
@@ -96,7 +98,8 @@ def write_markdown(out, runs):
         lines.append(f"Seed {s} bought, in order: " + (", ".join(m["bought"]) or "nothing") + ".")
     lines += ["", "## Stage by stage", "",
               "Tries per seed (a dash: not reached), frames of each seed's tries, the causes "
-              "of the defeats and what the editor bought before the stage.", ""]
+              "of the defeats, what the editor bought before the stage (over all seeds), and "
+              "each seed's health and size level at the end of its last try.", ""]
     lines.append("| stage | tries | wins | frames | causes of defeat | bought before | health, size at the end |")
     lines.append("|---|---|---|---|---|---|---|")
     stages = sorted({t["stage"] for s in seeds for t in runs[s]})
@@ -120,8 +123,10 @@ def write_markdown(out, runs):
                 if h is not None:
                     ends.append(f"{h:.0f}/{mh:.0f}, {sz}")
         cause_text = ", ".join(f"{c} {n}" for c, n in causes.most_common()) or "-"
+        counted = collections.Counter(bought)
+        bought_text = ", ".join(b if n == 1 else f"{b} x{n}" for b, n in counted.items()) or "-"
         lines.append(f"| {st} | {' '.join(tries)} | {wins} | {' '.join(frames)} | {cause_text} | "
-                     f"{', '.join(bought) or '-'} | {'; '.join(ends) or '-'} |")
+                     f"{bought_text} | {'; '.join(ends) or '-'} |")
     lines.append("")
     lines.append("Plots: tries-frames.png, causes.png, points-purchases.png.")
     with open(os.path.join(out, "balance.md"), "w", encoding="utf-8") as f:
