@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animation.hpp"
 #include "engine/core/Core.hpp"
+#include "engine/core/Random.hpp"
 
 // Small stateless helpers: bit fields, half-to-even rounding, vector conversions, node children,
 // shuffling and sub-arrays.
@@ -53,11 +54,18 @@ struct Extension {
     static void Play(const std::vector<eng::Animation*>& animations, std::string_view name);
     static void PlayQueued(const std::vector<eng::Animation*>& animations, std::string_view name);
 
-    // Fisher–Yates with a generator of its own, seeded from the clock, so the shared random
-    // source is not disturbed.
+    // Fisher–Yates. In a seeded run it draws from the world's stream, so the run repeats; an
+    // unseeded one shuffles with a generator of its own, seeded from the clock, and leaves the
+    // stream undisturbed.
     template <class T>
-    static void Shuffle(std::vector<T>& list) {
+    static void Shuffle(std::vector<T>& list, eng::Random& random) {
         if (list.size() < 2) return;
+        if (random.seeded()) {
+            for (size_t n = list.size(); n >= 2; --n)
+                std::swap(list[static_cast<size_t>(random.range(0, static_cast<int>(n)))],
+                          list[n - 1]);
+            return;
+        }
         std::mt19937 generator(static_cast<uint32_t>(
             std::chrono::high_resolution_clock::now().time_since_epoch().count()));
         for (size_t n = list.size(); n >= 2; --n) {

@@ -39,35 +39,35 @@ glm::vec3 Main::GetMouseWorldPosition() {
     return p;
 }
 
-bool Main::RandomBool() {
-    return Random::value() > 0.5f;
+bool Main::RandomBool(eng::Random& random) {
+    return random.value() > 0.5f;
 }
 
-int Main::RandomSign() {
-    return Random::value() > 0.5f ? -1 : 1;
+int Main::RandomSign(eng::Random& random) {
+    return random.value() > 0.5f ? -1 : 1;
 }
 
-glm::vec2 Main::RandomNormalizedVector2() {
-    const float r1 = Random::value();
-    const float r2 = Random::value();
-    const float r3 = Random::value();
+glm::vec2 Main::RandomNormalizedVector2(eng::Random& random) {
+    const float r1 = random.value();
+    const float r2 = random.value();
+    const float r3 = random.value();
     const float s2 = r2 > 0.5f ? -1.0f : 1.0f;
     const float s3 = r3 > 0.5f ? -1.0f : 1.0f;
     return {r1 * s2, (1.0f - r1) * s3};
 }
 
-glm::vec3 Main::RandomNormalizedVector3() {
-    const glm::vec2 v = RandomNormalizedVector2();
+glm::vec3 Main::RandomNormalizedVector3(eng::Random& random) {
+    const glm::vec2 v = RandomNormalizedVector2(random);
     return {v.x, v.y, 0.0f};
 }
 
-glm::vec3 Main::RandomVector3(int range) {
-    return RandomVector3(range, range);
+glm::vec3 Main::RandomVector3(eng::Random& random, int range) {
+    return RandomVector3(random, range, range);
 }
 
-glm::vec3 Main::RandomVector3(int x, int y) {
-    const int a = Random::range(-x, x + 1);
-    const int b = Random::range(-y, y + 1);
+glm::vec3 Main::RandomVector3(eng::Random& random, int x, int y) {
+    const int a = random.range(-x, x + 1);
+    const int b = random.range(-y, y + 1);
     return {float(a), float(b), 0.0f};
 }
 

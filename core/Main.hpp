@@ -23,13 +23,14 @@ struct Main {
     // The pointer's screen position as a world point of the main camera, with z = 0.
     static glm::vec3 GetMouseWorldPosition();
 
-    static bool RandomBool();
-    static int RandomSign();
+    // Random values draw from the stream given, the world's in play, so a seeded run repeats.
+    static bool RandomBool(eng::Random& random);
+    static int RandomSign(eng::Random& random);
     // |x| + |y| = 1: not a unit vector.
-    static glm::vec2 RandomNormalizedVector2();
-    static glm::vec3 RandomNormalizedVector3();
-    static glm::vec3 RandomVector3(int range);
-    static glm::vec3 RandomVector3(int x, int y);
+    static glm::vec2 RandomNormalizedVector2(eng::Random& random);
+    static glm::vec3 RandomNormalizedVector3(eng::Random& random);
+    static glm::vec3 RandomVector3(eng::Random& random, int range);
+    static glm::vec3 RandomVector3(eng::Random& random, int x, int y);
 
     // The angle about z, in degrees, that turns a body's local -y along direction.
     static float CalculateRotation(glm::vec2 direction);

@@ -1,5 +1,7 @@
 #include "core/Music.hpp"
 
+#include <algorithm>
+
 #include "core/Library.hpp"
 
 void Music::awake() {
@@ -30,14 +32,18 @@ void Music::TakePendingMusics() {
 void Music::Play(SceneName sceneName) {
     eng::AudioClipPtr clip;
     if (sceneName == SceneName::Game) {
+        // Exactly one draw whatever the songs are, so a run with sound and one without (whose
+        // songs may not exist) take the same numbers from the world's stream after it.
+        const float pick = world().random().value();
         TakePendingMusics();
         if (musics.empty()) return;  // nothing to choose: the current music goes on
         if (playedMusic.size() != musics.size()) RestartSongsRegister();
         const int count = static_cast<int>(musics.size());
-        int index;
-        do {
-            index = eng::Random::range(0, count);
-        } while (playedMusic[static_cast<size_t>(index)]);
+        const int unplayed = count - amountOfPlayedSongs;
+        int skip = std::min(static_cast<int>(pick * static_cast<float>(unplayed)), unplayed - 1);
+        int index = 0;
+        for (;; ++index)
+            if (!playedMusic[static_cast<size_t>(index)] && skip-- == 0) break;
         playedMusic[static_cast<size_t>(index)] = true;
         if (++amountOfPlayedSongs == count) RestartSongsRegister();
         clip = musics[static_cast<size_t>(index)];

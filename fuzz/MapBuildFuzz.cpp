@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    eng::Random::seed(1);
     eng::World world;
+    world.random().seed(1);
     world.addSystem(std::make_unique<eng::Physics2D>(world));
     eng::SceneObject& root = world.create("Map");
     auto& creator = world.create("MapCreator").addComponent<MapCreator>();

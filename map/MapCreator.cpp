@@ -89,7 +89,7 @@ void MapCreator::CreateEnvironment(const MapText& text) {
         for (const glm::ivec2 cell : group.cells) {
             eng::Node& node = w.instantiate(*tmpl, map.get()).node();
             node.setPosition(CellCentre(cell));
-            node.setRotation(eng::eulerToQuat({0.0f, 0.0f, eng::Random::value() * 360.0f}));
+            node.setRotation(eng::eulerToQuat({0.0f, 0.0f, world().random().value() * 360.0f}));
             Map::Set(cell.x, cell.y, static_cast<uint8_t>(GridType::Terrain));
         }
     }

@@ -27,7 +27,7 @@ glm::vec3 MainMenu::PickSpot() const {
     auto* physics = world().system<eng::Physics2D>();
     glm::vec3 spot{0, 0, 0};
     for (int attempt = 0; attempt < spotTries; ++attempt) {
-        spot = {eng::Random::range(spotMinX, spotMaxX), eng::Random::range(spotMinY, spotMaxY), 0};
+        spot = {world().random().range(spotMinX, spotMaxX), world().random().range(spotMinY, spotMaxY), 0};
         if (!physics || !physics->overlapPoint({spot.x, spot.y})) return spot;
     }
     spdlog::info("menu: the gallery floor is crowded; a creature starts where it may overlap");

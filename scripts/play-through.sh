@@ -11,7 +11,8 @@
 #
 #   scripts/play-through.sh DATA_DIR
 #
-# HATCHLING_BIN names the executable (default build/bin/hatchling); SEED the autoplay's seed.
+# HATCHLING_BIN names the executable (default build/bin/hatchling); SEED the runs' seed (each
+# leg is seeded, so the whole flow repeats exactly).
 set -euo pipefail
 
 [[ $# -eq 1 ]] || { echo "usage: scripts/play-through.sh DATA_DIR" >&2; exit 2; }
@@ -70,24 +71,14 @@ first="$reports/play-through-1.txt"
     shifted "$data_scripts/body-shape-play.txt" 80
     shifted "$data_scripts/editor-play.txt" 200
 } >"$first"
-leg 1 $game --input-script "$first" --frames 560
+leg 1 $game --seed "$seed" --input-script "$first" --frames 560
 [[ -f "$data/0.png" ]] || { echo "play-through: no skin was saved for slot 0" >&2; exit 1; }
 
-# The autoplay wins stage 0 for most seeds within 7000 frames, but not for all, and a run
-# can take another path from the same seed (a sanitizer build did): a stage not won (lost,
-# or still running at the frame bound) is played again with the next seed, up to three times.
-won=0
-for try in 0 1 2; do
-    leg 2 any --stage 0 --seed $((seed + try)) --autoplay --autoplay-omniscient --autoplay-editor --frames 9000
-    if grep -q '"outcome": "won"' "$reports/play-through-2.json" &&
-        grep -q "^  \"scene\": $editor," "$reports/play-through-2.json"; then
-        echo "play-through: leg 2 won stage 0 and reached scene $editor"
-        won=1
-        break
-    fi
-    echo "play-through: the autoplay did not win stage 0 with seed $((seed + try))"
-done
-[[ $won -eq 1 ]] || { echo "play-through: the autoplay did not win stage 0" >&2; exit 1; }
+# A seeded run repeats exactly, so one seed wins stage 0 every time, in every build.
+leg 2 $editor --stage 0 --seed "$seed" --autoplay --autoplay-omniscient --autoplay-editor --frames 9000
+grep -q '"outcome": "won"' "$reports/play-through-2.json" ||
+    { echo "play-through: the autoplay did not win stage 0 with seed $seed" >&2; exit 1; }
+echo "play-through: leg 2 won stage 0"
 
-leg 3 $menu --editor --input-script "$data_scripts/play-through/editor-to-menu.txt" --frames 60
+leg 3 $menu --seed "$seed" --editor --input-script "$data_scripts/play-through/editor-to-menu.txt" --frames 60
 echo "play-through: the flow reached its end"

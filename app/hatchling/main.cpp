@@ -16,6 +16,7 @@
 #include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
+#include "content/startup/Replay.hpp"
 #include "content/ui/NoticeWindow.hpp"
 #include "core/Scene.hpp"
 #include "engine/app/App.hpp"
@@ -25,6 +26,15 @@
 #include "record/Progress.hpp"
 
 int main(int argc, char** argv) {
+    // A replay is the recorded run's own start arguments, run headless on the recording.
+    std::vector<std::string> args = content::argumentsOf(argc, argv);
+    std::string replayTemp;
+    if (const auto replay = content::replayArguments(args, replayTemp); !replay.error.empty()) {
+        std::fprintf(stderr, "hatchling: --replay: %s\n", replay.error.c_str());
+        return 2;
+    }
+    const content::TemporaryFolder replayFolder(replayTemp);
+
     CLI::App cli{"Hatchling: hatch a creature, shape it, and grow it through 80 stages."};
     eng::AppConfig config = content::gameConfig();
     bool windowed = false;
@@ -43,6 +53,13 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", config.dataDir, "Folder for saves, skins and screenshots");
     cli.add_option("--input-script", config.inputScript, "Replay the input events of this file")
         ->check(CLI::ExistingFile);
+    cli.add_option("--record", config.recordPath,
+                   "Record this session (seed, start arguments, every input and time step) "
+                   "into this file, for --replay");
+    std::string replayPath;
+    cli.add_option("--replay", replayPath,
+                   "Play a recorded session back headless, from a fresh data folder unless "
+                   "--data-dir is given");
     bool offline = false;
     cli.add_flag("--offline", offline, "Behave as if the network were unreachable");
     std::string previewMap;
@@ -120,7 +137,12 @@ int main(int argc, char** argv) {
                  "the editor spends the points and finishes into the stage)")
         ->excludes(stageOpt)
         ->excludes(bodyShapeOpt);
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(content::cliArguments(args));
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    config.recordArgs = content::recordedArguments(args);
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
     content::GameServices services(config, offline);

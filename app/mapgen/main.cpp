@@ -16,7 +16,6 @@
 #include "content/lands/LandList.hpp"
 #include "content/lands/StageLands.hpp"
 #include "core/Engine.hpp"
-#include "engine/core/Random.hpp"
 #include "map/MapText.hpp"
 #include "tools/mapgen/MapFiles.hpp"
 #include "tools/mapgen/MapGenerator.hpp"
@@ -169,10 +168,10 @@ int main(int argc, char** argv) {
                       : quiet ? spdlog::level::warn
                               : spdlog::level::info);
     if (!*seedOpt) seed = std::random_device{}();
-    eng::Random::seed(seed);
 
     const auto started = std::chrono::steady_clock::now();
     MapGenerator generator(size->width, size->height);
+    generator.random.seed(seed);
     const int perLand = range->to - range->from + 1;
     const int total = perLand * static_cast<int>(chosen.size());
     Progress progress(total, !quiet);

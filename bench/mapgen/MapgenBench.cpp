@@ -17,7 +17,7 @@ void BM_ThirtyMaps(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         mapgen::MapGenerator generator(128, 128);
-        eng::Random::seed(seed++);
+        generator.random.seed(seed++);
         for (const auto& land : lands) {
             generator.SetVariables(land.name);
             for (int n = 10; n <= 15; ++n) {

@@ -1,6 +1,7 @@
 #include "content/report/Report.hpp"
 
 #include "content/report/AbilityWitness.hpp"
+#include "content/report/StateFingerprint.hpp"
 
 #include <fmt/format.h>
 #include <cmath>
@@ -137,6 +138,7 @@ Report::Report() {
     add(reportMusic);
     add(reportStore);
     add(reportAbilityEffects);
+    add(reportFingerprint);
 }
 
 JsonObject Report::build(eng::World& world) const {

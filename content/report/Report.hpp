@@ -85,7 +85,8 @@ void reportStage(eng::World& world, JsonObject& out);
 // "chasing" holds each enemy's "chases".
 void reportEnemies(eng::World& world, JsonObject& out);
 // "menu" (null outside the menu): window (the one shown), history, slots (the save slot of each
-// gallery creature, in gallery order), screens (each one's slot and screen point), removing, zoomed, block, options and timeScale.
+// gallery creature, in gallery order), screens (each one's slot and screen point), removing,
+// zoomed, block, options and timeScale.
 void reportMenu(eng::World& world, JsonObject& out);
 
 }  // namespace content

@@ -2,13 +2,18 @@
 
 #include "content/report/AbilityWitness.hpp"
 #include "content/report/Report.hpp"
+#include "content/report/StateFingerprint.hpp"
 #include "engine/app/App.hpp"
 
 namespace content {
 
 int runWithReport(eng::App& app, const std::string& path) {
-    // A run that reports also says what the player's abilities were seen to do.
-    if (!path.empty()) addAbilityWitness(app.world());
+    // A run that reports also says what the player's abilities were seen to do, and what was
+    // alive every 300 frames.
+    if (!path.empty()) {
+        addAbilityWitness(app.world());
+        addStateFingerprint(app.world());
+    }
     const int code = app.run();
     if (path.empty()) return code;
     std::string error;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <random>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -12,8 +13,8 @@
 #include "engine/app/FpsOverlay.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioBackend.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/InputRecorder.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics3d/Physics3D.hpp"
@@ -28,6 +29,20 @@ namespace eng {
 namespace {
 App* runningApp = nullptr;
 constexpr float headlessFrame = 1.0f / 30.0f;
+
+// Without a window the screen is what the input says it is (a script's or a recording's
+// "screen" lines), so the interface lays out and hit-tests at the size the events were made at.
+class ScreenFollowsInput : public System {
+public:
+    ScreenFollowsInput(Input& input, RenderSystem& renderer) : input_(input), renderer_(renderer) {}
+    void beginFrame(World&) override {
+        renderer_.setScreenSize(input_.screenWidth(), input_.screenHeight());
+    }
+
+private:
+    Input& input_;
+    RenderSystem& renderer_;
+};
 }  // namespace
 
 struct App::Window {
@@ -102,8 +117,10 @@ App* App::current() {
 
 App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir(config_)) {
     runningApp = this;
-    if (config_.seed) Random::seed(*config_.seed);
     world_ = std::make_unique<World>();
+    // A recorded session must replay, so it always runs seeded.
+    if (!config_.recordPath.empty() && !config_.seed) config_.seed = std::random_device{}();
+    if (config_.seed) world_->random().seed(*config_.seed);
 
     std::unique_ptr<RenderBackend> backend;
     if (!config_.headless) {
@@ -126,6 +143,7 @@ App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir
         config_.headless ? makeNullAudioBackend() : openSdlAudioBackend())));
     renderer_ = static_cast<RenderSystem*>(&world_->addSystem(
         std::make_unique<RenderSystem>(std::move(backend), config_.width, config_.height)));
+    if (!window_) world_->addSystem(std::make_unique<ScreenFollowsInput>(*input_, *renderer_));
     ui_ = static_cast<ui::UiSystem*>(&world_->addSystem(std::make_unique<ui::UiSystem>()));
     renderer_->addOverlay(ui_);
     if (window_) {
@@ -143,11 +161,28 @@ App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir
         else
             error_ = "input script: " + parsed.error;
     }
+    if (!config_.recordPath.empty() && error_.empty()) {
+        // The screen the session starts on, so a replay lays out as the person saw it.
+        std::vector<std::string> args = config_.recordArgs;
+        args.push_back("--size");
+        args.push_back(std::to_string(input_->screenWidth()) + "x" +
+                       std::to_string(input_->screenHeight()));
+        std::string why;
+        recorder_ = InputRecorder::open(config_.recordPath, *config_.seed, args, why);
+        if (recorder_)
+            input_->setRecorder(recorder_.get());
+        else
+            error_ = "record: " + why;
+    }
     if (config_.showFps) addFpsOverlay(*world_);
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 App::~App() {
+    if (recorder_) {
+        input_->setRecorder(nullptr);
+        recorder_->finish();
+    }
     // The world's objects may still talk to the systems while they go: free it before SDL.
     world_.reset();
     window_.reset();
@@ -245,7 +280,12 @@ bool App::frame() {
         renderer_->setScreenSize(s.x, s.y);
         input_->setScreenSize(s.x, s.y);
     }
-    world_->step(paced ? static_cast<float>(elapsed) : headlessFrame);
+    float step = paced ? static_cast<float>(elapsed) : headlessFrame;
+    // A recorded session replays with the steps it was played with.
+    if (!paced)
+        if (const auto scripted = input_->scriptedTimeStep()) step = *scripted;
+    if (recorder_) recorder_->step(step);
+    world_->step(step);
     ++framesRun_;
 
     if (screenshotRequested_) {

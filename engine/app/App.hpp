@@ -14,6 +14,7 @@ namespace ui {
 class UiSystem;
 }
 class Physics2D;
+class InputRecorder;
 
 // The running game: window and GL context (or none, headless), the world with its systems in
 // frame order (Input, Physics2D, Audio, RenderSystem, UiSystem) and the main loop. Content
@@ -72,6 +73,7 @@ private:
     std::string error_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<InputRecorder> recorder_;  // --record
     Input* input_ = nullptr;
     Audio* audio_ = nullptr;
     RenderSystem* renderer_ = nullptr;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +26,11 @@ struct AppConfig {
     std::optional<uint32_t> seed;
     std::string dataDir;      // empty: $XDG_DATA_HOME/<folderName> (or ~/.local/share/...)
     std::string inputScript;  // a scripted input file replayed from the first frame
+    // Where to record the session (every input event and time step) as an input script; the
+    // header holds the seed (drawn now when none was given) and recordArgs, the start
+    // arguments a replay needs.
+    std::string recordPath;
+    std::vector<std::string> recordArgs;
     float targetFps = 30;     // the loop never runs faster, vsync or not
     bool vsync = false;       // wait for the display's refresh (adaptive when it has it)
     bool preferGles = false;  // try an OpenGL ES 3.0 context before desktop GL 3.3 core

@@ -1,23 +1,18 @@
 #include "engine/core/Random.hpp"
 
-#include <random>
-
 namespace eng {
-namespace {
 
-std::mt19937& engine() {
-    static std::mt19937 e{std::random_device{}()};
-    return e;
-}
+Random::Random() : engine_(std::random_device{}()) {}
 
-}  // namespace
+Random::Random(uint32_t s) : engine_(s), seeded_(true) {}
 
 void Random::seed(uint32_t s) {
-    engine().seed(s);
+    engine_.seed(s);
+    seeded_ = true;
 }
 
 uint32_t Random::nextU32() {
-    return static_cast<uint32_t>(engine()());
+    return static_cast<uint32_t>(engine_());
 }
 
 float Random::value() {

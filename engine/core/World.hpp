@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ActiveLists.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/System.hpp"
@@ -91,6 +92,9 @@ public:
         return nullptr;
     }
 
+    // --- the world's one random stream: seed it (--seed, tests) for a run that repeats
+    Random& random() { return random_; }
+
     // --- time and frames
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -135,6 +139,7 @@ private:
     void purgeStaleTimers();
 
     Time time_;
+    Random random_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneObject>> live_;
     std::vector<std::unique_ptr<SceneObject>> templates_;

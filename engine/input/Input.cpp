@@ -47,7 +47,14 @@ void Input::advance() {
     advancePhases();
     std::vector<InputEvent> events;
     events.swap(pending_);
+    const size_t queued = events.size();
     if (backend_) backend_->poll(backendFrame_++, events);
+    if (recorder_) {
+        std::vector<InputEvent> outside;
+        outside.swap(live_);
+        outside.insert(outside.end(), events.begin() + long(queued), events.end());
+        recorder_->frame({screenWidth_, screenHeight_}, outside);
+    }
     std::vector<InputEvent> later;
     std::vector<int> deferred;  // touches whose remaining events wait for the next frame
     for (const InputEvent& e : events)
@@ -310,6 +317,10 @@ void Input::setScreenSize(int width, int height) {
 
 void Input::queue(InputEvent event) {
     pending_.push_back(std::move(event));
+}
+
+std::optional<float> Input::scriptedTimeStep() const {
+    return backend_ ? backend_->timeStep(backendFrame_) : std::nullopt;
 }
 
 void Input::setBackend(std::unique_ptr<InputBackend> backend) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/System.hpp"
 #include "engine/input/InputBackend.hpp"
 #include "engine/input/InputEvent.hpp"
+#include "engine/input/InputRecorder.hpp"
 #include "engine/input/Key.hpp"
 
 union SDL_Event;
@@ -98,6 +100,11 @@ public:
     // A backend asked every frame in addition to the queued events; nullptr for none.
     void setBackend(std::unique_ptr<InputBackend> backend);
     InputBackend* backend() const { return backend_.get(); }
+    // The time step the backend holds for the frame about to begin (a recorded session).
+    std::optional<float> scriptedTimeStep() const;
+    // Hands every frame's outside input (the SDL events and the backend's) to recorder, not
+    // what the program queues itself; nullptr stops. The recorder outlives its use here.
+    void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
     // Frames since construction (beginFrame / advance calls).
     uint64_t frame() const { return frame_; }
 
@@ -107,6 +114,7 @@ private:
     };
     struct Sdl;  // SDL-side state: open controllers, finger ids, window scale
 
+    void translateSdlEvent(const SDL_Event& event);
     void advancePhases();
     void apply(const InputEvent& e, std::vector<InputEvent>& later, std::vector<int>& deferred);
     void applyTouch(const InputEvent& e, std::vector<InputEvent>& later,
@@ -119,6 +127,8 @@ private:
 
     std::vector<Touch> touches_;
     std::vector<InputEvent> pending_;
+    std::vector<InputEvent> live_;  // this frame's SDL events, for the recorder
+    InputRecorder* recorder_ = nullptr;
     std::unique_ptr<InputBackend> backend_;
     uint64_t backendFrame_ = 0;
     uint64_t frame_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/input/InputEvent.hpp"
@@ -14,6 +15,8 @@ public:
     // Appends the events of the frame that is beginning. frame counts the Input's frames from 0,
     // starting when the backend was attached.
     virtual void poll(uint64_t frame, std::vector<InputEvent>& out) = 0;
+    // The time step the frame must run with, where the backend holds one (a recorded session).
+    virtual std::optional<float> timeStep(uint64_t) const { return std::nullopt; }
     // True once the backend has nothing more to hand out.
     virtual bool finished() const { return false; }
 };

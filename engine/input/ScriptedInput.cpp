@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/storage/Files.hpp"
 
@@ -114,6 +116,11 @@ std::string parseEvent(const std::vector<std::string_view>& w, InputEvent& e) {
         e.name = std::string(w[2]);
         return {};
     }
+    if (kind == "release") {
+        if (n != 2) return "release takes nothing more";
+        e.type = T::ReleaseAll;
+        return {};
+    }
     if (kind == "screen") {
         if (n != 4 || !number(w[2], e.position.x) || !number(w[3], e.position.y) ||
             e.position.x < 1 || e.position.y < 1 || e.position.x != std::floor(e.position.x) ||
@@ -125,10 +132,41 @@ std::string parseEvent(const std::vector<std::string_view>& w, InputEvent& e) {
     return "unknown event \"" + std::string(kind) + "\"";
 }
 
+// A header line of a recording: seed, frames or args. False when the line is not one.
+bool parseHeader(const std::vector<std::string_view>& w, ScriptedInput::Header& header,
+                 std::string& error) {
+    const std::string_view kind = w[0];
+    if (kind == "args") {
+        header.args.assign(w.begin() + 1, w.end());
+        return true;
+    }
+    if (kind != "seed" && kind != "frames") return false;
+    uint64_t value = 0;
+    bool whole = false;
+    if (w.size() == 2) {
+        const auto r = std::from_chars(w[1].data(), w[1].data() + w[1].size(), value);
+        whole = r.ec == std::errc() && r.ptr == w[1].data() + w[1].size();
+    }
+    if (kind == "seed") {
+        if (!whole || value > UINT32_MAX)
+            error = "seed needs a whole number below 2^32";
+        else
+            header.seed = static_cast<uint32_t>(value);
+    } else {
+        if (!whole || value > maxFrame)
+            error = "frames needs a whole number up to 100000000";
+        else
+            header.frames = value;
+    }
+    return true;
+}
+
 }  // namespace
 
 ScriptedInput::ParseResult ScriptedInput::parse(std::string_view text) {
     std::vector<Timed> events;
+    std::vector<Step> steps;
+    Header header;
     size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -142,16 +180,30 @@ ScriptedInput::ParseResult ScriptedInput::parse(std::string_view text) {
         const auto fail = [&](const std::string& why) {
             return ParseResult{nullptr, "line " + std::to_string(lineNumber) + ": " + why};
         };
+        std::string headerError;
+        if (parseHeader(w, header, headerError)) {
+            if (!headerError.empty()) return fail(headerError);
+            continue;
+        }
         uint64_t frame = 0;
         const auto r = std::from_chars(w[0].data(), w[0].data() + w[0].size(), frame);
         if (r.ec != std::errc() || r.ptr != w[0].data() + w[0].size() || frame > maxFrame)
             return fail("a line starts with its frame number (0 to 100000000)");
         if (w.size() < 2) return fail("an event follows the frame number");
+        if (w[1] == "step") {
+            float seconds = 0;
+            if (w.size() != 3 || !number(w[2], seconds, 10.0f) || !(seconds >= 0))
+                return fail("step needs <seconds> from 0 to 10");
+            steps.push_back(Step{frame, seconds});
+            continue;
+        }
         InputEvent e;
         if (std::string error = parseEvent(w, e); !error.empty()) return fail(error);
         events.push_back(Timed{frame, std::move(e)});
     }
-    return ParseResult{std::make_unique<ScriptedInput>(std::move(events)), {}};
+    return ParseResult{
+        std::make_unique<ScriptedInput>(std::move(events), std::move(steps), std::move(header)),
+        {}};
 }
 
 ScriptedInput::ParseResult ScriptedInput::load(const std::string& path) {
@@ -163,9 +215,20 @@ ScriptedInput::ParseResult ScriptedInput::load(const std::string& path) {
     return r;
 }
 
-ScriptedInput::ScriptedInput(std::vector<Timed> events) : events_(std::move(events)) {
+ScriptedInput::ScriptedInput(std::vector<Timed> events, std::vector<Step> steps, Header header)
+    : events_(std::move(events)), steps_(std::move(steps)), header_(std::move(header)) {
     std::stable_sort(events_.begin(), events_.end(),
                      [](const Timed& a, const Timed& b) { return a.frame < b.frame; });
+    std::stable_sort(steps_.begin(), steps_.end(),
+                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
+}
+
+std::optional<float> ScriptedInput::timeStep(uint64_t frame) const {
+    // The last step line at or before the frame holds; of several on one frame, the last.
+    const auto after = std::upper_bound(steps_.begin(), steps_.end(), frame,
+                                        [](uint64_t f, const Step& s) { return f < s.frame; });
+    if (after == steps_.begin()) return std::nullopt;
+    return std::prev(after)->seconds;
 }
 
 void ScriptedInput::poll(uint64_t frame, std::vector<InputEvent>& out) {
@@ -174,7 +237,9 @@ void ScriptedInput::poll(uint64_t frame, std::vector<InputEvent>& out) {
 }
 
 uint64_t ScriptedInput::lastFrame() const {
-    return events_.empty() ? 0 : events_.back().frame;
+    const uint64_t e = events_.empty() ? 0 : events_.back().frame;
+    const uint64_t s = steps_.empty() ? 0 : steps_.back().frame;
+    return std::max(e, s);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +10,10 @@
 
 namespace eng {
 
-// Replays a timed list of input events, for tests and demos. The script is a small text, one
-// event per line; '#' starts a comment, blank lines are skipped. Frames count from 0, the first
-// frame after the script is attached; lines may come in any order, lines of the same frame keep
-// theirs. Positions are screen pixels, origin bottom-left, y up.
+// Replays a timed list of input events, for tests, demos and recorded sessions. The script is a
+// small text, one event per line; '#' starts a comment, blank lines are skipped. Frames count
+// from 0, the first frame after the script is attached; lines may come in any order, lines of the
+// same frame keep theirs. Positions are screen pixels, origin bottom-left, y up.
 //
 //   <frame> touch <id> down|move|up <x> <y>
 //   <frame> touch <id> cancel
@@ -23,6 +24,16 @@ namespace eng {
 //   <frame> axis Horizontal|Vertical <value>     the stick as is (no dead zone), held
 //   <frame> button A|X|Y|B|Back down|up
 //   <frame> screen <width> <height>
+//   <frame> release                              focus lost: everything held lets go
+//   <frame> step <seconds>                       this frame's time step, held until the next
+//                                                step line (a run without one steps 1/30 s)
+//
+// A recording (--record) is a script with a header of lines without a frame number, which a
+// plain script may leave out:
+//
+//   seed <n>                                     the world's random seed of the run
+//   frames <n>                                   how many frames the run lasted
+//   args <word> ...                              the start arguments (words without spaces)
 class ScriptedInput : public InputBackend {
 public:
     struct Timed {
@@ -43,13 +54,31 @@ public:
 
     explicit ScriptedInput(std::vector<Timed> events);
 
+    // The header of a recording; empty where the script has none.
+    struct Header {
+        std::optional<uint32_t> seed;
+        std::optional<uint64_t> frames;
+        std::vector<std::string> args;
+    };
+    struct Step {
+        uint64_t frame;
+        float seconds;
+    };
+
+    explicit ScriptedInput(std::vector<Timed> events, std::vector<Step> steps = {},
+                           Header header = {});
+
     void poll(uint64_t frame, std::vector<InputEvent>& out) override;
+    std::optional<float> timeStep(uint64_t frame) const override;
     bool finished() const override { return next_ >= events_.size(); }
-    // The frame of the last event, or 0 for an empty script.
+    // The frame of the last event or step, or 0 for an empty script.
     uint64_t lastFrame() const;
+    const Header& header() const { return header_; }
 
 private:
     std::vector<Timed> events_;  // sorted by frame, stable
+    std::vector<Step> steps_;    // sorted by frame, stable
+    Header header_;
     size_t next_ = 0;
 };
 

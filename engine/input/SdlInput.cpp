@@ -112,6 +112,12 @@ InputEvent event(InputEvent::Type type) {
 }  // namespace
 
 void Input::handleSdlEvent(const SDL_Event& ev) {
+    const size_t before = pending_.size();
+    translateSdlEvent(ev);
+    if (recorder_) live_.insert(live_.end(), pending_.begin() + long(before), pending_.end());
+}
+
+void Input::translateSdlEvent(const SDL_Event& ev) {
     using T = InputEvent::Type;
     Sdl& s = *sdl_;
     // Window coordinates to our pixels: y flipped, scaled when the drawable is larger (high DPI).

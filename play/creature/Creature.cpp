@@ -131,7 +131,7 @@ void Creature::CreateRemains() {
         piece.node().setPosition({at.x, at.y, 0.0f});
         piece.node().setRotation(glm::quat(1, 0, 0, 0));
         if (auto* rb = piece.getComponent<eng::Rigidbody2D>())
-            rb->setVelocity(Main::RandomNormalizedVector2() * 10.0f);
+            rb->setVelocity(Main::RandomNormalizedVector2(world().random()) * 10.0f);
     }
 }
 

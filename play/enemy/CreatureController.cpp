@@ -92,17 +92,17 @@ bool CreatureController::CreateEnemy() {
     bool found = false;
     glm::vec3 spot{};
     for (int i = 0; i < spotTries && !found; ++i) {
-        spot = centre + Main::RandomNormalizedVector3() * static_cast<float>(distance);
+        spot = centre + Main::RandomNormalizedVector3(world().random()) * static_cast<float>(distance);
         found = Map::IsEmpty(spot, GridType::Terrain);
     }
     if (!found) return false;
 
     eng::SceneObject* t = nullptr;
-    if (eng::Random::value() < 0.25f) {
-        const size_t k = probabilityOfWeakPlantEater < eng::Random::value() ? 1 : 0;
+    if (world().random().value() < 0.25f) {
+        const size_t k = probabilityOfWeakPlantEater < world().random().value() ? 1 : 0;
         if (!plantEnemies.empty()) t = plantEnemies[std::min(k, plantEnemies.size() - 1)].get();
     } else {
-        const float v = eng::Random::value();
+        const float v = world().random().value();
         const int k = static_cast<int>(v * v * v * 3 + dangerousEnemiesProbability);
         if (!meatEnemies.empty())
             t = meatEnemies[static_cast<size_t>(

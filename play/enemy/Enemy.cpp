@@ -31,7 +31,7 @@ void Enemy::visitRefs(eng::RefVisitor& v) {
 void Enemy::Begin(glm::vec3 position) {
     SetPosition(position);
 
-    float r = static_cast<float>(eng::Random::range(0, 360));
+    float r = static_cast<float>(world().random().range(0, 360));
     if (Scene::current == SceneName::Game) {
         if (Player* player = Library::player.get()) {
             const glm::vec3 d = player->GetPosition() - position;
@@ -51,7 +51,7 @@ void Enemy::Begin(glm::vec3 position) {
         right = q * glm::vec3(1, 0, 0);
         up = q * glm::vec3(0, 1, 0);
     }
-    const float v = eng::Random::value();
+    const float v = world().random().value();
     const glm::vec3 d = v * right + (1 - v) * up;
     direction = {d.x, d.y};
 
@@ -119,7 +119,7 @@ void Enemy::GetNewDirection() {
     std::vector<glm::vec2> candidates{glm::normalize(glm::vec2(right.x, right.y)),
                                       -glm::normalize(glm::vec2(right.x, right.y)),
                                       glm::normalize(glm::vec2(up.x, up.y))};
-    Extension::Shuffle(candidates);
+    Extension::Shuffle(candidates, world().random());
     for (glm::vec2 c : candidates)
         if (IsDirectionAvailable(c)) return;
 }

@@ -14,9 +14,9 @@ void MushroomController::CreateMushroom() {
     const float now = static_cast<float>(world().time().timeSinceLevelLoad);
     newCreation = now + timeBetweenMushroomCreation;
     if (amountOfMushrooms >= maxAmountOfMushrooms) return;
-    const bool rare = eng::Random::value() > rareMushroomThreshold;
-    const int x = eng::Random::range(0, Map::width);
-    const int y = eng::Random::range(0, Map::height);
+    const bool rare = world().random().value() > rareMushroomThreshold;
+    const int x = world().random().range(0, Map::width);
+    const int y = world().random().range(0, Map::height);
     const size_t pick = rare && mushrooms.size() > 1 ? 1 : 0;
     const eng::SceneObject* tmpl = pick < mushrooms.size() ? mushrooms[pick].get() : nullptr;
     if (!tmpl) return;

@@ -55,8 +55,8 @@ protected:
 // Over a long seeded stage the count always equals the living enemies, never passes 11, and
 // enemies keep coming and going.
 TEST_P(EnemyPopulationRun, CountEqualsTheLivingEnemies) {
-    eng::Random::seed(7);
     eng::HeadlessRunner runner(eng::HeadlessRunner::everySystem);
+    runner.world().random().seed(7);
     Progress::mission = GetParam();
     content::registerMenuAndEditorScenes(runner.world());
     content::registerGameScene(runner.world(), {});

@@ -63,16 +63,26 @@ TEST(Extension, OutOfRangeInputsAreSafe) {
 
 TEST(Extension, ShuffleKeepsElementsAndLeavesTinyListsAlone) {
     std::vector<int> none, one{7}, many{1, 2, 3, 4, 5, 6, 7, 8};
-    eng::Random::seed(3);
-    const float next = eng::Random::value();
-    eng::Random::seed(3);
-    Extension::Shuffle(none);
-    Extension::Shuffle(one);
-    Extension::Shuffle(many);
-    EXPECT_EQ(eng::Random::value(), next) << "the shared source is not drawn from";
+    eng::Random unseeded;
+    eng::Random copy = unseeded;
+    Extension::Shuffle(none, unseeded);
+    Extension::Shuffle(one, unseeded);
+    Extension::Shuffle(many, unseeded);
+    EXPECT_EQ(unseeded.value(), copy.value()) << "an unseeded stream is not drawn from";
     EXPECT_EQ(one, std::vector<int>{7});
     std::sort(many.begin(), many.end());
     EXPECT_EQ(many, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(Extension, ASeededShuffleRepeatsAndDrawsFromTheStream) {
+    auto shuffled = [](uint32_t seed) {
+        std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
+        eng::Random random(seed);
+        Extension::Shuffle(list, random);
+        return list;
+    };
+    EXPECT_EQ(shuffled(3), shuffled(3));
+    EXPECT_NE(shuffled(3), shuffled(4));
 }
 
 TEST(Extension, PlaysGroupsOfAnimations) {

@@ -14,21 +14,21 @@ TEST(Main, CalculateRotationFacesMinusYAlongDirection) {
 }
 
 TEST(Main, RandomHelpersKeepTheirShapes) {
-    eng::Random::seed(11);
+    eng::Random random(11);
     for (int i = 0; i < 200; ++i) {
-        const glm::vec2 v = Main::RandomNormalizedVector2();
+        const glm::vec2 v = Main::RandomNormalizedVector2(random);
         ASSERT_NEAR(std::abs(v.x) + std::abs(v.y), 1.0f, 1e-6f);
-        ASSERT_EQ(Main::RandomVector3(0), glm::vec3(0));
-        const glm::vec3 r = Main::RandomVector3(2, 1);
+        ASSERT_EQ(Main::RandomVector3(random, 0), glm::vec3(0));
+        const glm::vec3 r = Main::RandomVector3(random, 2, 1);
         ASSERT_TRUE(r.x >= -2 && r.x <= 2 && r.y >= -1 && r.y <= 1 && r.z == 0);
-        const int s = Main::RandomSign();
+        const int s = Main::RandomSign(random);
         ASSERT_TRUE(s == 1 || s == -1);
     }
     // The three draws of the normalised vector come in order r1, r2, r3.
-    eng::Random::seed(5);
-    const float r1 = eng::Random::value(), r2 = eng::Random::value(), r3 = eng::Random::value();
-    eng::Random::seed(5);
-    const glm::vec2 v = Main::RandomNormalizedVector2();
+    eng::Random replay(5);
+    const float r1 = replay.value(), r2 = replay.value(), r3 = replay.value();
+    random.seed(5);
+    const glm::vec2 v = Main::RandomNormalizedVector2(random);
     EXPECT_FLOAT_EQ(v.x, r1 * (r2 > 0.5f ? -1.0f : 1.0f));
     EXPECT_FLOAT_EQ(v.y, (1 - r1) * (r3 > 0.5f ? -1.0f : 1.0f));
 }

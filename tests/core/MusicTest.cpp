@@ -41,7 +41,7 @@ protected:
 TEST_F(MusicTest, ACycleOfStagesPlaysEverySongOnce) {
     music->Enable();
     for (uint32_t seed : {1u, 7u, 42u, 1234u, 99999u}) {
-        eng::Random::seed(seed);
+        music->world().random().seed(seed);
         for (int cycle = 0; cycle < 3; ++cycle) {
             std::set<std::string> heard;
             for (int stage = 0; stage < 3; ++stage) {

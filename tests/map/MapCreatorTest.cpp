@@ -151,7 +151,7 @@ TEST(MapCreator, AStartOutsideTheMapBuildsNothing) {
 TEST(MapCreator, RandomRotationsFollowFileOrder) {
     auto angles = [](uint32_t seed) {
         Stage s;
-        eng::Random::seed(seed);
+        s.world.random().seed(seed);
         s.creator->Beginning(example);
         std::vector<float> out;
         for (eng::Node* c : s.mapRoot->node().children())
@@ -159,10 +159,10 @@ TEST(MapCreator, RandomRotationsFollowFileOrder) {
                 out.push_back(c->eulerAngles().z);
         return out;
     };
-    eng::Random::seed(9);
+    eng::Random replay(9);
     std::vector<float> expected;
     for (int i = 0; i < 3; ++i)
-        expected.push_back(eng::Random::value() * 360.0f);
+        expected.push_back(replay.value() * 360.0f);
     const auto got = angles(9);
     ASSERT_EQ(got.size(), 3u);
     for (int i = 0; i < 3; ++i)

@@ -12,14 +12,14 @@ using eng::Random;
 
 // Whether the lake drawn from this seed has a column whose rows run from low up to high ≤ low.
 bool lakeHasEmptyColumn(uint32_t seed, int& columns) {
-    Random::seed(seed);
-    columns = Random::range(5, 15);
-    int low = 0, high = Random::range(1, 8 - columns / 4);
+    Random random(seed);
+    columns = random.range(5, 15);
+    int low = 0, high = random.range(1, 8 - columns / 4);
     bool empty = false;
     for (int i = 0; i < columns; ++i) {
         empty |= high <= low;
-        const int b = Random::range(-1, 2), c = Random::range(-1, 2);
-        const int d = Random::range(-1, 2), e = Random::range(-1, 2);
+        const int b = random.range(-1, 2), c = random.range(-1, 2);
+        const int d = random.range(-1, 2), e = random.range(-1, 2);
         low += 2 * b + c;
         high += 2 * d + e;
     }
@@ -33,14 +33,14 @@ TEST(Lake, EveryColumnDrawsFourNumbersEvenWhenItPaintsNothing) {
         if (!lakeHasEmptyColumn(seed, columns)) continue;
         ++checked;
         MapGenerator g = emptyMap(128, 128);
-        Random::seed(seed);
+        g.random.seed(seed);
         g.CreateLake(60, 60);
-        const uint32_t next = Random::nextU32();
+        const uint32_t next = g.random.nextU32();
 
-        Random::seed(seed);
+        Random replay(seed);
         for (int n = 0; n < 2 + 4 * columns; ++n)
-            Random::nextU32();
-        EXPECT_EQ(Random::nextU32(), next) << "seed " << seed;
+            replay.nextU32();
+        EXPECT_EQ(replay.nextU32(), next) << "seed " << seed;
         EXPECT_GT(count(g.groundTypes, MapGenerator::water), 0);
     }
     EXPECT_EQ(checked, 5);
@@ -48,7 +48,7 @@ TEST(Lake, EveryColumnDrawsFourNumbersEvenWhenItPaintsNothing) {
 
 TEST(Lake, PaintsOnlyInsideTheMap) {
     MapGenerator g = emptyMap();
-    Random::seed(3);
+    g.random.seed(3);
     g.CreateLake(30, 31);  // columns run off the east edge
     EXPECT_GT(count(g.groundTypes, MapGenerator::water), 0);
     EXPECT_EQ(g.groundTypes.size(), 32u * 32u);
@@ -57,13 +57,11 @@ TEST(Lake, PaintsOnlyInsideTheMap) {
 TEST(River, ThatStepsOffTheMapAtOnceLeavesNoWater) {
     // A seed whose first value makes the first step an exit step.
     uint32_t seed = 1;
-    for (;; ++seed) {
-        Random::seed(seed);
-        if (Random::value() > 0.5f) break;
-    }
+    for (;; ++seed)
+        if (Random(seed).value() > 0.5f) break;
     MapGenerator g = emptyMap();
     g.ground(0, 5) = MapGenerator::water;  // a lake's edge cell on the west border
-    Random::seed(seed);
+    g.random.seed(seed);
     g.CreateRiver(0, 5, -1, false);
     EXPECT_EQ(count(g.groundTypes, MapGenerator::water), 1);
 }
@@ -71,7 +69,7 @@ TEST(River, ThatStepsOffTheMapAtOnceLeavesNoWater) {
 TEST(River, RunsUntilItLeavesTheMapInOneCellSteps) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         MapGenerator g = emptyMap(128, 128);
-        Random::seed(seed);
+        g.random.seed(seed);
         g.CreateRiver(64, 64, seed % 2 ? 1 : -1, seed % 3 == 0);
         const int water = count(g.groundTypes, MapGenerator::water);
         // At least the cells from the centre to an edge, each step painting a 2 x 2 square.
@@ -82,12 +80,8 @@ TEST(River, RunsUntilItLeavesTheMapInOneCellSteps) {
 TEST(MountainRange, IsARhombusThreeCellsApartThinningToTheEast) {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         MapGenerator g = emptyMap(128, 128);
-        Random::seed(seed);
-        const int end = [&] {
-            Random::seed(seed);
-            return Random::range(1, 4);
-        }();
-        Random::seed(seed);
+        const int end = Random(seed).range(1, 4);
+        g.random.seed(seed);
         g.CreateMountainRange(64, 64, 3);
         for (int x = 0; x < 128; ++x) {
             for (int y = 0; y < 128; ++y) {
@@ -107,7 +101,7 @@ TEST(MountainRange, LosesMountainsOverWaterSilently) {
     MapGenerator g = emptyMap(128, 128);
     for (int y = 0; y < 128; ++y)
         g.grid[g.index(64, y)] = 1;  // a taken column
-    Random::seed(5);
+    g.random.seed(5);
     g.CreateMountainRange(64, 64, 3);
     for (int y = 0; y < 128; ++y) {
         EXPECT_EQ(g.environmentTypes[g.index(64, y)], 0);
@@ -119,7 +113,7 @@ TEST(Features, StartCellHasAFreeFiveByFiveSquare) {
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         MapGenerator g(128, 128);
         g.SetVariables("Meadow");
-        Random::seed(seed);
+        g.random.seed(seed);
         g.BuildMap(meadow);
         // Path clearing frees cells, dirt takes none; objects planted later avoid no start
         // square, so test the square against water and mountains, which come before.
@@ -146,7 +140,7 @@ TEST(Features, DesertHasFewerLakesAndRivers) {
 TEST(Features, DecorationFillsEveryEmptyFourByFourBlock) {
     MapGenerator g = emptyMap();
     g.SetEnvironmentType(1, 1, 1, 0);  // block (0, 0) has a taken cell
-    Random::seed(9);
+    g.random.seed(9);
     g.CreateDecoration();
     for (int bx = 0; bx < 8; ++bx) {
         for (int by = 0; by < 8; ++by) {
@@ -170,14 +164,14 @@ TEST(Features, DecorationFillsEveryEmptyFourByFourBlock) {
 TEST(Features, AMapWithNoGrassFailsTheDirtPlacementInsteadOfHanging) {
     MapGenerator g = emptyMap();
     std::fill(g.groundTypes.begin(), g.groundTypes.end(), MapGenerator::water);
-    Random::seed(1);
+    g.random.seed(1);
     EXPECT_THROW(g.CreateDirt(), GenerationError);
 }
 
 TEST(Features, AFullBlockFailsTheFruitTreesInsteadOfHanging) {
     MapGenerator g = emptyMap();
     std::fill(g.grid.begin(), g.grid.end(), 1);
-    Random::seed(1);
+    g.random.seed(1);
     try {
         g.CreateFruitTrees();
         FAIL() << "no error";

@@ -17,7 +17,7 @@ namespace {
 TEST(Golden, ASeededSmallMapRepeatsByteForByte) {
     MapGenerator g(32, 32);
     g.SetVariables(meadow.name);
-    eng::Random::seed(7);
+    g.random.seed(7);
     for (int n = 10; n <= 11; ++n) {
         const std::string expected = readFile(std::string(HATCHLING_TEST_DATA) +
                                               "/mapgen_32x32_seed7_" + std::to_string(n) + ".txt");
@@ -30,7 +30,7 @@ TEST(Golden, TheSameSeedGivesTheSameMapsAndAnotherSeedOthers) {
     auto make = [](uint32_t seed) {
         MapGenerator g(128, 128);
         g.SetVariables("Forest");
-        eng::Random::seed(seed);
+        g.random.seed(seed);
         return g.GenerateMap({"Forest", 2, 4}) + g.GenerateMap({"Forest", 2, 4});
     };
     const std::string a = make(11);
@@ -41,7 +41,7 @@ TEST(Golden, TheSameSeedGivesTheSameMapsAndAnotherSeedOthers) {
 TEST(Preview, IsAPngOfFourPixelsPerCell) {
     MapGenerator g(64, 32);
     g.SetVariables(meadow.name);
-    eng::Random::seed(3);
+    g.random.seed(3);
     const MapTextResult map = ParseMapText(g.GenerateMap(meadow), {groundPieceCount, 2, 4});
     ASSERT_TRUE(map) << map.error.Describe();
     std::string error;

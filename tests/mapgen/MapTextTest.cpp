@@ -48,7 +48,7 @@ TEST(MapText, EveryGeneratedMapIsStrictForEveryLandAndSize) {
         for (const MapSize& size : sizes) {
             MapGenerator g(size.width, size.height);
             g.SetVariables(land.name);
-            eng::Random::seed(static_cast<uint32_t>(size.width * 7 + land.foodCount));
+            g.random.seed(static_cast<uint32_t>(size.width * 7 + land.foodCount));
             for (int n = 0; n < 2; ++n) {
                 const std::string text = g.GenerateMap(land);
                 const MapTextResult map =

@@ -62,7 +62,7 @@ TEST(Occupation, FreeSurfaceFindsTheEmptiestBlock) {
         }
     }
     for (int seed = 1; seed <= 20; ++seed) {
-        eng::Random::seed(seed);
+        g.random.seed(seed);
         int bx = -1, by = -1;
         g.GetFreeSurface(16, bx, by, &MapGenerator::IsGroundOccupied, 0);
         EXPECT_EQ(bx, 1);
@@ -85,7 +85,7 @@ TEST(Occupation, CrowdedBlocksDoNotSetTheMinimumWhileFruitTreesArePlaced) {
     g.array = {204, 0, 0, 0};
     bool sawLeftOut = false, sawEligible = false;
     for (int seed = 1; seed <= 40; ++seed) {
-        eng::Random::seed(seed);
+        g.random.seed(seed);
         int bx = -1, by = -1;
         g.GetFreeSurface(16, bx, by, &MapGenerator::IsFoodOccupied, 0);
         ASSERT_EQ(bx, 0);
@@ -97,7 +97,7 @@ TEST(Occupation, CrowdedBlocksDoNotSetTheMinimumWhileFruitTreesArePlaced) {
 
     g.arraySet = false;  // without the occupation, only the block with no food qualifies
     for (int seed = 1; seed <= 10; ++seed) {
-        eng::Random::seed(seed);
+        g.random.seed(seed);
         int bx = -1, by = -1;
         g.GetFreeSurface(16, bx, by, &MapGenerator::IsFoodOccupied, 0);
         EXPECT_EQ(bx * 2 + by, 0);
@@ -120,14 +120,14 @@ TEST(Occupation, FreeSurfaceGivesUpAfterTenThousandMisses) {
     spdlog::set_pattern("%v");
     int fallbacks = 0;
     for (uint32_t seed = 1; seed <= 4; ++seed) {
-        eng::Random::seed(seed);
+        g.random.seed(seed);
         int bx = -1, by = -1;
         g.GetFreeSurface(4, bx, by, &MapGenerator::IsGroundOccupied, 0);
-        const uint32_t next = eng::Random::nextU32();
-        eng::Random::seed(seed);
+        const uint32_t next = g.random.nextU32();
+        eng::Random replay(seed);
         for (int n = 0; n < 2 * 10001; ++n)
-            eng::Random::nextU32();
-        const bool fellBack = eng::Random::nextU32() == next;
+            replay.nextU32();
+        const bool fellBack = replay.nextU32() == next;
         fallbacks += fellBack;
         if (!fellBack) {
             EXPECT_EQ(bx, 0);

@@ -22,7 +22,7 @@ TEST(ClearPath, TestsTwentyFourCandidatesOnADefaultMap) {
     for (uint32_t seed = 1; seed <= 5; ++seed) {
         MapGenerator g(128, 128);
         g.SetVariables("Meadow");
-        Random::seed(seed);
+        g.random.seed(seed);
         g.BuildMap(meadow);
         EXPECT_EQ(g.pathTests, 24);
         EXPECT_LE(g.pathsCarved, 4);
@@ -35,7 +35,7 @@ TEST(ClearPath, OpensAClosedRingAroundTheStart) {
     g.playerPositionY = 64;
     ring(g, 64, 64, 10);
     ASSERT_FALSE(g.FindPath({64, 64}, {0, 0}, true));
-    Random::seed(2);
+    g.random.seed(2);
     g.ClearPath();
     EXPECT_EQ(g.pathTests, 24);
     // The first carved path opens the ring, so later sides may find everything reachable.
@@ -49,7 +49,7 @@ TEST(FindPath, TestModeFindsExactlyTheStartsRegionOfFreeCells) {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         MapGenerator g(64, 64);
         g.SetVariables("Meadow");
-        Random::seed(seed);
+        g.random.seed(seed);
         g.BuildMap(meadow);
         const Cell start{g.playerPositionX, g.playerPositionY};
         int size = 0;

@@ -142,7 +142,7 @@ TEST(SaveTerrain, ResumingNearARemovalEqualsRestartingFromTheOrigin) {
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         MapGenerator g(seed % 2 ? 128 : 64, 64);
         g.SetVariables(seed % 3 ? "Meadow" : "Desert");
-        eng::Random::seed(seed);
+        g.random.seed(seed);
         g.BuildMap(seed % 3 ? meadow : desert);
         MapGenerator naive = g;
 

@@ -33,7 +33,7 @@ struct GalleryKeysTest : RecordFixture {
             Progress::Save(content::sampleCreatureColors(), 0);
         }
         EXPECT_TRUE(store->setInt("Control", 1).ok());  // no first-run steering question
-        eng::Random::seed(3);
+        runner.world().random().seed(3);
         content::registerMenuScene(runner.world(), {});
         runner.world().loadSceneNow(static_cast<int>(SceneName::Menu));
         runner.frames(2);

@@ -42,7 +42,7 @@ struct MainMenuTest : RecordFixture {
         ASSERT_TRUE(store->setInt("Control", 1).ok());
     }
     MainMenu& start() {
-        eng::Random::seed(3);
+        runner.world().random().seed(3);
         content::registerMenuScene(runner.world(), {.quit = [this] { ++quits; }});
         runner.world().loadSceneNow(static_cast<int>(SceneName::Menu));
         runner.frames(2);

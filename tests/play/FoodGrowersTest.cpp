@@ -80,7 +80,7 @@ TEST_F(FoodGrowersTest, TheMushroomGrowerStopsAtFifty) {
 
 // Seven mushrooms in ten are the first template, three the second.
 TEST_F(FoodGrowersTest, TheGrowerPicksItsTemplatesSevenToThree) {
-    eng::Random::seed(20240611);
+    world().random().seed(20240611);
     Map::Create(60, 60);
     MushroomController& g = grower();
     constexpr int n = 1000;

@@ -8,7 +8,6 @@
 
 namespace mapgen {
 
-using eng::Random;
 
 namespace {
 
@@ -28,17 +27,17 @@ void MapGenerator::CreateLakes() {
         int bx = 0, by = 0;
         GetFreeSurface(Jezioro::rozmiarBloku, bx, by, &MapGenerator::IsGroundOccupied, 0);
         const int b = Jezioro::rozmiarBloku;
-        const int startX = Random::range(b * bx, b * bx + b);
-        const int startY = Random::range(b * by, b * by + b);
+        const int startX = random.range(b * bx, b * bx + b);
+        const int startY = random.range(b * by, b * by + b);
         CreateLake(startX, startY);
     }
 }
 
 void MapGenerator::CreateLake(int startX, int startY) {
     const int count =
-        Random::range(Jezioro::minimalnyPoziomyRozmiar, Jezioro::maksymalnyPoziomyRozmiar);
+        random.range(Jezioro::minimalnyPoziomyRozmiar, Jezioro::maksymalnyPoziomyRozmiar);
     int low = 0;
-    int high = Random::range(1, 8 - count / 4);
+    int high = random.range(1, 8 - count / 4);
     for (int i = 0; i < count; ++i) {
         for (int j = low; j < high; ++j) {
             const int cx = startX + i, cy = startY + j;
@@ -50,10 +49,10 @@ void MapGenerator::CreateLake(int startX, int startY) {
             }
         }
         // Drawn for every column, painted or not.
-        const int b = Random::range(-1, 2);
-        const int c = Random::range(-1, 2);
-        const int d = Random::range(-1, 2);
-        const int e = Random::range(-1, 2);
+        const int b = random.range(-1, 2);
+        const int c = random.range(-1, 2);
+        const int d = random.range(-1, 2);
+        const int e = random.range(-1, 2);
         low += 2 * b + c;
         high += 2 * d + e;
     }
@@ -65,11 +64,11 @@ void MapGenerator::CreateRivers() {
         int x = 0, y = 0, draws = 0;
         do {
             if (++draws > bound) outOfDraws("water cell to start a river from", bound);
-            x = Random::range(0, width);
-            y = Random::range(0, height);
+            x = random.range(0, width);
+            y = random.range(0, height);
         } while (groundTypes[index(x, y)] != water);
-        const int wayOut = Random::value() > 0.5f ? -1 : 1;
-        const bool yIsExit = Random::value() > 0.5f;
+        const int wayOut = random.value() > 0.5f ? -1 : 1;
+        const bool yIsExit = random.value() > 0.5f;
         CreateRiver(x, y, wayOut, yIsExit);
     }
 }
@@ -77,7 +76,7 @@ void MapGenerator::CreateRivers() {
 void MapGenerator::CreateRiver(int x, int y, int wayOut, bool yIsExit) {
     int& exitCoord = yIsExit ? y : x;
     int& sideCoord = yIsExit ? x : y;
-    bool exitStep = Random::value() > 0.5f;
+    bool exitStep = random.value() > 0.5f;
     bool backtrackAllowed = false;
     // The segment length is drawn but each step moves one cell; the draws still count for the
     // sequence. The walk drifts towards its exit side (one exit step in two may turn back), so
@@ -86,17 +85,17 @@ void MapGenerator::CreateRiver(int x, int y, int wayOut, bool yIsExit) {
     const int bound = drawBound(width + height);
     for (int steps = 0;; ++steps) {
         if (steps == bound) outOfDraws("way out of the map for a river", bound);
-        length = Random::range(Rzeka::minimalnaDlugoscOdcinka, Rzeka::maksymalnaDlugoscOdcinka);
+        length = random.range(Rzeka::minimalnaDlugoscOdcinka, Rzeka::maksymalnaDlugoscOdcinka);
         if (exitStep) {
             int s = wayOut;
-            if (backtrackAllowed && Random::value() > 0.5f) {
+            if (backtrackAllowed && random.value() > 0.5f) {
                 s = -wayOut;
-                length = Random::range(0, length - 1);
+                length = random.range(0, length - 1);
             }
             exitCoord += s;
             backtrackAllowed = !backtrackAllowed;
         } else {
-            sideCoord += Random::value() > 0.5f ? -1 : 1;
+            sideCoord += random.value() > 0.5f ? -1 : 1;
         }
         if (IsOutOfRange(x, y)) return;
         for (int i = x - 1; i <= x; ++i) {
@@ -119,8 +118,8 @@ void MapGenerator::CreateMountainRanges() {
             if (++draws > bound)
                 outOfDraws("free 3 x 3 place for a mountain range in " + blockText(bx, by, b),
                            bound);
-            startX = Random::range(b * bx, b * bx + b);
-            startY = Random::range(b * by, b * by + b);
+            startX = random.range(b * bx, b * bx + b);
+            startY = random.range(b * by, b * by + b);
         } while (IsEnvironmentOccupied(startX, startY, 3) != 0);
         CreateMountainRange(startX, startY, 3);
     }
@@ -128,11 +127,11 @@ void MapGenerator::CreateMountainRanges() {
 
 void MapGenerator::CreateMountainRange(int startX, int startY, int mountainSize) {
     float gap = PasmoGorskie::startowePrawdopodobienstwoLuki;
-    const int end = Random::range(PasmoGorskie::minimalnyRozmiar, PasmoGorskie::maksymalnyRozmiar);
+    const int end = random.range(PasmoGorskie::minimalnyRozmiar, PasmoGorskie::maksymalnyRozmiar);
     int half = 0;
     for (int i = -end; i <= end; ++i) {
         for (int k = -half; k <= half; ++k) {
-            if (gap < Random::value())
+            if (gap < random.value())
                 SetEnvironmentType(startX + 3 * i, startY + 3 * k, 1, mountainSize);
         }
         half += i < 0 ? 1 : -1;
@@ -149,8 +148,8 @@ void MapGenerator::SetPlayerPosition() {
     do {
         if (++draws > bound)
             outOfDraws("free 5 x 5 place for the player's start in " + blockText(bx, by, b), bound);
-        playerPositionX = Random::range(b * bx, b * bx + b);
-        playerPositionY = Random::range(b * by, b * by + b);
+        playerPositionX = random.range(b * bx, b * bx + b);
+        playerPositionY = random.range(b * by, b * by + b);
     } while (IsEnvironmentOccupied(playerPositionX, playerPositionY, 4) != 0);
 }
 
@@ -169,10 +168,10 @@ void MapGenerator::CreateFruitTrees() {
                 arraySet = false;
                 outOfDraws("free cell for a fruit tree in " + blockText(bx, by, b), bound);
             }
-            x = Random::range(b * bx, b * bx + b);
-            y = Random::range(b * by, b * by + b);
+            x = random.range(b * bx, b * bx + b);
+            y = random.range(b * by, b * by + b);
         } while (IsEnvironmentOccupied(x, y, 0) != 0);
-        SetEnvironmentType(x, y, Random::range(0, land.foodCount) + 2, 0);
+        SetEnvironmentType(x, y, random.range(0, land.foodCount) + 2, 0);
     }
     array.clear();
     arraySet = false;
@@ -192,11 +191,11 @@ void MapGenerator::CreateDecoration() {
                 do {
                     if (++draws > bound)
                         outOfDraws("free cell for decoration in " + blockText(bx, by, b), bound);
-                    x = Random::range(b * bx, b * bx + b);
-                    y = Random::range(b * by, b * by + b);
+                    x = random.range(b * bx, b * bx + b);
+                    y = random.range(b * by, b * by + b);
                 } while (IsEnvironmentOccupied(x, y, 0) != 0);
                 SetEnvironmentType(x, y,
-                                   land.foodCount + Random::range(0, land.decorationCount) + 2, 0);
+                                   land.foodCount + random.range(0, land.decorationCount) + 2, 0);
             }
         }
     }
@@ -210,8 +209,8 @@ void MapGenerator::CreateDirt() {
         int x = 0, y = 0, draws = 0;
         do {
             if (++draws > bound) outOfDraws("grass cell for dirt", bound);
-            x = Random::range(0, width);
-            y = Random::range(0, height);
+            x = random.range(0, width);
+            y = random.range(0, height);
         } while (groundTypes[index(x, y)] != grass);
         for (int i = x - 1; i <= x + 1; ++i) {
             for (int j = y - 1; j <= y + 1; ++j) {

@@ -10,7 +10,6 @@
 
 namespace mapgen {
 
-using eng::Random;
 
 namespace {
 
@@ -191,13 +190,13 @@ void MapGenerator::GetFreeSurface(int blockSize, int& x, int& y, IsPlaceOccupied
         if (occ[b] < min) min = occ[b];
     }
     for (int draw = 0; draw < 10000; ++draw) {
-        x = Random::range(0, W);
-        y = Random::range(0, H);
+        x = random.range(0, W);
+        y = random.range(0, H);
         if (occ[x * H + y] <= min) return;
     }
     // Every block so crowded that the least occupied one is never hit: take any.
-    x = Random::range(0, W);
-    y = Random::range(0, H);
+    x = random.range(0, W);
+    y = random.range(0, H);
     spdlog::info("!!!!!!!!!!!!!!!!!!\t\t{}\t\t{}", min, arraySet ? "False" : "True");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.hpp"
 #include "tools/mapgen/MapLand.hpp"
 
 namespace mapgen {
@@ -74,6 +75,9 @@ public:
 
     // The size must pass sizeError (MapSize.hpp); otherwise std::invalid_argument.
     MapGenerator(int width, int height);
+
+    // Every draw of the generator; seed it and the same maps come out byte for byte.
+    eng::Random random;
 
     // Per-land numbers of lakes and rivers.
     void SetVariables(const std::string& name);

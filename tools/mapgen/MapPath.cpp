@@ -7,7 +7,6 @@
 
 namespace mapgen {
 
-using eng::Random;
 
 namespace {
 
@@ -112,7 +111,7 @@ void MapGenerator::ClearPath() {
             if (!found && regionSize >= 15) unreachable.push_back(candidate);
         }
         if (!unreachable.empty()) {
-            const Cell target = unreachable[Random::range(0, static_cast<int>(unreachable.size()))];
+            const Cell target = unreachable[random.range(0, static_cast<int>(unreachable.size()))];
             FindPath(start, target, false);
             ++pathsCarved;
             regionValid = false;

@@ -10,8 +10,9 @@
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/physics3d/Physics3D.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics3d/Physics3D.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlBackend.hpp"
 #include "engine/storage/Png.hpp"
@@ -233,4 +234,49 @@ TEST(HeadlessRunner, EverySystemIsThereFromTheStart) {
     runner.frames(2);
     EXPECT_EQ(world.time().frameCount, 2u);
     EXPECT_EQ(world.system<Input>()->frame(), 2u);
+}
+
+// A recorded session's time steps drive a headless replay frame by frame, and a script's screen
+// size reaches the renderer (what the interface lays out and hit-tests by), not only the input.
+TEST(App, AScriptsStepsAndScreenDriveAHeadlessRun) {
+    const std::string script = tempPath("steps.txt");
+    std::ofstream(script) << "0 screen 800 600\n2 step 0.05\n4 step 0.02\n";
+    AppConfig c;
+    c.headless = true;
+    c.inputScript = script;
+    c.dataDir = tempPath("data");
+    App app(c);
+    ASSERT_TRUE(app.ok()) << app.error();
+    std::vector<float> steps;
+    for (int i = 0; i < 6; ++i) {
+        app.frame();
+        steps.push_back(app.world().time().unscaledDeltaTime);
+    }
+    const float thirtieth = 1.0f / 30.0f;
+    EXPECT_EQ(steps, (std::vector<float>{thirtieth, thirtieth, 0.05f, 0.05f, 0.02f, 0.02f}));
+    EXPECT_EQ(app.renderer().screenWidth(), 800);
+    EXPECT_EQ(app.renderer().screenHeight(), 600);
+}
+
+// A recording always has a seed: one is drawn when none was given, and the world runs with it.
+TEST(App, ARecordedRunIsSeededAndItsHeaderSaysSo) {
+    const std::string file = tempPath("recorded.txt");
+    {
+        AppConfig c;
+        c.headless = true;
+        c.recordPath = file;
+        c.recordArgs = {"--editor"};
+        c.dataDir = tempPath("data");
+        App app(c);
+        ASSERT_TRUE(app.ok()) << app.error();
+        ASSERT_TRUE(app.config().seed);
+        EXPECT_TRUE(app.world().random().seeded());
+        app.frames(3);
+    }
+    auto r = ScriptedInput::load(file);
+    ASSERT_TRUE(r.script) << r.error;
+    EXPECT_TRUE(r.script->header().seed);
+    EXPECT_EQ(r.script->header().frames, 3u);
+    EXPECT_EQ(r.script->header().args,
+              (std::vector<std::string>{"--editor", "--size", "1280x720"}));
 }

@@ -14,7 +14,7 @@ double now(eng::World& w) {
 
 TEST_F(EnemyTest, CreationIsPacedAndStopsAtEleven) {
     // Seeded: unseeded, a rare draw of spots made the run fail now and then.
-    eng::Random::seed(3);
+    world().random().seed(3);
     makePlayer(false, 0, {100, 100});
     CreatureController& population = makePopulation();
     for (auto* list : {&population.meatEnemies, &population.plantEnemies})
@@ -66,7 +66,7 @@ TEST_F(EnemyTest, NoFreeSpotMakesNoEnemyAndTheNextFrameTriesAgain) {
 }
 
 TEST_F(EnemyTest, KindsComeWithTheirOdds) {
-    eng::Random::seed(11);
+    world().random().seed(11);
     makePlayer(false, 0, {100, 100});
     CreatureController& population = makePopulation();
     CreatureController::probabilityOfWeakPlantEater = 0.75f;

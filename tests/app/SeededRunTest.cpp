@@ -1,0 +1,175 @@
+// Seeded runs of the real executable repeat exactly: the same seed and script twice give the
+// same report (every field, the state fingerprint every 300 frames included) and the same
+// picture; a recorded session replays to the same report; another seed takes another path.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/NeedGl.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A scratch folder of this test's own, so runs of several checkouts never meet.
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "hatchling-seeded-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir_ = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        if (!dir_.empty() && !::testing::Test::HasFailure()) fs::remove_all(dir_, ec);
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+int shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the game with args in a fresh data folder named name (holding three saved creatures for
+// a gallery, when asked); the exit status.
+int run(const Scratch& s, const std::string& name, const std::string& args, bool gallery = false) {
+    const fs::path data = s.dir() / name;
+    fs::create_directories(data);
+    const std::string log = " > " + (s.dir() / (name + ".log")).string() + " 2>&1";
+    if (gallery && shell(std::string(HATCHLING_BIN_DIR) + "/hatchling-sample-record --slots 3 " +
+                         "--data-dir " + data.string() + " Running Sonar" + log) != 0)
+        return -1;
+    return shell(std::string(HATCHLING_BIN_DIR) + "/hatchling --data-dir " + data.string() + " " +
+                 args + log);
+}
+
+// Where two reports part, as scripts/replay-diff.sh says it.
+std::string whereTheyPart(const fs::path& a, const fs::path& b) {
+    const std::string command = std::string(HATCHLING_SOURCE_DIR) + "/scripts/replay-diff.sh " +
+                                a.string() + " " + b.string() + " > " + a.string() + ".diff";
+    std::system(command.c_str());
+    return slurp(a.string() + ".diff");
+}
+
+struct Case {
+    const char* name;
+    std::string args;      // what the run does, headless and rendered alike
+    int frames;            // the headless runs' length
+    int pictureFrames;     // the rendered runs' length (their picture is compared)
+    bool gallery = false;  // three saved creatures walk in the menu
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Whether a run's log says it found no GL to draw with (a machine without it), not a fault.
+bool noGl(const Scratch& s, const std::string& name) {
+    const std::string log = slurp(s.dir() / (name + ".log"));
+    return log.find("OpenGL") != std::string::npos ||
+           log.find("cannot start video") != std::string::npos;
+}
+
+std::string data(const char* file) {
+    return std::string(HATCHLING_TEST_DATA) + "/" + file;
+}
+
+class SeededRun : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SeededRun, TheSameSeedAndScriptGiveTheSameReportAndPicture) {
+    const Case& c = GetParam();
+    Scratch s;
+    ASSERT_FALSE(s.dir().empty());
+    const auto report = [&](const char* n) { return s.dir() / (std::string(n) + ".json"); };
+    const std::string frames = " --frames " + std::to_string(c.frames) + " --report ";
+    for (const char* n : {"a", "b"})
+        ASSERT_EQ(
+            run(s, n, "--headless --seed 5 " + c.args + frames + report(n).string(), c.gallery), 0)
+            << n;
+    EXPECT_EQ(slurp(report("a")), slurp(report("b"))) << whereTheyPart(report("a"), report("b"));
+
+    // The same start with another seed goes its own way.
+    ASSERT_EQ(run(s, "other", "--headless --seed 6 " + c.args + frames + report("other").string(),
+                  c.gallery),
+              0);
+    EXPECT_NE(slurp(report("a")), slurp(report("other")));
+
+    // Drawn, the picture repeats too.
+    const std::string pictureFrames = " --frames " + std::to_string(c.pictureFrames);
+    for (const char* n : {"pa", "pb"}) {
+        const fs::path png = s.dir() / (std::string(n) + ".png");
+        const int code =
+            run(s, n, "--seed 5 " + c.args + pictureFrames + " --screenshot " + png.string(),
+                c.gallery);
+        if (code != 0) NEED_GL(!noGl(s, n), "no offscreen GL for the picture");
+        ASSERT_EQ(code, 0) << n;
+    }
+    const std::string picture = slurp(s.dir() / "pa.png");
+    EXPECT_GT(picture.size(), 1000u);
+    EXPECT_EQ(picture, slurp(s.dir() / "pb.png")) << c.name << ": the pictures differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SeededRun,
+    ::testing::Values(Case{"menu", "", 300, 120, true},
+                      Case{"editor", "--editor --input-script " + data("editor-play.txt"), 900,
+                           420},
+                      Case{"stage0", "--stage 0 --autoplay", 6000, 240},
+                      Case{"stage8", "--stage 8 --autoplay", 6000, 240},
+                      Case{"stage40", "--stage 40 --autoplay", 6000, 240}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A session played in a window and recorded replays headless to the same report: the seed,
+// the start arguments, the screen and every input event come from the recording alone.
+TEST(Replay, ARecordedWindowedSessionReplaysHeadlessToTheSameReport) {
+    const std::pair<const char*, std::string> sessions[] = {
+        {"editor", "--editor --input-script " + data("editor-play.txt") + " --frames 600"},
+        {"stage", "--stage 2 --autoplay --frames 900"},
+    };
+    for (const auto& [name, args] : sessions) {
+        Scratch s;
+        const fs::path recording = s.dir() / "session.txt";
+        const fs::path played = s.dir() / "played.json", replayed = s.dir() / "replayed.json";
+        const int code = run(s, "window",
+                             args + " --size 960x540 --record " + recording.string() +
+                                 " --report " + played.string());
+        if (code != 0) NEED_GL(!noGl(s, "window"), "no offscreen GL for the windowed session");
+        ASSERT_EQ(code, 0) << name;
+        const std::string text = slurp(recording);
+        EXPECT_NE(text.find("\nseed "), std::string::npos) << name;
+        EXPECT_NE(text.find("--size 960x540"), std::string::npos) << name;
+        // The replay picks its own fresh data folder: the one given here stays empty.
+        ASSERT_EQ(
+            run(s, "unused", "--replay " + recording.string() + " --report " + replayed.string()),
+            0)
+            << name;
+        EXPECT_EQ(slurp(played), slurp(replayed))
+            << name << ": " << whereTheyPart(played, replayed);
+    }
+}
+
+TEST(Replay, AFileThatIsNoRecordingIsRefused) {
+    Scratch s;
+    const fs::path plain = s.dir() / "plain.txt";
+    std::ofstream(plain) << "0 key a down\n";
+    EXPECT_EQ(run(s, "plain", "--replay " + plain.string()), 2);
+    EXPECT_NE(slurp(s.dir() / "plain.log").find("no seed line"), std::string::npos);
+    EXPECT_EQ(run(s, "missing", "--replay " + (s.dir() / "none.txt").string()), 2);
+}
+
+}  // namespace
