@@ -138,6 +138,7 @@ def plot(out, runs):
 
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+    from matplotlib.ticker import MaxNLocator
 
     seeds = sorted(runs)
     stages = list(range(0, LAST_STAGE + 1))
@@ -155,6 +156,7 @@ def plot(out, runs):
         b.plot([st for st in stages if st in fr], [fr[st] / FPS / 60 for st in stages if st in fr],
                marker="o", markersize=3, label=f"seed {s}")
     a.set_ylabel("tries")
+    a.yaxis.set_major_locator(MaxNLocator(integer=True))
     a.set_title("Tries per stage (the last bar of a seed is where it ended, unless it won all)")
     a.legend()
     b.set_ylabel("minutes of play (all tries)")
@@ -180,6 +182,7 @@ def plot(out, runs):
         bottom = [p + q for p, q in zip(bottom, ys)]
     ax.set_xlabel("stage")
     ax.set_ylabel("defeats (all seeds)")
+    ax.yaxis.set_major_locator(MaxNLocator(integer=True))
     ax.set_title("Causes of death per stage")
     if causes:
         ax.legend()
@@ -187,23 +190,40 @@ def plot(out, runs):
     fig.savefig(os.path.join(out, "causes.png"), dpi=90)
     plt.close(fig)
 
-    # Points before the editor and what was bought, over the campaign.
-    fig, ax = plt.subplots(figsize=(14, 6))
+    # Points before the editor, and each purchase on a row of its own part or ability.
+    fig, (a, b) = plt.subplots(2, 1, figsize=(14, 8), sharex=True,
+                               gridspec_kw={"height_ratios": [1, 1.3]})
+    rows = []
+    for s in seeds:
+        for t in runs[s]:
+            for item in t.get("bought") or []:
+                key = item.split(" level ")[0]
+                if key not in rows:
+                    rows.append(key)
     for i, s in enumerate(seeds):
         first = {}
         for t in runs[s]:
             first.setdefault(t["stage"], t)
         xs = sorted(first)
-        ax.plot(xs, [first[x].get("pointsBefore") or 0 for x in xs], marker=".",
-                label=f"seed {s}: points before the editor")
+        a.plot(xs, [first[x].get("pointsBefore") or 0 for x in xs], marker=".", label=f"seed {s}")
+        shift = (i - (len(seeds) - 1) / 2) * 0.18
         for t in runs[s]:
-            for k, item in enumerate(t.get("bought") or []):
-                ax.annotate(item, (t["stage"], (t.get("pointsBefore") or 0)), fontsize=7,
-                            rotation=60, xytext=(2, 6 + 10 * k + 3 * i), textcoords="offset points")
-    ax.set_xlabel("stage")
-    ax.set_ylabel("points (shown x5 in the game)")
-    ax.set_title("Points and purchases over the campaign")
-    ax.legend()
+            for item in t.get("bought") or []:
+                key, _, level = item.partition(" level ")
+                y = rows.index(key) + shift
+                b.scatter([t["stage"]], [y], s=60, color=f"C{i}",
+                          marker="o" if not level else "s")
+                b.annotate(level or "buy", (t["stage"], y), fontsize=7, xytext=(4, -3),
+                           textcoords="offset points")
+    a.set_ylabel("points (shown x5 in the game)")
+    a.set_title("Points before the editor")
+    a.legend()
+    b.set_yticks(range(len(rows)))
+    b.set_yticklabels(rows)
+    b.set_ylim(-0.6, max(0, len(rows) - 1) + 0.6)
+    b.set_xlabel("stage")
+    b.set_title("Purchases: bought (circle), upgraded to a level (square), one colour per seed")
+    b.grid(axis="x", alpha=0.3)
     fig.tight_layout()
     fig.savefig(os.path.join(out, "points-purchases.png"), dpi=90)
     plt.close(fig)
