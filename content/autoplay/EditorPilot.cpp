@@ -43,12 +43,13 @@ glm::vec2 screenOf(const eng::World& world) {
     return input ? glm::vec2(input->screenWidth(), input->screenHeight()) : glm::vec2(1280, 720);
 }
 
-// The centre of a user-interface element on the screen; the screen's centre without one.
+// The centre of a user-interface element on the screen; off the screen without one, so the
+// press lands nowhere.
 glm::vec2 uiPoint(const eng::World& world, eng::Node* node) {
     const glm::vec2 screen = screenOf(world);
     eng::Node* root = canvasRoot(node);
     const auto* canvas = root ? root->object().getComponent<eng::ui::Canvas>() : nullptr;
-    if (!node || !canvas) return screen * 0.5f;
+    if (!node || !canvas) return {-100, -100};
     const glm::vec4 p = canvas->nodeToScreen(*node, screen) * glm::vec4(0, 0, 0, 1);
     return {p.x, p.y};
 }
@@ -185,7 +186,11 @@ void EditorPilot::Carry(EditorController& editor, int row) {
             if (Progress::abilities[k].name == key) slot = static_cast<int>(k);
         QueueClick([this, ed, slot] {
             EditorController* e = ed.get();
-            if (!e) return glm::vec2(0);
+            // A slot the screen does not show (a record with more abilities than slots) is
+            // pressed nowhere.
+            if (!e || (slot != EditorController::passiveSlot &&
+                       static_cast<size_t>(slot) >= e->abilityImages.size()))
+                return glm::vec2(-100, -100);
             const auto& image = slot == EditorController::passiveSlot
                                     ? e->passiveAbilityImage
                                     : e->abilityImages[static_cast<size_t>(slot)];
