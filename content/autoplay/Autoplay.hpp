@@ -154,7 +154,8 @@ private:
     std::vector<Danger> dangers_;
     uint64_t dangersFrame_ = UINT64_MAX;
     std::vector<Remembered> rememberedDangers_;
-    std::unordered_set<const eng::Component*> knownFood_;
+    // By handle, never by address: a freed address comes back in another run's order.
+    std::unordered_set<uint64_t> knownFood_;
     Goal goal_;
     bool hasGoal_ = false;
     std::vector<Dropped> dropped_;

@@ -15,8 +15,8 @@ namespace {
 constexpr double dangerMemorySeconds = 2.0;
 // Two sightings this close are taken for one creature.
 constexpr float sameDanger = 2.0f;
-// Food remembered beyond this many entries is forgotten at once (addresses of eaten food pile
-// up over a long stage).
+// Food remembered beyond this many entries is forgotten at once (handles of eaten food pile up
+// over a long stage).
 constexpr size_t knownFoodLimit = 20000;
 
 }  // namespace
@@ -47,12 +47,14 @@ const std::vector<Danger>& Autoplay::Dangers(Player& player) {
 
 bool Autoplay::KnowsFood(const Perception& seen, const eng::Component& food, glm::vec2 where) {
     if (seen.omniscient()) return true;
+    const eng::Handle h = food.handle();
+    const uint64_t key = (uint64_t(h.index) << 32) | h.generation;
     if (seen.Sees(where) || seen.SonarShowsFood(where)) {
         if (knownFood_.size() > knownFoodLimit) knownFood_.clear();
-        knownFood_.insert(&food);
+        knownFood_.insert(key);
         return true;
     }
-    return knownFood_.count(&food) > 0;
+    return knownFood_.count(key) > 0;
 }
 
 void Autoplay::AvoidWebs(const Perception& seen, glm::vec2 at) {
