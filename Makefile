@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build play test bench asan-test mapgen maps format clean
+.PHONY: setup configure build play test bench asan-test mapgen maps format clean package
 
 setup:
 	@bash scripts/setup.sh
@@ -35,6 +35,11 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	@bash scripts/run-benches.sh $(BUILD)
 
+# The Debian package (cmake/Package.cmake), from the optimised build: only what it holds is built.
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target package-files
+	cd $(BUILD) && cpack -G DEB
+
 # The former name of the sanitizer run, which `make test` now is.
 asan-test: test
 
@@ -59,3 +64,25 @@ FUZZ_TARGETS ?=
 .PHONY: fuzz
 fuzz: setup
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_TARGETS)
+
+# The browser build: `make web` builds the game with emscripten into $(WEB_BUILD)/site (its C
+# libraries built for wasm from Debian's sources, once); `make web-serve` serves it on
+# 127.0.0.1; `make web-test` plays it in Debian's headless Chromium. At most four jobs.
+WEB_BUILD ?= build-web
+WEB_JOBS  ?= $(shell n=$$(nproc); [ $$n -gt 4 ] && n=4; echo $$n)
+WEB_PORT  ?= 8080
+.PHONY: web web-serve web-test
+
+web:
+	@bash scripts/setup-web.sh
+	WEB_BUILD=$(WEB_BUILD) JOBS=$(WEB_JOBS) bash scripts/build-web.sh
+
+web-serve: web
+	@echo "web: open http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The desktop game, when built, opens the store copied out of the browser.
+web-test: web
+	cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent
+	HATCHLING_DESKTOP=$$(for b in $(ASAN_BUILD) $(BUILD); do [ -x $$b/bin/hatchling ] && echo $$PWD/$$b/bin/hatchling && break; done) \
+		ASAN_OPTIONS=detect_leaks=0 node web/test/web-test.js $(WEB_BUILD)/site $(WEB_BUILD)/test-out

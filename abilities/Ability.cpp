@@ -45,6 +45,10 @@ bool Ability::CheckStamina(float cost) {
 }
 
 int Ability::GetAmount(std::span<const int> args) const {
+    return AmountAt(level, args);
+}
+
+int Ability::AmountAt(int level, std::span<const int> args) {
     int n = 0;
     for (int a : args)
         if (a < level) ++n;

@@ -46,6 +46,11 @@ public:
     int GetAmount(std::initializer_list<int> args) const {
         return GetAmount(std::span<const int>(args.begin(), args.size()));
     }
+    // The same count for an ability at level, for numbers read without an ability object.
+    static int AmountAt(int level, std::span<const int> args);
+    static int AmountAt(int level, std::initializer_list<int> args) {
+        return AmountAt(level, std::span<const int>(args.begin(), args.size()));
+    }
 };
 
 // An ability that takes over the creature's movement while it runs.

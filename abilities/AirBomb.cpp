@@ -27,11 +27,20 @@ AirBomb::Bomb::Bomb(const eng::SceneObject& bombTemplate, Creature& creator) {
     gameObject = &o;
 }
 
+AirBomb::Values AirBomb::ValuesAt(int level) {
+    Values v;
+    v.startCost = 55.0f - 9.0f * static_cast<float>(AmountAt(level, airBombCostUpgrades));
+    v.range = 8 + 4 * AmountAt(level, airBombRangeUpgrades);
+    v.stun = 0.6f * static_cast<float>(AmountAt(level, airBombStunUpgrades));
+    return v;
+}
+
 AirBomb::AirBomb(Creature& owner, int lvl) : Ability(owner, lvl) {
-    requiredSurplus = 0;
-    startCost = 55.0f - 9.0f * static_cast<float>(GetAmount(airBombCostUpgrades));
-    range = 8 + 4 * GetAmount(airBombRangeUpgrades);
-    stun = 0.6f * static_cast<float>(GetAmount(airBombStunUpgrades));
+    const Values v = ValuesAt(level);
+    requiredSurplus = v.requiredSurplus;
+    startCost = v.startCost;
+    range = v.range;
+    stun = v.stun;
 }
 
 bool AirBomb::Check() {

@@ -4,12 +4,20 @@
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/Carrion.hpp"
 
+Camouflage::Values Camouflage::ValuesAt(int level) {
+    Values v;
+    v.costPerSecond = 20.0f - 5.0f * static_cast<float>(AmountAt(level, {0, 2, 4}));
+    v.speed = 0.8f + 0.1f * static_cast<float>(AmountAt(level, {1, 3}));
+    return v;
+}
+
 Camouflage::Camouflage(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
     priority = 0;
-    startCost = 0;
-    requiredSurplus = 10;
-    SetMovementCost(20.0f - 5.0f * static_cast<float>(GetAmount({0, 2, 4})));
-    speed = 0.8f + 0.1f * static_cast<float>(GetAmount({1, 3}));
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
+    SetMovementCost(v.costPerSecond);
+    speed = v.speed;
     if (creature->model)
         for (eng::Renderer* r :
              creature->model->object().getComponentsInChildren<eng::Renderer>(true)) {

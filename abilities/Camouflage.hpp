@@ -14,6 +14,15 @@ public:
     std::vector<eng::Ref<eng::Renderer>> renderers;  // the renderers of the body material
     eng::MaterialPtr sharedMaterial;                 // the body's own look, put back at the end
     float speed = 0;
+
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 0;
+        int requiredSurplus = 10;
+        float costPerSecond = 0;
+        float speed = 0;
+    };
+    static Values ValuesAt(int level);
     // The camouflage look; published by General.
     static inline eng::MaterialPtr material;
 

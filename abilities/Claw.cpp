@@ -11,12 +11,23 @@ constexpr int clawCostUpgrades[] = {2};
 constexpr int clawContactsPerHit = 10;
 }  // namespace
 
+Claw::Values Claw::ValuesAt(int level) {
+    Values v;
+    v.damage = (35.0f + 7.0f * static_cast<float>(AmountAt(level, clawDamageUpgrades))) / 30.0f *
+               static_cast<float>(break_);
+    v.costPerSecond = 20.0f - 4.0f * static_cast<float>(AmountAt(level, clawCostUpgrades));
+    v.lockRotation = level > 2;
+    return v;
+}
+
 Claw::Claw(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
     priority = 0;
-    damage = (35.0f + 7.0f * static_cast<float>(GetAmount(clawDamageUpgrades))) / 30.0f *
-             static_cast<float>(break_);
-    SetMovementCost(20.0f - 4.0f * static_cast<float>(GetAmount(clawCostUpgrades)));
-    lockRotation = level > 2;
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
+    damage = v.damage;
+    SetMovementCost(v.costPerSecond);
+    lockRotation = v.lockRotation;
     for (Hand* holder : CreatureLoader::claws) {
         if (!holder) continue;
         hands.emplace_back(holder->object().getComponent<eng::Animation>());
@@ -65,6 +76,7 @@ void Claw::Movement() {
             if (!circle) continue;
             for (eng::Collider2D* other : circle->contacts(clawContactsPerHit)) {
                 if (Creature* victim = Info::GetCreatureFromMeat(*other)) {
+                    victim->NoteHarm(Harm::Cause::Claw, creature);
                     victim->SetHealth(-damage);
                     ++hits;
                 }

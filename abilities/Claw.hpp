@@ -20,6 +20,16 @@ public:
     static inline eng::Ref<eng::SceneObject> colliderObject;  // template of one hit circle
     float rotationZ = 0;
     int count = 0;
+
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 0;
+        int requiredSurplus = 10;
+        float damage = 0;  // per hit, every break_ movement steps
+        float costPerSecond = 0;
+        bool lockRotation = false;
+    };
+    static Values ValuesAt(int level);
     int hits = 0;  // blows that landed on a creature since the claw was made (the run's report)
 
     // Takes the claw holders from CreatureLoader::claws, as the loader has just made them.

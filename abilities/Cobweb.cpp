@@ -11,12 +11,21 @@ constexpr int cobwebScaleUpgrades[] = {1};
 constexpr int cobwebLifeUpgrades[] = {3};
 }  // namespace
 
+Cobweb::Values Cobweb::ValuesAt(int level) {
+    Values v;
+    v.startCost = 40.0f - 8.0f * static_cast<float>(AmountAt(level, cobwebCostUpgrades));
+    v.data.duration = 4.0f + 2.0f * static_cast<float>(AmountAt(level, cobwebDurationUpgrades));
+    v.data.scale =
+        glm::vec3(1.0f + 0.5f * static_cast<float>(AmountAt(level, cobwebScaleUpgrades)));
+    v.data.timeOfLife = 30.0f + 10.0f * static_cast<float>(AmountAt(level, cobwebLifeUpgrades));
+    return v;
+}
+
 Cobweb::Cobweb(Creature& owner, int lvl) : Ability(owner, lvl) {
-    requiredSurplus = 0;
-    startCost = 40.0f - 8.0f * static_cast<float>(GetAmount(cobwebCostUpgrades));
-    data.duration = 4.0f + 2.0f * static_cast<float>(GetAmount(cobwebDurationUpgrades));
-    data.scale = glm::vec3(1.0f + 0.5f * static_cast<float>(GetAmount(cobwebScaleUpgrades)));
-    data.timeOfLife = 30.0f + 10.0f * static_cast<float>(GetAmount(cobwebLifeUpgrades));
+    const Values v = ValuesAt(level);
+    requiredSurplus = v.requiredSurplus;
+    startCost = v.startCost;
+    data = v.data;
     if (creature->model)
         for (auto* a : Main::GetAllChildrenWithTag<eng::Animation>(*creature->model, "Cobweb"))
             if (a) animations.emplace_back(a);

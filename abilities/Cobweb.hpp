@@ -20,6 +20,14 @@ public:
     std::vector<eng::Ref<eng::Animation>> animations;  // the spinnerets on the model
     static inline eng::Ref<eng::SceneObject> cobweb;   // template of a web
 
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 0;
+        int requiredSurplus = 0;
+        Data data;
+    };
+    static Values ValuesAt(int level);
+
     Cobweb(Creature& creature, int level);
 
     void AssignEnemyAbility(Enemy& enemy) override;

@@ -3,10 +3,19 @@
 #include "core/Info.hpp"
 #include "play/creature/Creature.hpp"
 
+Digging::Values Digging::ValuesAt(int level) {
+    Values v;
+    v.startCost = 30.0f - 10.0f * static_cast<float>(AmountAt(level, {0}));
+    v.diggingTime =
+        static_cast<int>((static_cast<float>(AmountAt(level, {2})) * -0.7f + 1.4f) * 30.0f);
+    return v;
+}
+
 Digging::Digging(Creature& owner, int lvl) : MovementAbility(owner, lvl), digging(owner, lvl) {
-    startCost = 30.0f - 10.0f * static_cast<float>(GetAmount({0}));
-    requiredSurplus = 0;
-    diggingTime = static_cast<int>((static_cast<float>(GetAmount({2})) * -0.7f + 1.4f) * 30.0f);
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
+    diggingTime = v.diggingTime;
 }
 
 bool Digging::Check() {

@@ -10,6 +10,14 @@ public:
     DiggingAction digging;
     int diggingTime = 0;  // fixed steps
 
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 0;
+        int requiredSurplus = 0;
+        int diggingTime = 0;  // fixed steps
+    };
+    static Values ValuesAt(int level);
+
     Digging(Creature& creature, int level);
 
     void Begin() override;

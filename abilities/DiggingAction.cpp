@@ -8,11 +8,19 @@
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/Carrion.hpp"
 
+DiggingAction::Values DiggingAction::ValuesAt(int level) {
+    Values v;
+    v.speedController = 0.5f + 0.2f * static_cast<float>(AmountAt(level, {1, 4}));
+    v.costPerSecond = 15.0f - 5.0f * static_cast<float>(AmountAt(level, {3}));
+    return v;
+}
+
 DiggingAction::DiggingAction(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
-    startCost = 0;
-    requiredSurplus = 0;
-    speedController = 0.5f + 0.2f * static_cast<float>(GetAmount({1, 4}));
-    SetMovementCost(15.0f - 5.0f * static_cast<float>(GetAmount({3})));
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
+    speedController = v.speedController;
+    SetMovementCost(v.costPerSecond);
 }
 
 void DiggingAction::Begin() {

@@ -7,6 +7,15 @@
 class DiggingAction : public MovementAbility {
 public:
     float speedController = 0;
+
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 0;
+        int requiredSurplus = 0;
+        float speedController = 0;
+        float costPerSecond = 0;
+    };
+    static Values ValuesAt(int level);
     // What shows above ground where a creature moves under it; published by General.
     static inline eng::Ref<eng::SceneObject> marker;
 

@@ -10,13 +10,24 @@
 #include "play/creature/Creature.hpp"
 #include "play/food/IFood.hpp"
 
+Jumping::Values Jumping::ValuesAt(int level) {
+    Values v;
+    v.startCost = 28.0f - 8.0f * static_cast<float>(AmountAt(level, {2}));
+    v.speedBoost = 2.0f + 0.5f * static_cast<float>(AmountAt(level, {0, 3}));
+    v.duration = 0.3f + 0.1f * static_cast<float>(AmountAt(level, {0, 3}));
+    v.targeting = v.duration * (1.0f - 0.3f * static_cast<float>(AmountAt(level, {1, 4})));
+    v.detectionArea = 4 + 4 * AmountAt(level, {4});
+    return v;
+}
+
 Jumping::Jumping(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
-    startCost = 28.0f - 8.0f * static_cast<float>(GetAmount({2}));
-    requiredSurplus = 0;
-    speedBoost = 2.0f + 0.5f * static_cast<float>(GetAmount({0, 3}));
-    duration = 0.3f + 0.1f * static_cast<float>(GetAmount({0, 3}));
-    targeting = duration * (1.0f - 0.3f * static_cast<float>(GetAmount({1, 4})));
-    detectionArea = 4 + 4 * GetAmount({4});
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
+    speedBoost = v.speedBoost;
+    duration = v.duration;
+    targeting = v.targeting;
+    detectionArea = v.detectionArea;
     layer = creature->meatEater ? Layer::meat : Layer::plant;
 }
 

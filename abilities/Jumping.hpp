@@ -19,6 +19,17 @@ public:
     float time = 0;
     bool prepareToEnd = false;
 
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 0;
+        int requiredSurplus = 0;
+        float speedBoost = 0;
+        float duration = 0;
+        float targeting = 0;
+        int detectionArea = 0;
+    };
+    static Values ValuesAt(int level);
+
     Jumping(Creature& creature, int level);
 
     void Begin() override;

@@ -26,7 +26,8 @@ void Round::onTriggerEnter2D(eng::Collider2D& other) {
     if (!data) return;
     Creature* c = Info::GetCreatureFromMeat(other);
     if (!c || c == creature.get()) return;
+    c->NoteHarm(Harm::Cause::Spikes, creature.get());
     c->SetHealth(-data->damage);
-    if (data->poison) c->Poison(Engine::durationOfSpikePoisoning);
+    if (data->poison) c->Poison(Engine::durationOfSpikePoisoning, Harm::PoisonSource::Spikes);
     world().destroy(object());
 }

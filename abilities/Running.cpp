@@ -21,11 +21,21 @@ float RunningTurnToward(float a, float b, float step) {
 
 }  // namespace
 
+Running::Values Running::ValuesAt(int level) {
+    Values v;
+    v.costPerSecond = 15.0f - 4.0f * static_cast<float>(AmountAt(level, {1, 3}));
+    v.speedBoost = 1.8f + 0.25f * static_cast<float>(AmountAt(level, {0, 4}));
+    v.agility = 75 + 30 * AmountAt(level, {2});
+    return v;
+}
+
 Running::Running(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
-    startCost = 10;
-    SetMovementCost(15.0f - 4.0f * static_cast<float>(GetAmount({1, 3})));
-    speedBoost = 1.8f + 0.25f * static_cast<float>(GetAmount({0, 4}));
-    agility = 75 + 30 * GetAmount({2});
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
+    SetMovementCost(v.costPerSecond);
+    speedBoost = v.speedBoost;
+    agility = v.agility;
 }
 
 void Running::Begin() {

@@ -9,6 +9,16 @@ public:
     float speedBoost = 0;  // factor on the creature's speed
     float lastZ = 0;       // the heading, in degrees
 
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 10;
+        int requiredSurplus = 10;
+        float costPerSecond = 0;
+        float speedBoost = 0;
+        int agility = 0;
+    };
+    static Values ValuesAt(int level);
+
     Running(Creature& creature, int level);
 
     void Begin() override;

@@ -13,21 +13,29 @@ constexpr int shootingPoisonUpgrades[] = {3};
 constexpr int shootingSpeedUpgrades[] = {0, 2};
 }  // namespace
 
+Shooting::Values Shooting::ValuesAt(int level) {
+    Values v;
+    v.damage = 35.0f + 5.0f * static_cast<float>(AmountAt(level, shootingDamageUpgrades));
+    v.poison = AmountAt(level, shootingPoisonUpgrades) > 0;
+    v.speed = 28 + 14 * AmountAt(level, shootingSpeedUpgrades);
+    return v;
+}
+
 Shooting::Shooting(Creature& owner, int lvl) : Ability(owner, lvl) {
-    startCost = 30;
-    requiredSurplus = 0;
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
     std::vector<Hand*> holders;
     for (Hand* h : CreatureLoader::spikes)
         if (h) holders.push_back(h);
     const int n = static_cast<int>(holders.size());
     if (n == 0) return;
     data = std::make_shared<Data>();
-    const float base = 35.0f + 5.0f * static_cast<float>(GetAmount(shootingDamageUpgrades));
-    data->damage = (static_cast<float>(n % 2) / static_cast<float>(n) + 1.0f) * base;
+    data->damage = (static_cast<float>(n % 2) / static_cast<float>(n) + 1.0f) * v.damage;
     if (creature->IsEnemy())
         data->damage *= (static_cast<float>(creature->GetSize()) + 2.0f) * 0.25f;
-    data->poison = GetAmount(shootingPoisonUpgrades) > 0;
-    data->speed = 28 + 14 * GetAmount(shootingSpeedUpgrades);
+    data->poison = v.poison;
+    data->speed = v.speed;
     for (Hand* h : holders) {
         hands.emplace_back(h->object().getComponent<eng::Animation>());
         claws.emplace_back(h->child);

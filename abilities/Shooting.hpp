@@ -22,6 +22,17 @@ public:
     std::vector<eng::Ref<eng::Node>> claws;
     static inline eng::Ref<eng::SceneObject> spine;  // template of a projectile
 
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    // damage is each spike's when the creature holds an even number of them.
+    struct Values {
+        float startCost = 30;
+        int requiredSurplus = 0;
+        float damage = 0;
+        bool poison = false;
+        int speed = 0;
+    };
+    static Values ValuesAt(int level);
+
     // Takes the spike holders from CreatureLoader::spikes, as the loader has just made them.
     Shooting(Creature& creature, int level);
 

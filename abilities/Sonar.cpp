@@ -11,10 +11,20 @@ constexpr int sonarDurationUpgrades[] = {0, 2, 4};
 constexpr int sonarFoodUpgrades[] = {3};
 }  // namespace
 
+Sonar::Values Sonar::ValuesAt(int level) {
+    Values v;
+    v.startCost = 45.0f - 10.0f * static_cast<float>(AmountAt(level, sonarCostUpgrades));
+    v.duration = 4 + 2 * AmountAt(level, sonarDurationUpgrades);
+    v.plantEater = AmountAt(level, sonarFoodUpgrades) > 0;
+    return v;
+}
+
 Sonar::Sonar(Creature& owner, int lvl) : Ability(owner, lvl) {
-    startCost = 45.0f - 10.0f * static_cast<float>(GetAmount(sonarCostUpgrades));
-    duration = 4 + 2 * GetAmount(sonarDurationUpgrades);
-    plantEater = GetAmount(sonarFoodUpgrades) > 0;
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
+    duration = v.duration;
+    plantEater = v.plantEater;
     // The panel belongs on the player's HUD: an enemy's sonar (or one made where there is no
     // HUD, as in the menu's gallery) makes none.
     if (creature->IsEnemy() || !Info::canvas || !sonarController) return;

@@ -14,6 +14,15 @@ public:
     int duration = 0;         // seconds the panel stays fully visible
     bool plantEater = false;  // "Food detection"
 
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 0;
+        int requiredSurplus = 10;
+        int duration = 0;
+        bool plantEater = false;
+    };
+    static Values ValuesAt(int level);
+
     Sonar(Creature& creature, int level);
 
     void Begin() override;

@@ -25,7 +25,7 @@ eng::Routine Spiderweb::Trap(Creature& caught) {
     eng::Ref<Creature> c = &caught;
     if (circleCollider) world().destroy(*circleCollider);
     caught.LockAbilities();
-    caught.HoldInWeb();
+    caught.HoldInWeb(data.duration);
     co_await eng::wait(data.duration);
     if (Creature* held = c.get()) {
         held->UnlockAbilities();

@@ -7,12 +7,21 @@
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/Carrion.hpp"
 
+Wing::Values Wing::ValuesAt(int level) {
+    Values v;
+    v.costPerSecond = 25.0f - 5.0f * static_cast<float>(AmountAt(level, {0, 1, 3}));
+    v.speed = 1.0f + 0.25f * static_cast<float>(AmountAt(level, {4}));
+    v.invisibility = level > 2;
+    return v;
+}
+
 Wing::Wing(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
-    startCost = 0;
-    requiredSurplus = 10;
-    SetMovementCost(25.0f - 5.0f * static_cast<float>(GetAmount({0, 1, 3})));
-    speed = 1.0f + 0.25f * static_cast<float>(GetAmount({4}));
-    invisibility = level > 2;
+    const Values v = ValuesAt(level);
+    startCost = v.startCost;
+    requiredSurplus = v.requiredSurplus;
+    SetMovementCost(v.costPerSecond);
+    speed = v.speed;
+    invisibility = v.invisibility;
     if (creature->model)
         for (eng::Animation* a :
              Main::GetAllChildrenWithTag<eng::Animation>(*creature->model, "Wing"))

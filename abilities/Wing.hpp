@@ -16,6 +16,16 @@ public:
     bool invisibility = false;
     bool fellDown = false;
 
+    // The numbers at an upgrade level; every object of the class takes its own from here.
+    struct Values {
+        float startCost = 0;
+        int requiredSurplus = 10;
+        float costPerSecond = 0;
+        float speed = 0;
+        bool invisibility = false;
+    };
+    static Values ValuesAt(int level);
+
     Wing(Creature& creature, int level);
 
     void Begin() override;

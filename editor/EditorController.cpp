@@ -39,6 +39,7 @@ EditorController::EditorController(const EditorController& other)
       improvementName(other.improvementName),
       improvementCost(other.improvementCost),
       uiImprovementInfo(other.uiImprovementInfo),
+      improvementChosen(other.improvementChosen),
       upgradeObject(other.upgradeObject),
       upgradeCostText(other.upgradeCostText),
       upgradeDescriptionText(other.upgradeDescriptionText),
@@ -280,6 +281,7 @@ void EditorController::ChooseImprovement(eng::Node& button) {
     if (improvementName) improvementName->text = Main::AddSpacesToSentence(key);
     if (improvementCost)
         improvementCost->text = std::to_string(GetImprovementCost() * displayFactor);
+    if (improvementChosen) improvementChosen(info);
 }
 
 void EditorController::UnselectImprovement() {

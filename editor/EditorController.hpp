@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ public:
     eng::Ref<eng::ui::Text> improvementName;
     eng::Ref<eng::ui::Text> improvementCost;
     eng::Ref<eng::SceneObject> uiImprovementInfo;
+    // Told of every entry chosen in the body-part window, after the panel above has opened.
+    std::function<void(const EditorImprovement::InfoPtr&)> improvementChosen;
     eng::Ref<eng::SceneObject> upgradeObject;
     eng::Ref<eng::ui::Text> upgradeCostText;
     eng::Ref<eng::ui::Text> upgradeDescriptionText;

@@ -58,6 +58,7 @@ public:
         eng::Ref<eng::SceneObject> collider;
         eng::Ref<eng::SceneObject> creature;  // the whole tree the removal destroys
         int slot = 0;
+        int mission = 0;  // the stage the creature has reached, from its record
     };
     std::vector<Shown> creatureId;
     bool block = false;
@@ -67,6 +68,8 @@ public:
     bool removing = false;
     bool creatureZoomed = false;
     bool zooming = false;
+    // Sharing mode: a tap on a creature makes its card instead of opening it, once.
+    bool sharing = false;
 
     static constexpr int control = 0;
     static constexpr int music = 1;
@@ -78,6 +81,8 @@ public:
     static constexpr int spotTries = 64;
     // Removal mode tints the removal button with this colour.
     static constexpr float removingTint[3] = {0.8f, 0.2f, 0.2f};
+    // Sharing mode tints the share button with this colour.
+    static constexpr float sharingTint[3] = {1.0f, 0.82f, 0.32f};
 
     // --- what content supplies
     // The current slot's skin (Progress::TexturePath, repainted when missing); null: the
@@ -89,6 +94,8 @@ public:
     std::string helpAddress;
     std::function<std::string(const std::string&)> openAddress;  // "" on success
     std::function<void()> clickSound;
+    // Writes the card of a slot's creature; returns what to tell the player.
+    std::function<std::string(int slot)> shareCard;
 
     // --- engine hooks
     void start() override;
@@ -102,6 +109,13 @@ public:
     void BeginRemoving(eng::ui::Image* image);
     void EndRemoving(eng::ui::Image* image);
     void RemoveCreature();
+    // Sharing mode on or off; the button's image wears the accent while it is on. Turning one
+    // of sharing and removal on turns the other off.
+    void ToggleSharing(eng::ui::Image* image);
+    void BeginSharing(eng::ui::Image* image);
+    void EndSharing();
+    // Makes the card of the chosen creature and says where it went; sharing mode ends.
+    void ShareChoosen();
     void CancelZoom();
     void WindowShow(eng::SceneObject* window);
     void WindowShow(int id);
@@ -154,4 +168,6 @@ public:
 private:
     eng::Routine StartUp();
     eng::RoutineId flight_ = 0;
+    eng::Ref<eng::ui::Image> removeImage_;
+    eng::Ref<eng::ui::Image> shareImage_;
 };

@@ -52,7 +52,7 @@ void MainMenu::LoadCreature() {
     if (eng::SceneObject* c = creatureCollider.get())
         if (eng::Node* model = enemy->model.get()) {
             eng::SceneObject& collider = world().instantiate(*c, model);
-            creatureId.push_back({&collider, &object, Progress::id});
+            creatureId.push_back({&collider, &object, Progress::id, Progress::mission});
         }
     object.node().setLocalScale(object.node().localScale() * 0.75f);
     enemy->speed = 2;

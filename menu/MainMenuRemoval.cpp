@@ -27,6 +27,8 @@ void MainMenu::ToggleRemoving(eng::ui::Image* image) {
 }
 
 void MainMenu::BeginRemoving(eng::ui::Image* image) {
+    EndSharing();
+    removeImage_ = image;
     removing = true;
     if (image) image->color = {removingTint[0], removingTint[1], removingTint[2], 1};
 }

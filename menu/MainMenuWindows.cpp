@@ -35,6 +35,8 @@ void MainMenu::visitRefs(eng::RefVisitor& v) {
     v(canvasScaler);
     v(choosen);
     v(windowOld);
+    v(removeImage_);
+    v(shareImage_);
     for (Shown& s : creatureId) {
         v(s.collider);
         v(s.creature);
@@ -110,6 +112,8 @@ void MainMenu::TakeChoosen() {
         ;  // scenery
     else if (removing)
         ZoomInCreature();
+    else if (sharing)
+        ShareChoosen();
     else
         LoadGame();
 }

@@ -122,6 +122,11 @@ eng::Node* CreatureLoader::CreateBodyPart() {
     return &eng::instantiate(*it->second).node();
 }
 
+float CreatureLoader::PoisonResistenceAt(int level) {
+    // Only levels 0 and 1 exist; anything beyond would make poison heal.
+    return static_cast<float>(1 - std::clamp(level, 0, 1)) * 0.5f;
+}
+
 void CreatureLoader::ApplyAbilities(const std::vector<Progress::Ability>& abilities,
                                     const Progress::Ability& passiveAbility) {
     if (!creature) return;
@@ -144,9 +149,7 @@ void CreatureLoader::ApplyAbilities(const std::vector<Progress::Ability>& abilit
     } else if (passive == "Spider") {
         creature->webWalker = true;
     } else if (passive == "Antidote") {
-        // Only levels 0 and 1 exist; anything beyond would make poison heal.
-        const int level = std::clamp(passiveAbility.level, 0, 1);
-        creature->poisonResistence = static_cast<float>(1 - level) * 0.5f;
+        creature->poisonResistence = PoisonResistenceAt(passiveAbility.level);
     } else {
         spdlog::warn("record: no passive ability named '{}'", passive);
     }

@@ -31,6 +31,8 @@ struct CreatureLoader {
     static eng::Node* CreateBodyPart();
     static void ApplyAbilities(const std::vector<Progress::Ability>& abilities,
                                const Progress::Ability& passiveAbility);
+    // The share of a poisoning that still takes hold with the passive "Antidote" at a level.
+    static float PoisonResistenceAt(int level);
 
     // The same dressing from a record held as values, so dressing an enemy or a gallery
     // creature never touches the player's record.

@@ -6,9 +6,12 @@
 
 #include "content/autoplay/Autoplay.hpp"
 #include "content/bodyshape/BodyShapeScene.hpp"
+#include "content/cards/CardCommands.hpp"
+#include "content/cards/CardDrop.hpp"
 #include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
+#include "content/game/StageMaps.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/EnemyPreviewScene.hpp"
@@ -21,6 +24,7 @@
 #include "core/Scene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/platform/StopSignals.hpp"
 #include "engine/storage/Files.hpp"
 #include "menu/MainMenu.hpp"
 #include "record/Progress.hpp"
@@ -137,20 +141,37 @@ int main(int argc, char** argv) {
                  "the editor spends the points and finishes into the stage)")
         ->excludes(stageOpt)
         ->excludes(bodyShapeOpt);
+    std::vector<std::string> exportCard;
+    cli.add_option("--export-card", exportCard,
+                   "Write the card of the creature in SLOT to FILE (no window), then exit")
+        ->expected(2)
+        ->type_name("SLOT FILE");
+    std::string importCard;
+    cli.add_option("--import-card", importCard,
+                   "Bring the creature of a card into the first free slot (no window), then exit");
     try {
         cli.parse(content::cliArguments(args));
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     config.recordArgs = content::recordedArguments(args);
+    // From here a stop signal waits for the first frame, so start-up (the store's backup among
+    // it) is never cut short.
+    eng::installStopSignals();
 
     // Saves, skins, the log and settings.toml, before anything else can want them.
     content::GameServices services(config, offline);
     config.dataDir = services.folders().data;
+    if (!exportCard.empty() || !importCard.empty())
+        return content::cards::runCardCommands(exportCard, importCard);
     const eng::Settings& settings = services.settings();
     config.width = settings.window.width;
     config.height = settings.window.height;
     if (!*full && !windowed) config.fullscreen = settings.window.fullscreen;
+    config.showFps = config.showFps || settings.window.showFps;
+    // Without its data the menu still runs, and a stage says what is missing; say it here too.
+    if (const auto data = content::findGameData(); !data.folder)
+        std::fprintf(stderr, "hatchling: %s\n", data.message(content::gameDataMarker).c_str());
     config.vsync = settings.options.vsync;
 
     if (!size.empty()) {
@@ -173,6 +194,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     services.attach(app.world());
+    app.world().addSystem(std::make_unique<content::cards::CardDropSystem>());
     app.audio().setMusicVolume(settings.volume.music);
     app.audio().setEffectVolume(settings.volume.effects);
 

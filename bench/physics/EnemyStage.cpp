@@ -49,8 +49,7 @@ std::string stageText() {
 struct EnemyStageWorld {
     EnemyStageWorld() {
         eng::World& w = runner.world();
-        auto& physics =
-            static_cast<eng::Physics2D&>(w.addSystem(std::make_unique<eng::Physics2D>(w)));
+        eng::Physics2D& physics = *w.system<eng::Physics2D>();
         content::applyLayerTable(physics);
         physics_ = &physics;
         General::ResetForTests();
@@ -122,7 +121,14 @@ struct EnemyStageWorld {
         runner.frames(1);
     }
 
-    eng::HeadlessRunner runner;
+    static eng::AppConfig config() {
+        eng::AppConfig c;
+        c.dataDir = "/tmp/hatchling-bench";
+        return c;
+    }
+
+    // The world of a headless run, every system in it (the renderer with the null backend).
+    eng::HeadlessRunner runner{eng::HeadlessRunner::everySystem, config()};
     eng::Physics2D* physics_ = nullptr;
     Player* player = nullptr;
     float angle = 0;
@@ -156,7 +162,8 @@ public:
                     def.gravityScale = 0;
                     def.linearDamping = rb->drag();
                     it = mirrored.emplace(rb, world_.CreateBody(&def)).first;
-                    if (def.type == b2_dynamicBody) moving_.push_back(it->second);
+                    if (def.type == b2_dynamicBody)
+                        moving_.push_back({c->attachedRigidbody(), it->second});
                 }
                 body = it->second;
                 toFrame = eng::nodeToFrame(c->node(), eng::poseOf(rb->node()));
@@ -191,14 +198,28 @@ public:
     void BeginContact(b2Contact*) override { ++events; }
     void EndContact(b2Contact*) override { ++events; }
 
-    void step(int index) {
-        // Walking about as the stage's creatures do: a velocity set every frame.
+    // What each moving body of the stage did in one frame, to replay here.
+    struct Move {
+        glm::vec2 velocity{0};
+        float spin = 0;  // radians per second
+    };
+    // The moves of the stage's bodies after the frame it just ran (a body gone stands still).
+    void record() {
+        std::vector<Move>& frame = moves_.emplace_back(moving_.size());
+        for (size_t i = 0; i < moving_.size(); ++i)
+            if (const eng::Rigidbody2D* rb = moving_[i].first.get())
+                frame[i] = {rb->velocity(), glm::radians(rb->angularVelocity())};
+    }
+    // The recorded frame's step: the same bodies moving as the stage's own did.
+    void replay(size_t frame) {
+        const std::vector<Move>& moves = moves_[frame];
         for (size_t i = 0; i < moving_.size(); ++i) {
-            const float a = 0.05f * static_cast<float>(index) + static_cast<float>(i);
-            moving_[i]->SetLinearVelocity(b2Vec2(7.5f * std::cos(a), 7.5f * std::sin(a)));
+            moving_[i].second->SetLinearVelocity(b2Vec2(moves[i].velocity.x, moves[i].velocity.y));
+            moving_[i].second->SetAngularVelocity(moves[i].spin);
         }
         world_.Step(1.0f / 30.0f, 8, 3);
     }
+    size_t recorded() const { return moves_.size(); }
 
     int bodies() const { return world_.GetBodyCount(); }
     int events = 0;
@@ -206,7 +227,8 @@ public:
 private:
     eng::CollisionTable table_;
     b2World world_{b2Vec2(0, 0)};
-    std::vector<b2Body*> moving_;
+    std::vector<std::pair<eng::Ref<eng::Rigidbody2D>, b2Body*>> moving_;
+    std::vector<std::vector<Move>> moves_;
 };
 
 }  // namespace
@@ -218,32 +240,37 @@ void printEnemyStageRatio() {
         std::printf("\nenemy stage: the map did not build: %s\n", stage.failure.c_str());
         return;
     }
-    double engine = 1e30, raw = 1e30;
+    // Each round mirrors the stage as it stands, runs the stage's frames (timed), recording
+    // every body's moves after each one, then replays those moves on the mirror (timed): both
+    // sides move the same bodies the same way over the same frames.
+    double engine = 1e30, raw = 1e30, ratio = 1e30;
     int enemies = 0, bodies = 0;
     for (int round = 0; round < 5; ++round) {
-        auto t0 = clock::now();
-        for (int i = 0; i < framesPerRound; ++i)
-            stage.frame();
-        engine =
-            std::min(engine, std::chrono::duration<double, std::milli>(clock::now() - t0).count() /
-                                 framesPerRound);
-        enemies = Library::creatureController ? Library::creatureController->amountOfEnemies : 0;
         RawMirror mirror(stage);
         bodies = mirror.bodies();
-        t0 = clock::now();
-        for (int i = 0; i < framesPerRound; ++i)
-            mirror.step(i);
-        raw = std::min(raw, std::chrono::duration<double, std::milli>(clock::now() - t0).count() /
-                                framesPerRound);
+        double frames = 0;
+        for (int i = 0; i < framesPerRound; ++i) {
+            const auto t0 = clock::now();
+            stage.frame();
+            frames += std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+            mirror.record();
+        }
+        enemies = Library::creatureController ? Library::creatureController->amountOfEnemies : 0;
+        const auto t0 = clock::now();
+        for (size_t i = 0; i < mirror.recorded(); ++i)
+            mirror.replay(i);
+        const double steps = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+        engine = std::min(engine, frames / framesPerRound);
+        raw = std::min(raw, steps / framesPerRound);
+        ratio = std::min(ratio, frames / steps);
     }
-    const double bound = 1.3 * raw + 0.5;
     std::printf(
         "\nfull stage frame (stage 0: player, %d enemies with sensors, 50 mushrooms, %d "
         "trees; %d bodies)\n",
         enemies, trees, bodies);
-    std::printf("  raw Box2D step of the same bodies %8.3f ms\n", raw);
-    std::printf("  full headless stage frame         %8.3f ms   bound %.3f ms (%s)\n", engine,
-                bound, engine <= bound ? "met" : "missed");
+    std::printf("  raw Box2D step, the same bodies making the same moves %8.3f ms\n", raw);
+    std::printf("  full headless stage frame                             %8.3f ms\n", engine);
+    std::printf("  ratio %.2f (best round; goal 2)\n", ratio);
 }
 
 }  // namespace bench

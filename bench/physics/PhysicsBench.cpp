@@ -146,8 +146,8 @@ void printStepRatio() {
     std::printf("  engine step, scanning %8.2f us   ratio %.3f (other nodes move every frame)\n",
                 busy, busy / raw);
     std::printf("  largest creature position difference after the run: %.2g\n", drift);
-    std::printf("  sensor fixture contacts begun/ended (raw) %d, trigger callbacks (engine) %d\n",
-                rawEvents, engineEvents);
+    std::printf("  trigger enters and exits told, raw %d, engine %d (they must agree)\n", rawEvents,
+                engineEvents);
 }
 
 }  // namespace

@@ -129,10 +129,23 @@ void EngineStage::step(int index) {
 
 // ---------------------------------------------------------------- straight in Box2D
 
+namespace {
+
+// A fixture's user data: the collider it stands for (the engine's capsule is three fixtures)
+// times two, plus one when that collider's object listens for triggers.
+uintptr_t colliderTag(uintptr_t collider, bool listens) {
+    return collider * 2 + (listens ? 1 : 0);
+}
+
+}  // namespace
+
 RawStage::RawStage(const StageLayout& l, float creatureInertia) {
     world_.SetContactListener(this);
     world_.SetAllowSleeping(false);
-    auto circle = [](b2Body* b, b2Vec2 at, float r, bool sensor) {
+    uintptr_t collider = 0;
+    uintptr_t tag = 0;  // of the collider being made
+    auto next = [&](bool listens) { tag = colliderTag(++collider, listens); };
+    auto circle = [&](b2Body* b, b2Vec2 at, float r, bool sensor) {
         b2CircleShape s;
         s.m_p = at;
         s.m_radius = r;
@@ -140,14 +153,16 @@ RawStage::RawStage(const StageLayout& l, float creatureInertia) {
         f.shape = &s;
         f.isSensor = sensor;
         f.friction = 0.4f;
+        f.userData.pointer = tag;
         b->CreateFixture(&f);
     };
-    auto box = [](b2Body* b, float hx, float hy) {
+    auto box = [&](b2Body* b, float hx, float hy) {
         b2PolygonShape s;
         s.SetAsBox(hx, hy);
         b2FixtureDef f;
         f.shape = &s;
         f.friction = 0.4f;
+        f.userData.pointer = tag;
         b->CreateFixture(&f);
     };
     auto body = [&](glm::vec2 at, b2BodyType type) {
@@ -161,20 +176,27 @@ RawStage::RawStage(const StageLayout& l, float creatureInertia) {
         b2Body* b = body(at, b2_dynamicBody);
         // The same arithmetic as the capsule collider, so both worlds agree to the last bit.
         const float half = (2.4f - 1.0f) * 0.5f;
+        next(true);  // the capsule, on the creature that counts
         box(b, 0.5f, half);
         circle(b, {0, half}, 0.5f, false);
         circle(b, {0, -half}, 0.5f, false);
+        next(true);  // the sensor, on its own counting child
         circle(b, {0, 0}, 6, true);
         b2MassData md{1.0f, {0, 0}, creatureInertia};
         b->SetMassData(&md);
         bodies_.push_back(b);
     }
     for (auto* list : {&l.plants, &l.mushrooms})
-        for (const auto& p : *list)
+        for (const auto& p : *list) {
+            next(false);
             circle(body(p.at, b2_staticBody), {0, 0}, p.radius, true);
-    for (glm::vec2 at : l.terrain)
+        }
+    for (glm::vec2 at : l.terrain) {
+        next(false);
         box(body(at, b2_staticBody), 1, 1);
+    }
     for (const auto& w : l.walls) {
+        next(false);
         b2Body* b = body(w.at, b2_staticBody);
         const float r = (w.horizontal ? w.size.y : w.size.x) * 0.5f;
         const float half = ((w.horizontal ? w.size.x : w.size.y) - 2 * r) * 0.5f;
@@ -200,11 +222,22 @@ void RawStage::step(int index) {
     world_.Step(kDt, 8, 3);
 }
 
+void RawStage::touch(b2Contact* c, int change) {
+    if (!c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) return;
+    const uintptr_t a = c->GetFixtureA()->GetUserData().pointer;
+    const uintptr_t b = c->GetFixtureB()->GetUserData().pointer;
+    int& n = touching_[std::minmax(a, b)];
+    const int before = n;
+    n += change;
+    // The pair's first fixture contact enters, its last one exits.
+    if ((before == 0) != (n == 0)) events += int(a & 1) + int(b & 1);
+}
+
 void RawStage::BeginContact(b2Contact* c) {
-    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) events += 2;
+    touch(c, 1);
 }
 void RawStage::EndContact(b2Contact* c) {
-    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) events += 2;
+    touch(c, -1);
 }
 
 }  // namespace bench

@@ -3,7 +3,9 @@
 // Box2D, body for body and fixture for fixture, so that the cost of the wrapper shows.
 #include <box2d/box2d.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Core.hpp"
@@ -60,14 +62,19 @@ public:
     void step(int index);
     void BeginContact(b2Contact* c) override;
     void EndContact(b2Contact* c) override;
+    // The trigger callbacks the engine's world makes for the same touches: one enter and one
+    // exit per pair of colliders (a capsule is three fixtures), told to each side that listens.
     int events = 0;
     glm::vec2 position(int i) const {
         return {bodies_[i]->GetPosition().x, bodies_[i]->GetPosition().y};
     }
 
 private:
+    void touch(b2Contact* c, int change);
+
     b2World world_{b2Vec2(0, 0)};
     std::vector<b2Body*> bodies_;
+    std::map<std::pair<uintptr_t, uintptr_t>, int> touching_;  // fixture contacts per pair
 };
 
 }  // namespace bench

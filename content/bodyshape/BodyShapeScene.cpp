@@ -169,6 +169,23 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
     root.addComponent<eng::ui::Canvas>();
     hatch.interface = &root.addComponent<eng::ui::CanvasGroup>(0.0f);
 
+    // A line from each bone to its row, under the panels.
+    eng::SceneObject& leaders = uiNode(root, "Leaders", {0, 0}, {10, 10});
+    std::array<eng::Ref<eng::Node>, creatureBody::boneCount> leaderLines;
+    const eng::Color leaderColor{0.93f, 0.96f, 1.0f, 0.7f};
+    for (int i = 0; i < creatureBody::boneCount; ++i) {
+        eng::SceneObject& line =
+            uiNode(leaders, "Leader", {0, 0}, {10, bodyShapeLayout::leaderWidth});
+        line.addComponent<eng::ui::Image>(nullptr, leaderColor).raycastTarget = false;
+        for (const char* end : {"BoneDot", "RowDot"}) {
+            const float side = bodyShapeLayout::leaderDot;
+            uiNode(line, end, {0, 0}, {side, side})
+                .addComponent<eng::ui::Image>(discSprite(), eng::Color{1, 1, 1, 0.95f})
+                .raycastTarget = false;
+        }
+        leaderLines[static_cast<size_t>(i)] = &line.node();
+    }
+
     // The sliders' column: a panel behind the rows, then the rows' parent, which holds nothing
     // but the sliders (slider i is its child i).
     eng::SceneObject& sliderColumn = uiNode(root, "Shape", {0, 0}, {10, 10});
@@ -221,6 +238,7 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
     layout.sliders = &sliders.node();
     layout.choices = &choices.node();
     layout.uiScale = scale;
+    layout.leaders = leaderLines;
     for (int i = 0; i < creatureBody::boneCount; ++i)
         layout.bones[static_cast<size_t>(i)] = built.skeleton->node().child(i);
     layout.Arrange();

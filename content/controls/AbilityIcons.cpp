@@ -162,16 +162,19 @@ eng::SpritePtr buttonSprite(std::string_view name) {
     auto texture = std::make_shared<eng::Texture>(s, s, eng::Color32{255, 255, 255, 0});
     texture->wrapMode = eng::TextureWrapMode::Clamp;
     texture->name = "Button " + std::string(name);
-    ShapePainter paint(*texture);
-    const glm::vec2 centre(s * 0.5f, AbilityIcons::faceCentreY);
-    const float r = AbilityIcons::faceRadius;
-    paint.softDisc(centre - glm::vec2(0, 9), r + 2, 14, {0, 0, 0, 0.4f});
-    paint.disc(centre, r, AbilityIcons::face);
-    paint.ring(centre, r - 4, 6, AbilityIcons::accent);
-    if (auto it = glyphs().find(name); it != glyphs().end()) {
-        Glyph g{paint, centre, r * 0.56f};
-        it->second(g);
-    }
+    // A stage shows the buttons of the player's abilities only: the others are never painted.
+    texture->paintLater([name = std::string(name)](eng::Texture& t) {
+        ShapePainter paint(t);
+        const glm::vec2 centre(s * 0.5f, AbilityIcons::faceCentreY);
+        const float r = AbilityIcons::faceRadius;
+        paint.softDisc(centre - glm::vec2(0, 9), r + 2, 14, {0, 0, 0, 0.4f});
+        paint.disc(centre, r, AbilityIcons::face);
+        paint.ring(centre, r - 4, 6, AbilityIcons::accent);
+        if (auto it = glyphs().find(name); it != glyphs().end()) {
+            Glyph g{paint, centre, r * 0.56f};
+            it->second(g);
+        }
+    });
     texture->apply();
     return eng::makeSprite(std::move(texture), 100, std::string(name));
 }

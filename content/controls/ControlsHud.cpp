@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/controls/AbilityIcons.hpp"
+#include "content/controls/AbilityReadiness.hpp"
 #include "content/controls/ShapePainter.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiScale.hpp"
@@ -122,6 +123,7 @@ ControlsHud buildControls(eng::World&, eng::SceneObject& canvasRoot) {
     auto& keyboard = schemes.addComponent<Keyboard>();
     auto& abilityButtons = schemes.addComponent<AbilityButtons>();
     abilityButtons.buttonsParent = &buttons.node();
+    schemes.addComponent<AbilityReadiness>().buttonsParent = &buttons.node();
 
     hud.padGroup = &group;
     hud.pad = &knob.node();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -79,13 +80,30 @@ void ShapePainter::arc(glm::vec2 c, float r, float fromDegrees, float toDegrees,
         const float a = glm::radians(fromDegrees + span * i / steps);
         return c + r * glm::vec2(std::cos(a), std::sin(a));
     };
+    struct Stroke {
+        glm::vec2 a, b, mid;
+        float half;
+        float reach2;  // beyond this squared distance from mid the stroke covers nothing
+    };
+    std::vector<Stroke> strokes(static_cast<size_t>(steps));
+    for (int i = 0; i < steps; ++i) {
+        Stroke& s = strokes[static_cast<size_t>(i)];
+        s.a = point(i);
+        s.b = point(i + 1);
+        s.mid = (s.a + s.b) * 0.5f;
+        const float t = (i + 0.5f) / steps;
+        s.half = (widthFrom + (widthTo - widthFrom) * t) * 0.5f;
+        // fill() leaves a pixel alone at a distance of half a pixel or more (its edge is 1).
+        const float reach = glm::length(s.b - s.a) * 0.5f + s.half + 0.5f + 1e-3f;
+        s.reach2 = reach * reach;
+    }
     const float maxHalf = std::max(widthFrom, widthTo) * 0.5f;
     fill(c - r - maxHalf, c + r + maxHalf, 1, color, [&](glm::vec2 p) {
         float best = 1e9f;
-        for (int i = 0; i < steps; ++i) {
-            const float t = (i + 0.5f) / steps;
-            const float half = (widthFrom + (widthTo - widthFrom) * t) * 0.5f;
-            best = std::min(best, segmentDistance(p, point(i), point(i + 1)) - half);
+        for (const Stroke& s : strokes) {
+            const glm::vec2 off = p - s.mid;
+            if (glm::dot(off, off) > s.reach2) continue;  // too far to change the coverage
+            best = std::min(best, segmentDistance(p, s.a, s.b) - s.half);
         }
         return best;
     });

@@ -31,7 +31,7 @@ CreatureSkin loadCreatureSkin() {
     }
     int pattern = Progress::LoadOtherEditorChanges();
     if (pattern < 0 || pattern >= skinPatternCount) pattern = 0;
-    SkinPaint::RecolorTexture(*skinPatterns()[pattern], Progress::LoadColors(), *skin.texture);
+    SkinPaint::RecolorTexture(skinPattern(pattern), Progress::LoadColors(), *skin.texture);
     skin.repainted = true;
     spdlog::warn("skin {}: {}; painted again from pattern {}", path, skin.reason, pattern);
     return skin;

@@ -66,34 +66,57 @@ float spotted(const std::vector<Spot>& list, float u, float v) {
     return 1 - colour1;
 }
 
+eng::TexturePtr paintPattern(int index) {
+    switch (index) {
+        case 1:
+            return paint("Stripes", [](float u, float v) {
+                // Bands across the body, thinning toward the belly.
+                const float band = 0.5f + 0.5f * std::sin(v * 2 * kPi * 7.0f);
+                const float belly = aroundDistance(u, 0.5f);  // 0 under the belly, 0.5 on the back
+                return 1 - soft(band, 0.45f + 0.8f * (0.5f - belly), 0.06f);
+            });
+        case 2: {
+            const std::vector<Spot> dots = spots(7, 70, 0.025f, 0.06f);
+            return paint("Spots", [dots](float u, float v) { return spotted(dots, u, v); });
+        }
+        case 3:
+            return paint("Belly", [](float u, float) {
+                const float fromBack = aroundDistance(u, 0.0f) * 2;  // 0 back, 1 belly
+                return 1 - soft(fromBack, 0.6f, 0.3f);
+            });
+        case 4: {
+            const std::vector<Spot> fringe = spots(19, 40, 0.015f, 0.03f);
+            return paint("Back stripe", [fringe](float u, float v) {
+                const float fromBack = aroundDistance(u, 0.0f);
+                const float stripe = 1 - soft(fromBack, 0.06f, 0.02f);
+                const float near = fromBack < 0.2f ? 1 - spotted(fringe, u, v) : 0.0f;
+                return 1 - std::max(stripe, near);
+            });
+        }
+        default:
+            return paint("Plain", [](float, float) { return 1.0f; });
+    }
+}
+
+// Each pattern is painted the first time something wears it: most runs use one or two.
+std::vector<eng::TexturePtr>& painted() {
+    static std::vector<eng::TexturePtr> patterns(skinPatternCount);
+    return patterns;
+}
+
 }  // namespace
 
+const eng::Texture& skinPattern(int index) {
+    if (index < 0 || index >= skinPatternCount) index = 0;
+    eng::TexturePtr& p = painted()[static_cast<size_t>(index)];
+    if (!p) p = paintPattern(index);
+    return *p;
+}
+
 const std::vector<eng::TexturePtr>& skinPatterns() {
-    static const std::vector<eng::TexturePtr> patterns = [] {
-        std::vector<eng::TexturePtr> p;
-        p.push_back(paint("Plain", [](float, float) { return 1.0f; }));
-        p.push_back(paint("Stripes", [](float u, float v) {
-            // Bands across the body, thinning toward the belly.
-            const float band = 0.5f + 0.5f * std::sin(v * 2 * kPi * 7.0f);
-            const float belly = aroundDistance(u, 0.5f);  // 0 under the belly, 0.5 on the back
-            return 1 - soft(band, 0.45f + 0.8f * (0.5f - belly), 0.06f);
-        }));
-        const std::vector<Spot> dots = spots(7, 70, 0.025f, 0.06f);
-        p.push_back(paint("Spots", [dots](float u, float v) { return spotted(dots, u, v); }));
-        p.push_back(paint("Belly", [](float u, float) {
-            const float fromBack = aroundDistance(u, 0.0f) * 2;  // 0 back, 1 belly
-            return 1 - soft(fromBack, 0.6f, 0.3f);
-        }));
-        const std::vector<Spot> fringe = spots(19, 40, 0.015f, 0.03f);
-        p.push_back(paint("Back stripe", [fringe](float u, float v) {
-            const float fromBack = aroundDistance(u, 0.0f);
-            const float stripe = 1 - soft(fromBack, 0.06f, 0.02f);
-            const float near = fromBack < 0.2f ? 1 - spotted(fringe, u, v) : 0.0f;
-            return 1 - std::max(stripe, near);
-        }));
-        return p;
-    }();
-    return patterns;
+    for (int i = 0; i < skinPatternCount; ++i)
+        skinPattern(i);
+    return painted();
 }
 
 }  // namespace content

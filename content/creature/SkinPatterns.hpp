@@ -16,7 +16,9 @@ namespace content {
 inline constexpr int skinPatternCount = 5;
 inline constexpr int skinSide = 512;
 
-// The patterns, made once and shared (read-only).
+// One pattern, painted on first use and shared (read-only); an index out of range reads as plain.
+const eng::Texture& skinPattern(int index);
+// Every pattern (all painted), for the editor's choice of them.
 const std::vector<eng::TexturePtr>& skinPatterns();
 
 }  // namespace content

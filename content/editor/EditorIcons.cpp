@@ -223,9 +223,8 @@ std::vector<eng::SpritePtr> EditorIcons::SlotSprites() {
 eng::SpritePtr EditorIcons::PatternPreview(int pattern, const SkinPaint::Colors& colors) {
     constexpr int s = 128;
     auto tex = std::make_shared<eng::Texture>(s, s);
-    const auto& patterns = skinPatterns();
-    if (pattern >= 0 && pattern < static_cast<int>(patterns.size())) {
-        const eng::Texture& from = *patterns[static_cast<size_t>(pattern)];
+    if (pattern >= 0 && pattern < skinPatternCount) {
+        const eng::Texture& from = skinPattern(pattern);
         for (int y = 0; y < s; ++y)
             for (int x = 0; x < s; ++x)
                 tex->setPixel(

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "content/cards/CardShare.hpp"
 #include "content/creature/SkinPatterns.hpp"
 #include "content/editor/EditorIcons.hpp"
 #include "content/editor/EditorKeys.hpp"
 #include "content/editor/EditorSceneParts.hpp"
 #include "content/editor/EditorWidgets.hpp"
+#include "content/editor/EntryDescription.hpp"
 #include "content/ui/ButtonFocus.hpp"
 #include "content/ui/CanvasFit.hpp"
 #include "content/ui/FadeIn.hpp"
@@ -88,25 +90,10 @@ void buildImprovementWindow(eng::SceneObject& panel, EditorController& editor) {
     }
     label(window, "Hint", {0, -355}, {820, 60}, "Pick a part, then drag it onto your creature", 32,
           palette::softText);
-    // The panel's shadow goes and comes with it.
-    eng::SceneObject& info = uiNode(window, "Info", {0, -355}, {840, 170});
-    info.addComponent<eng::ui::CanvasGroup>();
-    info.addComponent<FadeIn>().seconds = 0.15f;
-    eng::SceneObject& infoPanel =
-        roundedPanel(info, "Panel", {0, 0}, {840, 170}, eng::Color{0.17f, 0.2f, 0.27f, 1}, 30);
-    auto& name = leftLabel(infoPanel, "Name", {-150, 30}, {500, 60}, "", 44);
-    leftLabel(infoPanel, "Hint", {-150, -36}, {500, 40}, "Drag it onto your creature", 28,
-              palette::softText);
-    label(infoPanel, "PriceCaption", {270, 36}, {220, 40}, "Price", 28, palette::softText);
-    auto& cost =
-        label(infoPanel, "Price", {270, -18}, {220, 64}, "", 50, eng::Color{0.78f, 0.7f, 1, 1});
-    info.setActive(false);
+    buildEntryDescription(window, editor);
 
     editor.improvementWindow = &window;
     editor.improvementParent = &categoriesNode.node();
-    editor.uiImprovementInfo = &info;
-    editor.improvementName = &name;
-    editor.improvementCost = &cost;
 }
 
 void buildAppearanceWindow(eng::SceneObject& panel, EditorController& editor, ColorPalette& palette,
@@ -294,6 +281,7 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
         Scene::Load(SceneName::Menu);
     });
     onClick(iconButton(root, "Menu", {346, 468}, 100, homeSprite()), leave);
+    cards::addEditorShareButton(root, editor);
     buildMessage(root, editor);
     buildSlots(root, editor);
     onClick(textButton(root, "Finish", {830, -452}, {240, 124}, "Finish", finishColor, 48),

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "abilities/Claw.hpp"
+#include "abilities/Cobweb.hpp"
+#include "abilities/Shooting.hpp"
 #include "content/controls/ShapePainter.hpp"
 #include "core/Library.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -52,26 +55,107 @@ eng::SpritePtr DangerMarker::DangerSprite() {
     return sprite;
 }
 
-eng::SpritePtr DangerMarker::PreySprite() {
+eng::SpritePtr DangerMarker::ArmedSprite() {
     static const eng::SpritePtr sprite = [] {
         eng::TexturePtr t = blankMark();
         ShapePainter paint(*t);
         const float c = markPixels * 0.5f;
         paint.softDisc({c, c - 4}, 38, 10, {0, 0, 0, 0.2f});
-        // A round token with a soft highlight: calm and cool.
-        paint.disc({c, c}, 34, {1, 1, 1, 1});
-        paint.disc({c, c}, 28, {0.22f, 0.74f, 0.36f, 1});
-        paint.disc({c - 8, c + 9}, 8, {0.6f, 0.95f, 0.62f, 1});
+        // A star of eight spikes round a hub: sharp like the danger mark, but no mouth of teeth,
+        // and orange rather than red.
+        const auto star = [&](float outer, float inner, eng::Color color) {
+            for (int k = 0; k < 8; ++k) {
+                const float a = glm::radians(22.5f + 45.0f * static_cast<float>(k));
+                const glm::vec2 dir{std::cos(a), std::sin(a)};
+                const glm::vec2 side{-dir.y, dir.x};
+                paint.triangle(glm::vec2(c) + side * inner, glm::vec2(c) - side * inner,
+                               glm::vec2(c) + dir * outer, color);
+            }
+            paint.disc(glm::vec2(c), inner * 1.7f, color);
+        };
+        star(46, 14, {1, 1, 1, 1});
+        star(39, 10, {0.97f, 0.5f, 0.1f, 1});
+        paint.disc(glm::vec2(c), 8, {1, 0.96f, 0.88f, 1});
         t->apply();
-        return eng::makeSprite(t, markPixels / markSize, "Mark/Prey");
+        return eng::makeSprite(t, markPixels / markSize, "Mark/Armed");
     }();
     return sprite;
 }
 
+namespace {
+
+// The prey's round token; ringed with small orange spikes when it fights back.
+eng::SpritePtr preyToken(bool armed) {
+    eng::TexturePtr t = blankMark();
+    ShapePainter paint(*t);
+    const float c = markPixels * 0.5f;
+    paint.softDisc({c, c - 4}, 38, 10, {0, 0, 0, 0.2f});
+    const float r = armed ? 28 : 34;
+    if (armed) {
+        for (int k = 0; k < 10; ++k) {
+            const float a = glm::radians(36.0f * static_cast<float>(k));
+            const glm::vec2 dir{std::cos(a), std::sin(a)};
+            const glm::vec2 side{-dir.y, dir.x};
+            const glm::vec2 base = glm::vec2(c) + dir * (r - 2);
+            paint.triangle(base + side * 8.0f, base - side * 8.0f, base + dir * 17.0f,
+                           {1, 1, 1, 1});
+            paint.triangle(base + side * 5.0f, base - side * 5.0f, base + dir * 12.0f,
+                           {0.97f, 0.5f, 0.1f, 1});
+        }
+    }
+    // A round token with a soft highlight: calm and cool.
+    paint.disc({c, c}, r, {1, 1, 1, 1});
+    paint.disc({c, c}, r - 6, {0.22f, 0.74f, 0.36f, 1});
+    paint.disc({c - r * 0.24f, c + r * 0.26f}, r * 0.24f, {0.6f, 0.95f, 0.62f, 1});
+    t->apply();
+    return eng::makeSprite(t, markPixels / DangerMarker::markSize,
+                           armed ? "Mark/ArmedPrey" : "Mark/Prey");
+}
+
+}  // namespace
+
+eng::SpritePtr DangerMarker::PreySprite() {
+    static const eng::SpritePtr sprite = preyToken(false);
+    return sprite;
+}
+
+eng::SpritePtr DangerMarker::ArmedPreySprite() {
+    static const eng::SpritePtr sprite = preyToken(true);
+    return sprite;
+}
+
+eng::SpritePtr DangerMarker::SpriteFor(Kind kind) {
+    switch (kind) {
+        case Kind::Danger:
+            return DangerSprite();
+        case Kind::Armed:
+            return ArmedSprite();
+        case Kind::Prey:
+            return PreySprite();
+        case Kind::ArmedPrey:
+            return ArmedPreySprite();
+        case Kind::None:
+            break;
+    }
+    return nullptr;
+}
+
+bool DangerMarker::CanHurt(Enemy& enemy, Player& player) {
+    // The attacks an enemy makes on its own timer; the others it owns it never starts.
+    for (const std::unique_ptr<Ability>& a : enemy.abilities) {
+        if (auto* claw = dynamic_cast<Claw*>(a.get()); claw && !claw->claws.empty()) return true;
+        if (auto* shot = dynamic_cast<Shooting*>(a.get()); shot && shot->data) return true;
+        if (dynamic_cast<Cobweb*>(a.get()) && !player.webWalker) return true;
+    }
+    return false;
+}
+
 DangerMarker::Kind DangerMarker::KindFor(Enemy& enemy, Player& player) {
     if (player.carrion && player.carrion->IsEatable(enemy)) return Kind::Danger;
-    if (enemy.carrion && enemy.carrion->IsEatable(player)) return Kind::Prey;
-    return Kind::None;
+    const bool armed = CanHurt(enemy, player);
+    if (enemy.carrion && enemy.carrion->IsEatable(player))
+        return armed ? Kind::ArmedPrey : Kind::Prey;
+    return armed ? Kind::Armed : Kind::None;
 }
 
 void DangerMarker::start() {
@@ -93,7 +177,7 @@ void DangerMarker::lateUpdate() {
     const Kind kind = player && !e->death ? KindFor(*e, *player) : Kind::None;
     if (kind != shown) {
         shown = kind;
-        s->sprite = kind == Kind::Danger ? DangerSprite() : PreySprite();
+        s->sprite = SpriteFor(kind);
         s->setEnabled(kind != Kind::None);
     }
 

@@ -12,17 +12,24 @@ class SpriteRenderer;
 namespace content {
 
 // Over every enemy, what it means to the player at a glance, by shape as well as colour: a red
-// pointed triangle for one that can eat the player, a green round token for one the player can
-// eat, nothing for one that is neither. Looked at again every frame, so it changes as soon as
-// either grows. It also lifts the enemy's health bar above the body, under the mark.
+// pointed triangle with teeth for one that can eat the player; an orange spiked star for one
+// that cannot, but hurts with claws, spikes or webs; a green round token for one the player can
+// eat, ringed with orange spikes when it fights back; nothing for one that is harmless and out
+// of reach. Looked at again every frame, so it changes as soon as either grows. It also lifts
+// the enemy's health bar above the body, under the mark.
 class DangerMarker : public eng::ComponentOf<DangerMarker> {
 public:
-    enum class Kind { None, Danger, Prey };
+    enum class Kind { None, Danger, Armed, Prey, ArmedPrey };
 
-    // What the enemy is to the player: by the same rules the mouths and sensors use.
+    // What the enemy is to the player: by the same rules the mouths and sensors use, and by
+    // the attacks it makes (claws, spikes, and webs unless the player walks on them).
     static Kind KindFor(Enemy& enemy, Player& player);
+    static bool CanHurt(Enemy& enemy, Player& player);
+    static eng::SpritePtr SpriteFor(Kind kind);
     static eng::SpritePtr DangerSprite();
+    static eng::SpritePtr ArmedSprite();
     static eng::SpritePtr PreySprite();
+    static eng::SpritePtr ArmedPreySprite();
 
     Kind shown = Kind::None;
     eng::Ref<eng::Node> mark;

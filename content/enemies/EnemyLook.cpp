@@ -21,7 +21,10 @@ eng::TexturePtr paintEnemySkin(const EnemyEntry& e) {
     auto skin = std::make_shared<eng::Texture>(skinSide, skinSide);
     skin->name = "Skin/" + e.name;
     const int pattern = e.pattern >= 0 && e.pattern < skinPatternCount ? e.pattern : 0;
-    SkinPaint::RecolorTexture(*skinPatterns()[pattern], e.colors, *skin);
+    // Painted when first drawn or read: a run without a screen never paints one.
+    skin->paintLater([pattern, colors = e.colors](eng::Texture& t) {
+        SkinPaint::RecolorTexture(skinPattern(pattern), colors, t);
+    });
     return skin;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/game/GameSounds.hpp"
+#include "content/game/StatusHud.hpp"
+#include "content/settings/SettingsWindow.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/anim/Animation.hpp"
@@ -108,6 +110,8 @@ GameHud buildGameHud(eng::World& world, Controller& controller, UI& ui) {
     barRow(bars, "DNA", 52, dnaColor, ui.dnaBar);
     barRow(bars, "Health", 0, healthColor, ui.healthBar);
     barRow(bars, "Stamina", -52, staminaColor, ui.staminaBar);
+    // What holds or hurts the creature now, with its time left, in a column under the bars.
+    StatusHud::Build(world, bars);
 
     // Pause icon, top-right: two rounded bars on a disc.
     eng::SceneObject& pause = uiNode(root, "PauseIcon", {850, 428}, {120, 120});
@@ -123,7 +127,12 @@ GameHud buildGameHud(eng::World& world, Controller& controller, UI& ui) {
     eng::SceneObject& banner = uiNode(root, "Banner", {0, 250}, {1200, 200});
     banner.addComponent<eng::ui::CanvasGroup>(0.0f).blocksRaycasts = false;
     eng::SceneObject& card = uiNode(banner, "Card", {0, 0}, {1200, 200});
-    label(card, "Shadow", {6, -8}, {1200, 200}, "", 130, eng::Color{0, 0, 0, 0.4f});
+    // A dark band under the words: white on snow or on a light log reads as well as on grass.
+    uiNode(card, "Band", {0, -22}, {820, 270})
+        .addComponent<eng::ui::Image>(roundedRectSprite({820, 270}, 60),
+                                      eng::Color{0.06f, 0.08f, 0.12f, 0.7f})
+        .raycastTarget = false;
+    label(card, "Shadow", {5, -7}, {1200, 200}, "", 130, eng::Color{0, 0, 0, 0.55f});
     hud.bannerText = &label(card, "Text", {0, 0}, {1200, 200}, "", 130);
     label(card, "Hint", {0, -110}, {1200, 60}, "Eat to fill your DNA bar", 38, palette::softText);
     hud.banner = &banner;
@@ -132,38 +141,71 @@ GameHud buildGameHud(eng::World& world, Controller& controller, UI& ui) {
     // Pause menu.
     eng::SceneObject& menu = uiNode(root, "PauseMenu", {0, 0}, {1920, 1080});
     dim(menu);
-    eng::SceneObject& menuPanel = roundedPanel(menu, "Panel", {0, 0}, {760, 640});
-    label(menuPanel, "Title", {0, 220}, {700, 110}, "Paused", 84);
-    wired(textButton(menuPanel, "Resume", {0, 70}, {520, 120}, "Resume"), call(&Controller::Pause));
-    wired(textButton(menuPanel, "Restart", {0, -70}, {520, 120}, "Restart stage", quietButton),
+    eng::SceneObject& menuPanel = roundedPanel(menu, "Panel", {0, 0}, {760, 760});
+    label(menuPanel, "Title", {0, 282}, {700, 110}, "Paused", 84);
+    wired(textButton(menuPanel, "Resume", {0, 150}, {520, 116}, "Resume"),
+          call(&Controller::Pause));
+    wired(textButton(menuPanel, "Restart", {0, 20}, {520, 116}, "Restart stage", quietButton),
           call(&Controller::Restart));
-    wired(textButton(menuPanel, "Menu", {0, -210}, {520, 120}, "Main menu", quietButton),
+    // The desktop settings open over the pause menu, in its place; closing comes back to it.
+    eng::Ref<eng::SceneObject> pausePanel(&menuPanel);
+    auto settings = std::make_shared<eng::Ref<eng::SceneObject>>();
+    wired(textButton(menuPanel, "Settings", {0, -110}, {520, 116}, "Settings", quietButton),
+          [pausePanel, settings] {
+              if (eng::SceneObject* s = settings->get()) s->setActive(true);
+              if (eng::SceneObject* p = pausePanel.get()) p->setActive(false);
+          });
+    wired(textButton(menuPanel, "Menu", {0, -240}, {520, 116}, "Main menu", quietButton),
           call(&Controller::Quit));
+    eng::SceneObject& settingsWindow = buildSettingsWindow(
+        menu,
+        [pausePanel, settings] {
+            if (eng::SceneObject* s = settings->get()) s->setActive(false);
+            if (eng::SceneObject* p = pausePanel.get()) p->setActive(true);
+        },
+        false);
+    *settings = &settingsWindow;
+    auto& home = menu.addComponent<SettingsHome>();
+    home.settings = &settingsWindow;
+    home.home = pausePanel;
     menu.setActive(false);
     hud.pauseMenu = &menu;
+    hud.pauseSettings = &settingsWindow;
 
     // End-of-stage window: the message is the first text of its descendants.
     eng::SceneObject& over = uiNode(root, "GameOver", {0, 0}, {1920, 1080});
     over.addComponent<eng::ui::CanvasGroup>(1.0f);
     dim(over);
-    eng::SceneObject& overPanel = roundedPanel(over, "Panel", {0, -10}, {1060, 640});
-    label(overPanel, "Message", {0, 200}, {1000, 120}, "", 88);
-    hud.windowDetail = &label(overPanel, "Detail", {0, 105}, {1000, 60}, "", 38, palette::softText);
+    eng::SceneObject& overPanel = roundedPanel(over, "Panel", {0, -10}, {1100, 660});
+    label(overPanel, "Message", {0, 240}, {1040, 110}, "", 84);
+    hud.windowDetail = &label(overPanel, "Detail", {0, 158}, {1040, 56}, "", 36, palette::softText);
+    // What might help next time, after a defeat: a band the accent's colour, with a bulb.
+    eng::SceneObject& hint = uiNode(overPanel, "Hint", {0, 72}, {1040, 100});
+    hint.addComponent<eng::ui::Image>(roundedRectSprite({1040, 100}, 26),
+                                      eng::Color{0.25f, 0.62f, 0.98f, 0.2f})
+        .raycastTarget = false;
+    eng::SceneObject& bulb = uiNode(hint, "Bulb", {-472, 0}, {60, 60});
+    bulb.addComponent<eng::ui::Image>(discSprite(), staminaColor).raycastTarget = false;
+    label(bulb, "Mark", {0, 2}, {60, 60}, "!", 40, eng::Color{0.1f, 0.12f, 0.17f, 1});
+    hud.windowHint = &label(hint, "Text", {40, 0}, {920, 96}, "", 31);
+    hud.windowHint->alignment = eng::ui::TextAnchor::MiddleLeft;
+    hint.setActive(false);
+    hud.hintBand = &hint;
     // A won stage's point, where a lost stage offers its revival.
     eng::SceneObject& badge = uiNode(overPanel, "Point", {0, -30}, {150, 150});
     badge.addComponent<eng::ui::Image>(discSprite(), dnaColor).raycastTarget = false;
-    label(badge, "Plus", {0, 4}, {150, 150}, "+1", 64);
+    hud.pointText = &label(badge, "Plus", {0, 4}, {150, 150}, "+5", 64);
     badge.setActive(false);
     hud.pointBadge = &badge;
-    wired(textButton(overPanel, "Editor", {-330, -215}, {300, 120}, "Editor", quietButton),
+    wired(textButton(overPanel, "Editor", {-340, -232}, {300, 120}, "Editor", quietButton),
           call(&Controller::LoadEditorScene));
-    auto& restart = wired(textButton(overPanel, "Restart", {0, -215}, {300, 120}, "Next"),
+    auto& restart = wired(textButton(overPanel, "Restart", {0, -232}, {300, 120}, "Next"),
                           call(&Controller::Restart));
     hud.restartButton = &restart;
     hud.restartCaption = restart.object().getComponentInChildren<eng::ui::Text>();
-    wired(textButton(overPanel, "Menu", {330, -215}, {300, 120}, "Menu", quietButton),
+    wired(textButton(overPanel, "Menu", {340, -232}, {300, 120}, "Menu", quietButton),
           call(&Controller::Quit));
-    wired(textButton(over, "Revive", {0, -50}, {640, 130}, "Revive (watch a video)",
+    wired(textButton(over, "Revive", {0, -72}, {640, 124}, "Revive (watch a video)",
                      eng::Color{0.3f, 0.78f, 0.48f, 1}),
           call(&Controller::RewardVideo));
     over.setActive(false);

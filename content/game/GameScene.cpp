@@ -18,10 +18,12 @@
 #include "content/game/SponsoredBreak.hpp"
 #include "content/game/StageCues.hpp"
 #include "content/game/StageMaps.hpp"
+#include "content/lands/FoodCue.hpp"
 #include "content/lands/LandCache.hpp"
 #include "content/lands/MapWalls.hpp"
 #include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "content/settings/PauseFocus.hpp"
 #include "content/ui/UiScale.hpp"
 #include "core/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -117,6 +119,7 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
         if (eng::SceneObject* o = window.get())
             o->node().setSiblingIndex(hud.canvas->node().childCount() - 1);
     applyUiScale(*hud.canvas);
+    addPauseFocus(w, hud);
     w.create("Plug").addComponent<Plug>();
     if (options.video) SponsoredBreak::Build(w, options.video);
 
@@ -130,14 +133,14 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     const int stage = std::clamp(Progress::mission, 0, Engine::amountOfLevels - 1);
     std::vector<std::string> textMaps(Engine::amountOfLevels);
     std::string mapName = options.mapName;
+    std::string readError;
     if (options.mapText) {
         textMaps[stage] = *options.mapText;
     } else {
-        std::string error;
-        if (auto text = readStageMap(stage, &error))
+        if (auto text = readStageMap(stage, &readError))
             textMaps[stage] = std::move(*text);
         else
-            spdlog::error("stage {}: {}", stage, error);
+            spdlog::error("stage {}: {}", stage, readError);
         mapName = "stage " + std::to_string(stage + 1);
     }
 
@@ -157,11 +160,15 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     init.canvas = &hud.canvas->node();
     setup.setActive(true);
     w.create("MushroomController").addComponent<MushroomController>();
+    w.create("FoodCue").addComponent<FoodCuePulse>();
     if (!init.mapError) buildMapBackdrop(w, MapCreator::landId, camera.getComponent<eng::Camera>());
 
     applySkin(*player, loadCreatureSkin().texture);
     StageCues::Build(w, controller, hud);
-    if (init.mapError) showMapError(w, mapName, *init.mapError);
+    // A map that could not be read says why (where the data was looked for), not just that
+    // there was no text.
+    if (init.mapError)
+        showMapError(w, mapName, readError.empty() ? *init.mapError : MapTextError{0, readError});
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "content/game/DefeatStory.hpp"
 #include "content/game/GameSounds.hpp"
+#include "core/Library.hpp"
+#include "editor/EditorController.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "play/creature/Player.hpp"
 #include "play/stage/Controller.hpp"
 #include "record/Progress.hpp"
 
@@ -36,11 +40,22 @@ void StageCues::Opened() {
     const bool last = c && c->gameComplited;
     if (eng::ui::Text* caption = hud_.restartCaption.get())
         caption->text = last ? "Main menu" : lost ? "Try again" : "Next stage";
+    // A defeat says what ended the creature and one thing that would have helped.
+    DefeatStory story;
+    if (lost && c) {
+        const Player* player = Library::player.get();
+        story = explainDefeat(c->defeat, player ? CreatureFacts::Of(*player) : CreatureFacts{});
+    }
+    // Points read as the editor counts them, five to each one won.
+    const int earned = EditorController::displayFactor;
     if (eng::ui::Text* detail = hud_.windowDetail.get())
         detail->text = last   ? "Every stage is behind you: your creature is complete."
-                       : lost ? "Your creature ran out of health."
-                              : fmt::format("You earned a point. Next: stage {}.",
+                       : lost ? story.cause
+                              : fmt::format("You earned {} points. Next: stage {}.", earned,
                                             std::clamp(Progress::mission, 0, 79) + 1);
+    if (eng::ui::Text* hint = hud_.windowHint.get()) hint->text = story.hint;
+    if (eng::SceneObject* band = hud_.hintBand.get()) band->setActive(lost);
+    if (eng::ui::Text* plus = hud_.pointText.get()) plus->text = fmt::format("+{}", earned);
     if (eng::SceneObject* badge = hud_.pointBadge.get()) badge->setActive(!lost && !last);
     fade_ = 0;
     // The window comes back after a video that failed or was closed early: no second cue.
@@ -79,7 +94,10 @@ void StageCues::visitRefs(eng::RefVisitor& v) {
     v(hud_.restartButton);
     v(hud_.restartCaption);
     v(hud_.windowDetail);
+    v(hud_.hintBand);
+    v(hud_.windowHint);
     v(hud_.pointBadge);
+    v(hud_.pointText);
 }
 
 }  // namespace content

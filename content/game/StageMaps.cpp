@@ -1,7 +1,6 @@
 #include "content/game/StageMaps.hpp"
 
-#include <filesystem>
-#include <system_error>
+#include <cstdlib>
 
 #include "engine/storage/Files.hpp"
 
@@ -14,29 +13,35 @@ std::string& foundFolder() {
     return folder;
 }
 
-std::string locateMaps() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path() / "maps";
-        if (fs::is_regular_file(beside / "0.txt", ec)) return beside.string();
-    }
-#ifdef HATCHLING_ASSETS_DIR
-    const fs::path source = fs::path(HATCHLING_ASSETS_DIR) / "maps";
-    if (fs::is_regular_file(source / "0.txt", ec)) return source.string();
+}  // namespace
+
+std::vector<std::string> gameDataCandidates() {
+    eng::DataSearch search;
+    search.appFolder = "hatchling";
+    if (const char* env = std::getenv("HATCHLING_ASSETS")) search.environment = env;
+    search.executableDir = eng::executableFolder();
+#ifdef HATCHLING_INSTALL_PREFIX
+    search.installPrefix = HATCHLING_INSTALL_PREFIX;
 #endif
-    return {};
+#ifdef HATCHLING_ASSETS_DIR
+    search.sourceDataDir = HATCHLING_ASSETS_DIR;
+#endif
+    return eng::dataFolderCandidates(search);
 }
 
-}  // namespace
+eng::DataFolderFound findGameData() {
+    return eng::findDataFolder(gameDataCandidates(), gameDataMarker);
+}
 
 std::optional<std::string> readStageMap(int stage, std::string* error) {
     std::string& folder = foundFolder();
-    if (folder.empty()) folder = locateMaps();
     if (folder.empty()) {
-        if (error) *error = "the stage maps folder was not found";
-        return std::nullopt;
+        const eng::DataFolderFound found = findGameData();
+        if (!found.folder) {
+            if (error) *error = found.message(gameDataMarker);
+            return std::nullopt;
+        }
+        folder = *found.folder + "/maps";
     }
     const std::string path = folder + "/" + std::to_string(stage) + ".txt";
     auto bytes = eng::files::readWhole(path);

@@ -42,7 +42,7 @@ bool ensureStarterCreature() {
                                    eng::Color32{236, 244, 196, 255}};
     constexpr int pattern = 0;
     eng::Texture skin(skinSide, skinSide);
-    SkinPaint::RecolorTexture(*skinPatterns()[pattern], colors, skin);
+    SkinPaint::RecolorTexture(skinPattern(pattern), colors, skin);
     eng::Image image{skin.width(), skin.height(), skin.rgbaTopDown()};
     if (!Progress::SaveWithSkin(colors, pattern, image)) {
         // Play on with the creature in memory; the next start tries to save it again.

@@ -166,7 +166,9 @@ AtlasCell atlasCell(int pieceIndex) {
     return c;
 }
 
-eng::TexturePtr paintGroundAtlas(const LandPalette& palette) {
+namespace {
+
+void paintAtlas(const LandPalette& palette, eng::Texture& texture) {
     const Layers layers = paintLayers(palette);
     std::vector<eng::Color32> pixels(static_cast<size_t>(kAtlasWidth) * kAtlasHeight,
                                      eng::Color32{255, 0, 255, 255});
@@ -186,9 +188,16 @@ eng::TexturePtr paintGroundAtlas(const LandPalette& palette) {
                     cell[static_cast<size_t>(sy) * kAtlasInner + sx];
             }
     }
+    texture.setPixels32(pixels);
+}
+
+}  // namespace
+
+eng::TexturePtr paintGroundAtlas(const LandPalette& palette) {
     auto texture = std::make_shared<eng::Texture>(kAtlasWidth, kAtlasHeight);
-    texture->setPixels32(pixels);
     texture->name = "GroundAtlas";
+    // Every Game scene builds all the lands and shows one: the others are never painted.
+    texture->paintLater([palette](eng::Texture& t) { paintAtlas(palette, t); });
     return texture;
 }
 

@@ -26,8 +26,9 @@ struct AtlasCell {
 };
 AtlasCell atlasCell(int pieceIndex);
 
-// Paints the atlas of a land. Every piece is painted from its shape (GroundPieces.hpp) and from
-// patterns that repeat once per cell, so neighbouring pieces join without a seam.
+// The atlas of a land, painted when first shown (or read). Every piece is painted from its shape
+// (GroundPieces.hpp) and from patterns that repeat once per cell, so neighbouring pieces join
+// without a seam.
 eng::TexturePtr paintGroundAtlas(const LandPalette& palette);
 
 }  // namespace content

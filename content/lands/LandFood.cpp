@@ -1,6 +1,8 @@
 #include "content/lands/LandFood.hpp"
 
+#include "content/lands/FoodCue.hpp"
 #include "engine/anim/Animation.hpp"
+#include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "play/food/Bush.hpp"
 #include "play/food/Fruit.hpp"
@@ -33,6 +35,8 @@ void dress(eng::SceneObject& o, bool poison) {
     p.food.poison = poison;
     p.animation = &anim;
     p.collider = o.getComponent<eng::Collider2D>();
+    const auto* circle = o.getComponent<eng::CircleCollider2D>();
+    foodCue::addRing(o, circle ? circle->radius() : 0.5f, poison);
     p.transform = &o.node();
 }
 

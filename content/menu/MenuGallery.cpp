@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/lands/LowPolyMesh.hpp"
+#include "content/menu/GalleryFraming.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
@@ -179,14 +180,13 @@ void buildGallery(eng::World& w) {
 eng::SceneObject& buildGalleryCamera(eng::World& w) {
     eng::SceneObject& cameraObject = w.create("Main Camera");
     cameraObject.setTag("MainCamera");
-    const glm::vec3 from{-1, -13.5f, -13}, at{-1, 2.2f, 0};
-    cameraObject.node().setPosition(from);
-    cameraObject.node().setRotation(
-        glm::quatLookAtLH(glm::normalize(at - from), glm::vec3(0, 0, -1)));
     auto& camera = cameraObject.addComponent<eng::Camera>();
     camera.backgroundColor = {0.62f, 0.8f, 0.96f, 1};
     camera.fieldOfView = 52;
     camera.farClipPlane = 200;
+    auto& framing = cameraObject.addComponent<GalleryFraming>();
+    framing.camera = &camera;
+    framing.Frame();
     return cameraObject;
 }
 

@@ -3,10 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "content/cards/CardShare.hpp"
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/game/GameHud.hpp"
 #include "content/menu/GalleryFocus.hpp"
+#include "content/menu/GalleryFraming.hpp"
+#include "content/menu/GalleryPlates.hpp"
 #include "content/menu/MenuEgg.hpp"
 #include "content/menu/MenuGallery.hpp"
 #include "content/menu/MenuNavigation.hpp"
@@ -69,7 +72,8 @@ void registerMenuScene(eng::World& world, MenuSceneOptions options) {
         eng::SceneObject& menuObject = w.create("MainMenu");
         auto& menu = menuObject.addComponent<MainMenu>();
         menu.cameraTransform = &camera.node();
-        menu.eggAnimation = &buildEgg(w, {12.4f, -0.5f, 0});
+        camera.getComponent<GalleryFraming>()->menu = &menu;
+        menu.eggAnimation = &buildEgg(w, GalleryFraming::egg);
         menu.emptyCreature = &galleryCreature(w, content);
         menu.creatureCollider = &galleryCollider(w);
         menu.skinLoader = [] { return loadCreatureSkin().texture; };
@@ -79,7 +83,9 @@ void registerMenuScene(eng::World& world, MenuSceneOptions options) {
         menu.openAddress = options.openAddress;
         menu.clickSound = playClick;
         eng::SceneObject& canvas = buildMenuWindows(w, menu);
+        cards::addMenuShare(w, menu);
         applyUiScale(canvas);
+        buildGalleryPlates(w, menu);
 
         eng::SceneObject& helpers = w.create("MenuHelpers");
         auto& gallery = helpers.addComponent<GalleryFocus>();

@@ -5,6 +5,8 @@
 #include "content/game/GameHud.hpp"
 #include "content/menu/CreditLines.hpp"
 #include "content/menu/MenuIcons.hpp"
+#include "content/menu/SteeringWords.hpp"
+#include "content/settings/SettingsWindow.hpp"
 #include "content/ui/UiNode.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/anim/Animation.hpp"
@@ -114,12 +116,12 @@ void optionsWindow(eng::SceneObject& canvas, MainMenu& menu, eng::Ref<MainMenu> 
     const glm::vec2 size{1000, 640};
     eng::SceneObject& panel = roundedPanel(w, "Panel", {0, 0}, size);
     label(panel, "Title", {0, 240}, {900, 90}, "Options", 70);
-    label(panel, "Steering", {0, 140}, {900, 50}, "Steering in a stage", 34, palette::softText);
+    const SteeringWords& words = steeringWords();
+    label(panel, "Steering", {0, 140}, {900, 50}, words.option, 34, palette::softText);
     const MenuIcons& icons = menuIcons();
-    auto& touchPad = iconButton(panel, "TouchPad", {-200, 20}, icons.touchPad, "Touch pad");
+    auto& touchPad = iconButton(panel, "TouchPad", {-200, 20}, icons.touchPad, words.pad);
     menuCall(touchPad, ref, [](MainMenu& m) { m.Control(0); });
-    auto& touchPoint =
-        iconButton(panel, "TouchPoint", {200, 20}, icons.touchPoint, "Follow the finger");
+    auto& touchPoint = iconButton(panel, "TouchPoint", {200, 20}, icons.touchPoint, words.point);
     menuCall(touchPoint, ref, [](MainMenu& m) { m.Control(1); });
     // The chosen scheme wears a white ring.
     for (eng::ui::Button* b : {&touchPad, &touchPoint}) {
@@ -127,12 +129,16 @@ void optionsWindow(eng::SceneObject& canvas, MainMenu& menu, eng::Ref<MainMenu> 
         mark.addComponent<eng::ui::Image>(outlineSprite({156, 156}, 78, 8)).raycastTarget = false;
         menu.controlMarks.emplace_back(&mark);
     }
-    label(panel, "MusicLabel", {-170, -190}, {400, 60}, "Music", 40).alignment =
+    label(panel, "MusicLabel", {-330, -190}, {260, 60}, "Music", 40).alignment =
         eng::ui::TextAnchor::MiddleRight;
-    auto& music = iconButton(panel, "Music", {130, -190}, icons.musicOn, "", palette::accent, 120);
+    auto& music = iconButton(panel, "Music", {-110, -190}, icons.musicOn, "", palette::accent, 120);
     menuCall(music, ref, [](MainMenu& m) { m.Music(); });
     menu.musicImage = music.object().node().find("Icon")->object().getComponent<eng::ui::Image>();
     menu.musicSprites = {icons.musicOff, icons.musicOn};
+    // The window, size, volumes and the rest open in a window of their own.
+    menuCall(textButton(panel, "MoreSettings", {220, -190}, {380, 110}, "More settings",
+                        palette::accent, 38),
+             ref, [](MainMenu& m) { m.WindowShow(std::string("Settings")); });
     closeButton(panel, size, ref);
 }
 
@@ -144,12 +150,15 @@ void controlWindow(eng::SceneObject& canvas, eng::Ref<MainMenu> ref) {
     label(panel, "Ask", {0, 150}, {1100, 50}, "How would you like to steer your creature?", 36,
           palette::softText);
     const MenuIcons& icons = menuIcons();
-    menuCall(iconButton(panel, "TouchPad", {-240, -10}, icons.touchPad, "Touch pad",
-                        palette::accent, 170),
-             ref, [](MainMenu& m) { m.Control(0); });
-    menuCall(iconButton(panel, "TouchPoint", {240, -10}, icons.touchPoint, "Follow the finger",
+    const SteeringWords& words = steeringWords();
+    menuCall(
+        iconButton(panel, "TouchPad", {-240, -10}, icons.touchPad, words.pad, palette::accent, 170),
+        ref, [](MainMenu& m) { m.Control(0); });
+    menuCall(iconButton(panel, "TouchPoint", {240, -10}, icons.touchPoint, words.point,
                         palette::accent, 170),
              ref, [](MainMenu& m) { m.Control(1); });
+    if (!words.keys.empty())
+        label(panel, "Keys", {0, -190}, {1100, 44}, words.keys, 28, palette::softText);
     label(panel, "Later", {0, -250}, {1100, 44}, "You can change this later in Options.", 28,
           palette::softText);
 }
@@ -287,6 +296,9 @@ eng::SceneObject& buildMenuWindows(eng::World& world, MainMenu& menu) {
     menu.canvasScaler = &canvas;
     mainWindow(root, menu, ref);
     optionsWindow(root, menu, ref);
+    buildSettingsWindow(root, [ref] {
+        if (MainMenu* m = ref.get()) m->Return();
+    });
     controlWindow(root, ref);
     communiqueWindow(root, ref);
     thanksWindow(root, ref);

@@ -11,8 +11,10 @@
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "core/Options.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
+#include "engine/platform/Threads.hpp"
 #include "record/Progress.hpp"
 
 namespace content {
@@ -49,22 +51,39 @@ bool musicSwitchedOn() {
 }  // namespace
 
 eng::AudioClipPtr menuMusicClip() {
-    stageMusicClips();  // the stage songs are made while the menu plays
     static const eng::AudioClipPtr clip = music::makeSongClip(music::menuSong());
     return clip;
 }
 
 std::shared_future<std::vector<eng::AudioClipPtr>> stageMusicClips() {
+    // The clips are cheap to make: each song is rendered when first heard (see prepareSongs).
     static const std::shared_future<std::vector<eng::AudioClipPtr>> songs = [] {
-        try {
-            return std::async(std::launch::async, makeStageClips).share();
-        } catch (const std::system_error& e) {
-            // No thread to be had: the songs are made when the first stage asks for one.
-            spdlog::warn("the stage songs are made on demand: {}", e.what());
-            return std::async(std::launch::deferred, makeStageClips).share();
-        }
+        std::promise<std::vector<eng::AudioClipPtr>> made;
+        made.set_value(makeStageClips());
+        return made.get_future().share();
     }();
     return songs;
+}
+
+void prepareSongs() {
+    // The stage songs are rendered on a thread of their own while the menu plays, so that no
+    // stage waits for its song; the future's end joins the thread at exit. Where there are no
+    // threads (the browser) each song is rendered when it first plays.
+    if (!eng::threadsAvailable()) return;
+    static const std::shared_future<void> rendering = [] {
+        auto all = [clips = stageMusicClips().get()] {
+            for (const eng::AudioClipPtr& c : clips)
+                c->samples();
+        };
+        try {
+            return std::async(std::launch::async, all).share();
+        } catch (const std::system_error& e) {
+            // No thread to be had: each song is rendered when it first plays.
+            spdlog::warn("the stage songs are made on demand: {}", e.what());
+            return std::async(std::launch::deferred, [] {}).share();
+        }
+    }();
+    (void)rendering;
 }
 
 Music& ensureMusic(eng::World& world) {
@@ -82,6 +101,8 @@ Music& ensureMusic(eng::World& world) {
     music.audioSourceObject = &soundTemplate(world);
     music.soundEffects = {attackSounds().babel};
     music.active = musicSwitchedOn();
+    if (eng::Audio* audio = world.system<eng::Audio>(); audio && audio->backend().name() != "null")
+        prepareSongs();
     object.setActive(true);
     return music;
 }

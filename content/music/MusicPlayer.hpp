@@ -17,9 +17,11 @@ namespace content {
 // every scene change. When one is registered it is returned as it is.
 Music& ensureMusic(eng::World& world);
 
-// The songs, made once for the process. The menu piece is made on the first call, right away;
-// the stage songs on a thread of their own, started by the first call of either.
+// The songs, made once for the process; each is rendered when it is first heard, so a run
+// without sound renders none.
 eng::AudioClipPtr menuMusicClip();
 std::shared_future<std::vector<eng::AudioClipPtr>> stageMusicClips();
+// Renders the stage songs on a thread of their own (once per process), for runs with sound.
+void prepareSongs();
 
 }  // namespace content

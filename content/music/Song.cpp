@@ -219,7 +219,10 @@ std::vector<float> renderPartAlone(const Song& song, size_t part) {
 }
 
 eng::AudioClipPtr makeSongClip(const Song& song) {
-    return eng::AudioClip::fromFloat(song.name, renderSong(song), 1, songRate);
+    // Rendered when first heard: a run without sound never pays for its songs.
+    const auto frames = static_cast<size_t>(std::lround(songSeconds(song) * songRate));
+    return eng::AudioClip::deferred(song.name, frames, 1, songRate,
+                                    [song] { return renderSong(song); });
 }
 
 }  // namespace content::music

@@ -99,7 +99,7 @@ eng::TexturePtr chooseRecord(const CreaturePreviewOptions& options) {
     Progress::abilities = r.abilities;
     Progress::passiveAbility = r.passiveAbility;
     auto skin = std::make_shared<eng::Texture>(skinSide, skinSide);
-    SkinPaint::RecolorTexture(*skinPatterns()[sampleCreaturePattern], sampleCreatureColors(),
+    SkinPaint::RecolorTexture(skinPattern(sampleCreaturePattern), sampleCreatureColors(),
                               *skin);
     return skin;
 }

@@ -81,10 +81,11 @@ void AbilityWitness::endFrame(eng::World& world) {
     if (auto* claw = playerAbility<Claw>(*p)) e.clawHits = std::max(e.clawHits, claw->hits);
 
     int rounds = 0;
-    for (const Round* r : world.findObjectsOfType<Round>())
-        if (r->creature.get() == p) ++rounds;
+    world.forEachObjectOfType<Round>([&](const Round& r) {
+        if (r.creature.get() == p) ++rounds;
+    });
     e.roundsInFlight = std::max(e.roundsInFlight, rounds);
-    e.webs = std::max(e.webs, static_cast<int>(world.findObjectsOfType<Spiderweb>().size()));
+    e.webs = std::max(e.webs, static_cast<int>(world.countObjectsOfType<Spiderweb>()));
 
     if (auto* bomber = playerAbility<AirBomb>(*p)) {
         const bool out = bomber->bomb.has_value();

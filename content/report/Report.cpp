@@ -139,6 +139,7 @@ Report::Report() {
     add(reportStore);
     add(reportAbilityEffects);
     add(reportFingerprint);
+    add(reportDesktop);
 }
 
 JsonObject Report::build(eng::World& world) const {

@@ -67,9 +67,12 @@ void reportPlayer(eng::World& world, JsonObject& out);
 // into it, songs (the stages' playlist so far) and songsPlayedThisCycle.
 void reportMusic(eng::World& world, JsonObject& out);
 // "stage" (null outside a stage): stage, land, DNA, banner, paused, gameOver, outcome, windowShown,
-// windowText, meatTemplates and plantTemplates (names, roster indices, start sizes),
-// probabilityOfWeakPlantEater, enemyBoost, enemyAbilityLevel, controlType, the counts of
-// plants (bushes), fruits and mushrooms in play, and mapError (null when the map built).
+// windowText, defeatCause ("eaten", "poison", "drowned", "spikes", "claw"; "unknown" for a defeat
+// with no noted harm; "" unless the stage is lost) and defeatBy (the creature that dealt the
+// last blow: "Puddlepup, meat eater, size 2"; "" when none did), meatTemplates and plantTemplates
+// (names, roster indices, start sizes), probabilityOfWeakPlantEater, enemyBoost, enemyAbilityLevel,
+// controlType, the counts of plants (bushes), fruits and mushrooms in play, and mapError (null when
+// the map built).
 void reportStage(eng::World& world, JsonObject& out);
 // "enemies" (null outside a stage): count, meatEaters, plantEaters; kinds, sizes and chasing,
 // one entry per living enemy, meat eaters first; and "each", the same enemies in the same
@@ -88,6 +91,10 @@ void reportEnemies(eng::World& world, JsonObject& out);
 // gallery creature, in gallery order), screens (each one's slot and screen point), removing,
 // zoomed, block, options and timeScale.
 void reportMenu(eng::World& world, JsonObject& out);
+// "desktop": the running App's fullscreen, width, height, showFps and stoppedBy ("SIGINT",
+// "SIGTERM" or ""), the music and effects volumes heard, uiScale, the settings file with its
+// last write's error, and dataFolder (where the game's maps were found, null when nowhere).
+void reportDesktop(eng::World& world, JsonObject& out);
 
 }  // namespace content
 

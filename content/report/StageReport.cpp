@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "content/autoplay/EnemyBodies.hpp"
+#include "content/game/DefeatStory.hpp"
 #include "content/report/Report.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
@@ -101,6 +102,11 @@ void reportStage(eng::World& world, JsonObject& out) {
     const eng::ui::Text* message =
         window ? window->getComponentInChildren<eng::ui::Text>(true) : nullptr;
     o.set("windowText", message ? message->text : "");
+    // Why the stage was lost: "" while it is not; the creature that dealt the blow, if one did.
+    const bool lost = controller && controller->outcome() == Controller::Outcome::Lost;
+    const char* cause = lost ? Harm::Word(controller->defeat.cause) : "";
+    o.set("defeatCause", lost && !*cause ? "unknown" : cause);
+    o.set("defeatBy", lost ? defeatBy(controller->defeat) : "");
 
     CreatureController* population = world.findObjectOfType<CreatureController>();
     static const std::vector<eng::Ref<eng::SceneObject>> none;

@@ -2,9 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "content/settings/DesktopSettings.hpp"
 #include "content/ui/UiScale.hpp"
 #include "core/Info.hpp"
 #include "core/SceneReset.hpp"
+#include "engine/app/App.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Reachability.hpp"
@@ -23,12 +25,11 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
     if (!folderError.empty())
         spdlog::error("data folder {}: {}; nothing will be kept", folders_.data, folderError);
 
-    eng::SettingsTable table;
-    eng::Settings::declare(table);
-    GameSettings::declare(table);
-    table.load(folders_.config + "/settings.toml");
-    settings_ = eng::Settings::from(table);
-    gameSettings_ = GameSettings::from(table);
+    eng::Settings::declare(table_);
+    GameSettings::declare(table_);
+    table_.load(settingsPath());
+    settings_ = eng::Settings::from(table_);
+    gameSettings_ = GameSettings::from(table_);
     setUiScale(parseUiScale(gameSettings_.ui.scale).value_or(UiScale::Normal));
 
     Info::path = eng::withSlash(folders_.data);
@@ -60,6 +61,8 @@ GameServices::~GameServices() {
 void GameServices::attach(eng::World& world) {
     world.addSystem(std::make_unique<eng::RewardedVideoSystem>(*video_));
     world.addSystem(std::make_unique<SceneReset>());
+    world.addSystem(
+        std::make_unique<DesktopSettings>(world, table_, settingsPath(), eng::App::current()));
 }
 
 }  // namespace content

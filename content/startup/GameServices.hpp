@@ -34,18 +34,22 @@ public:
     const eng::Folders& folders() const { return folders_; }
     const eng::Settings& settings() const { return settings_; }
     const GameSettings& gameSettings() const { return gameSettings_; }
+    // settings.toml as read, which the desktop settings change and write back.
+    eng::SettingsTable& settingsTable() { return table_; }
+    std::string settingsPath() const { return folders_.config + "/settings.toml"; }
     eng::KeyValueStore& store() { return *store_; }
     eng::RewardedVideo& rewardedVideo() { return *video_; }
     // For the player when the store was found damaged at start-up (what was restored, where the
     // damaged files were set aside); empty otherwise. Also in the log.
     const std::string& storeNotice() const { return storeNotice_; }
 
-    // Adds the game's systems, after the engine's: the video's event delivery and the
-    // per-scene reset of the static state (SceneReset).
+    // Adds the game's systems, after the engine's: the video's event delivery, the per-scene
+    // reset of the static state (SceneReset) and the desktop settings (on the running App).
     void attach(eng::World& world);
 
 private:
     eng::Folders folders_;
+    eng::SettingsTable table_;
     eng::Settings settings_;
     GameSettings gameSettings_;
     std::unique_ptr<eng::KeyValueStore> store_;

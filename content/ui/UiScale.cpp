@@ -114,8 +114,38 @@ class UiScaler : public eng::ComponentOf<UiScaler> {
 public:
     float factor = 1;
     std::vector<eng::Ref<eng::SceneObject>> fitted;
+    // How each fitted child stood before, so a new scale starts from the normal layout.
+    struct Before {
+        eng::Ref<eng::SceneObject> object;
+        glm::vec3 position{0}, scale{1};
+        float applied = 1;
+        bool parts = false;
+    };
+    std::vector<Before> before;
+
+    // Back to the normal layout, then fitted again at the new factor.
+    void refit(float next) {
+        for (const Before& b : before) {
+            eng::SceneObject* o = b.object.get();
+            if (!o) continue;
+            if (b.parts) {
+                for (eng::Node* part : o->node().children())
+                    part->setLocalScale(part->localScale() / glm::vec3(factor, factor, 1));
+                continue;
+            }
+            o->node().setLocalPosition(b.position);
+            o->node().setLocalScale(b.scale);
+            if (auto* fade = o->getComponent<FadeIn>()) fade->rescale(1 / b.applied);
+        }
+        before.clear();
+        fitted.clear();
+        factor = next;
+        fitNew();
+    }
 
     void fitNew() {
+        // At the normal scale nothing moves; the scaler only stands by for a change of scale.
+        if (std::abs(factor - 1) < 1e-6f) return;
         std::erase_if(fitted, [](const auto& r) { return !r.get(); });
         // A canvas that fits its layout to the screen does so before anything is measured.
         if (auto* fit = object().getComponent<CanvasFit>()) fit->lateUpdate();
@@ -128,6 +158,7 @@ public:
                 continue;
             fitted.emplace_back(&o);
             if (o.getComponent<UiScaleParts>()) {
+                before.push_back({&o, {}, {}, factor, true});
                 for (eng::Node* part : child->children())
                     part->setLocalScale(part->localScale() * glm::vec3(factor, factor, 1));
                 continue;
@@ -145,6 +176,7 @@ public:
                 p = panel.placed(half) + (f.position - panel.position) * glm::vec3(s, s, 1);
             }
             eng::Node& child = *f.node;
+            before.push_back({&child.object(), child.localPosition(), child.localScale(), s});
             child.setLocalPosition(p);
             child.setLocalScale(child.localScale() * glm::vec3(s, s, 1));
             if (auto* fade = child.object().getComponent<FadeIn>()) fade->rescale(s);
@@ -221,9 +253,15 @@ public:
 
     void start() override { fitNew(); }
     void update() override {
-        if (static_cast<size_t>(node().childCount()) != fitted.size()) fitNew();
+        if (std::abs(factor - 1) >= 1e-6f &&
+            static_cast<size_t>(node().childCount()) != fitted.size())
+            fitNew();
     }
-    void visitRefs(eng::RefVisitor& v) override { v(fitted); }
+    void visitRefs(eng::RefVisitor& v) override {
+        v(fitted);
+        for (Before& b : before)
+            v(b.object);
+    }
 };
 
 }  // namespace
@@ -256,9 +294,13 @@ glm::vec2 shownHalfOfCanvas(const eng::SceneObject& canvasRoot, glm::vec2 screen
 
 void applyUiScale(eng::SceneObject& canvasRoot) {
     if (canvasRoot.getComponent<UiScaler>()) return;
+    canvasRoot.addComponent<UiScaler>().factor = uiScaleFactor(uiScale());
+}
+
+void refitUiScale(eng::World& world) {
     const float factor = uiScaleFactor(uiScale());
-    if (std::abs(factor - 1) < 1e-6f) return;
-    canvasRoot.addComponent<UiScaler>().factor = factor;
+    for (UiScaler* scaler : world.findObjectsOfType<UiScaler>())
+        if (std::abs(scaler->factor - factor) > 1e-6f) scaler->refit(factor);
 }
 
 }  // namespace content

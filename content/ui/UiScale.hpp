@@ -37,6 +37,9 @@ UiScale uiScale();
 // added later are fitted when they first appear. Calling it again on the same root changes
 // nothing; at the normal scale nothing changes at all.
 void applyUiScale(eng::SceneObject& canvasRoot);
+// After setUiScale during a scene: every canvas applyUiScale was called on goes back to its
+// normal layout and is fitted again at the new scale, at once.
+void refitUiScale(eng::World& world);
 
 // Marks a group whose children are placed at run time in the canvas's units (a floating pad):
 // applyUiScale sizes each of them, not the group, and moves none.

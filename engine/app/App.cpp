@@ -1,7 +1,11 @@
 #include "engine/app/App.hpp"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics3d/Physics3D.hpp"
+#include "engine/platform/StopSignals.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlBackend.hpp"
 #include "engine/render/null/NullBackend.hpp"
@@ -96,6 +101,10 @@ struct App::Window {
     // driver has it, else plain. The loop's own pacing still caps the frame rate at the target.
     // Runs of a fixed frame count never wait on the display.
     static void setSwapInterval(const AppConfig& c) {
+#ifdef __EMSCRIPTEN__
+        (void)c;
+        return;  // the browser shows each frame at its display's refresh
+#endif
         if (c.vsync && c.frames <= 0) {
             if (SDL_GL_SetSwapInterval(-1) == 0) return;
             if (SDL_GL_SetSwapInterval(1) == 0) return;
@@ -117,6 +126,10 @@ App* App::current() {
 
 App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir(config_)) {
     runningApp = this;
+    // SDL would turn the signals into a quit event only for runs that read events; the App
+    // takes them itself so a headless run ends the same way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installStopSignals();
     world_ = std::make_unique<World>();
     // A recorded session must replay, so it always runs seeded.
     if (!config_.recordPath.empty() && !config_.seed) config_.seed = std::random_device{}();
@@ -134,7 +147,7 @@ App::App(AppConfig config) : config_(std::move(config)), dataDir_(resolveDataDir
         }
         if (!error_.empty()) window_.reset();
     }
-    if (!backend) backend = std::make_unique<NullBackend>();
+    if (!backend) backend = std::make_unique<NullBackend>(false);
 
     input_ = static_cast<Input*>(&world_->addSystem(std::make_unique<Input>()));
     world_->addSystem(std::make_unique<Physics2D>(*world_));
@@ -194,8 +207,28 @@ bool App::hasWindow() const {
 }
 
 void App::setFullscreen(bool on) {
+    config_.fullscreen = on;
     if (!window_) return;
     SDL_SetWindowFullscreen(window_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void App::setWindowSize(int width, int height) {
+    config_.width = std::clamp(width, 320, 16384);
+    config_.height = std::clamp(height, 240, 16384);
+    if (!window_) {
+        renderer_->setScreenSize(config_.width, config_.height);
+        input_->setScreenSize(config_.width, config_.height);
+        return;
+    }
+    SDL_SetWindowSize(window_->window, config_.width, config_.height);
+    if (!config_.fullscreen)
+        SDL_SetWindowPosition(window_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void App::setShowFps(bool on) {
+    config_.showFps = on;
+    showFpsOverlay(*world_, on);
+    if (window_ && !on) SDL_SetWindowTitle(window_->window, config_.title.c_str());
 }
 
 void App::pumpEvents() {
@@ -220,9 +253,7 @@ void App::pumpEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) {
-                    const bool full =
-                        SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    setFullscreen(!full);
+                    setFullscreen(!config_.fullscreen);
                     continue;
                 }
                 if (!e.key.repeat && e.key.keysym.sym == SDLK_F12) {
@@ -258,20 +289,27 @@ void App::updateFps(double seconds) {
 
 bool App::frame() {
     pumpEvents();
+    if (const int signal = stopSignal(); signal && !stoppedBy_) {
+        stoppedBy_ = signal;
+        quitting_ = true;
+        spdlog::info("{}: ending the run", stopSignalName(signal));
+    }
     if (quitting_) return false;
     const uint64_t now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
     if (minimised_) {
-        SDL_Delay(50);
+        idle(50);
         lastCounter_ = now;
         return true;
     }
     const bool paced = window_ && config_.frames <= 0;
     const double target = 1.0 / std::max(1.0f, config_.targetFps);
+#ifndef __EMSCRIPTEN__  // the browser calls each frame at the display's refresh: no waiting
     if (paced && elapsed < target) {
-        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+        idle(static_cast<Uint32>((target - elapsed) * 1000));
         return true;
     }
+#endif
     lastCounter_ = now;
     updateFps(elapsed);
 
@@ -301,7 +339,20 @@ bool App::frame() {
         if (saveScreenshot(dir + "/" + name)) spdlog::info("screenshot {}/{}", dir, name);
     }
     if (window_) SDL_GL_SwapWindow(window_->window);
+#ifdef __EMSCRIPTEN__
+    // What the page (and its tests) can see of the game: the scene shown, frames and their rate.
+    EM_ASM({ Module.hatchlingReport($0, $1, $2); }, world_->activeScene(), framesRun_, fps_);
+#endif
     return config_.frames <= 0 || framesRun_ < config_.frames;
+}
+
+// A pause between frames; the browser build never blocks (its frames are the browser's to call).
+void App::idle(unsigned milliseconds) {
+#ifdef __EMSCRIPTEN__
+    (void)milliseconds;
+#else
+    SDL_Delay(milliseconds);
+#endif
 }
 
 void App::frames(int count) {
@@ -321,8 +372,24 @@ int App::run() {
         return 1;
     }
     lastCounter_ = SDL_GetPerformanceCounter();  // scene building is not a frame
+#ifdef __EMSCRIPTEN__
+    // A blocking loop would freeze the page: the browser calls a frame per display refresh.
+    // This does not return (the caller's objects stay alive for the frames to come).
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            if (static_cast<App*>(app)->frame()) return;
+            emscripten_cancel_main_loop();
+            // Quit: the page says that the game has ended, over its last frame.
+            EM_ASM({
+                if (Module.onGameEnded) Module.onGameEnded();
+            });
+        },
+        this, 0, true);
+#endif
     while (frame()) {
     }
+    // Ended by a signal: the shell's convention, after the same orderly way out as a quit.
+    if (stoppedBy_) return 128 + stoppedBy_;
     if (!config_.screenshotPath.empty()) return saveScreenshot(config_.screenshotPath) ? 0 : 1;
     return 0;
 }

@@ -56,16 +56,25 @@ public:
     void frames(int count);
     void seconds(double s);
 
+    // The desktop settings, each at once. Headless they are only recorded (and the size is
+    // the size the frame is laid out for), so a run's report can tell what a player would see.
     void setFullscreen(bool on);
+    bool fullscreen() const { return config_.fullscreen; }
+    // The window's size when not fullscreen, clamped to 320x240..16384x16384.
+    void setWindowSize(int width, int height);
+    void setShowFps(bool on);
     // The frame drawn last, as PNG; false (with a log line) when nothing was drawn or the file
     // cannot be written.
     bool saveScreenshot(const std::string& path);
+    // The signal (SIGINT, SIGTERM) that ended the run, or 0.
+    int stoppedBy() const { return stoppedBy_; }
     // Frames per second of the last half second (of the frames so far, in the first one).
     float fps() const { return fps_; }
 
 private:
     struct Window;
     void pumpEvents();
+    static void idle(unsigned milliseconds);
     void updateFps(double seconds);
 
     AppConfig config_;
@@ -79,6 +88,7 @@ private:
     RenderSystem* renderer_ = nullptr;
     ui::UiSystem* ui_ = nullptr;
     bool quitting_ = false;
+    int stoppedBy_ = 0;
     bool minimised_ = false;
     bool screenshotRequested_ = false;
     int framesRun_ = 0;

@@ -34,4 +34,14 @@ void addFpsOverlay(World& world) {
     label.addComponent<FpsText>();
 }
 
+void showFpsOverlay(World& world, bool shown) {
+    // Looked up among the roots, since a hidden overlay is no longer found by name.
+    for (SceneObject* root : world.roots())
+        if (root->name() == "FPS canvas") {
+            root->setActive(shown);
+            return;
+        }
+    if (shown) addFpsOverlay(world);
+}
+
 }  // namespace eng

@@ -8,6 +8,12 @@ namespace {
 
 constexpr int maxSampleRate = 384000;
 
+void makeSafe(std::vector<float>& samples) {
+    // Out-of-range or broken samples would be painful or undefined on the device.
+    for (float& s : samples)
+        s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+}
+
 bool validShape(size_t count, int channels, int sampleRate) {
     return (channels == 1 || channels == 2) && sampleRate > 0 && sampleRate <= maxSampleRate &&
            count % static_cast<size_t>(channels) == 0;
@@ -18,15 +24,39 @@ bool validShape(size_t count, int channels, int sampleRate) {
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
     : name_(std::move(name)),
       samples_(std::move(samples)),
+      frames_(channels > 0 ? samples_.size() / static_cast<size_t>(channels) : 0),
       channels_(channels),
       sampleRate_(sampleRate) {}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (deferred_) {
+        std::call_once(deferred_->once, [this] {
+            std::vector<float> made = deferred_->render();
+            made.resize(frames_ * static_cast<size_t>(channels_), 0.0f);
+            makeSafe(made);
+            samples_ = std::move(made);
+            deferred_->render = nullptr;  // lets go of what it was made from
+        });
+    }
+    return samples_;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::deferred(std::string name, size_t frames, int channels,
+                                                     int sampleRate,
+                                                     std::function<std::vector<float>()> render) {
+    if (!validShape(0, channels, sampleRate) || !render) return nullptr;
+    auto clip =
+        std::make_shared<AudioClip>(std::move(name), std::vector<float>{}, channels, sampleRate);
+    clip->frames_ = frames;
+    clip->deferred_ = std::make_unique<Deferred>();
+    clip->deferred_->render = std::move(render);
+    return clip;
+}
 
 std::shared_ptr<const AudioClip> AudioClip::fromFloat(std::string name, std::vector<float> samples,
                                                       int channels, int sampleRate) {
     if (!validShape(samples.size(), channels, sampleRate)) return nullptr;
-    // Out-of-range or broken samples would be painful or undefined on the device.
-    for (float& s : samples)
-        s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+    makeSafe(samples);
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels,
                                              sampleRate);
 }

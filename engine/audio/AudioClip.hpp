@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,21 +20,34 @@ public:
     static std::shared_ptr<const AudioClip> fromInt16(std::string name,
                                                       std::span<const int16_t> samples,
                                                       int channels, int sampleRate);
+    // A clip of a known length whose samples are made by render on their first use (from any
+    // thread), so a long piece costs nothing in a run that never plays it. Samples beyond
+    // frames are cut and missing ones are silence.
+    static std::shared_ptr<const AudioClip> deferred(std::string name, size_t frames, int channels,
+                                                     int sampleRate,
+                                                     std::function<std::vector<float>()> render);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
-    size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+    size_t frames() const { return frames_; }
     float length() const { return static_cast<float>(static_cast<double>(frames()) / sampleRate_); }
-    const std::vector<float>& samples() const { return samples_; }
+    const std::vector<float>& samples() const;
 
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
 
 private:
+    struct Deferred {
+        std::once_flag once;
+        std::function<std::vector<float>()> render;
+    };
+
     std::string name_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    size_t frames_;
     int channels_;
     int sampleRate_;
+    std::unique_ptr<Deferred> deferred_;  // null once made, or for a clip made whole
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

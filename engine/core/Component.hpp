@@ -76,6 +76,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class TypeIndex;
     friend class RoutineScheduler;
     friend class ActiveLists;
 

@@ -91,6 +91,7 @@ public:
 
 private:
     friend class World;
+    friend class TypeIndex;
     friend class Node;
     friend class Component;
 

@@ -88,6 +88,7 @@ SceneObject* World::findTemplate(std::string_view name) const {
 void World::componentAttached(Component& c) {
     c.order_ = nextOrder_++;
     c.hooks_ = c.hooks();
+    typeIndex_.componentAttached(c);
 }
 
 void World::refreshComponent(Component& c) {

@@ -15,6 +15,7 @@
 #include "engine/core/System.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/TimerQueue.hpp"
+#include "engine/core/TypeIndex.hpp"
 
 namespace eng {
 
@@ -55,21 +56,35 @@ public:
     SceneObject* find(std::string_view name) const;  // an active live object by name
     std::vector<SceneObject*> roots() const;         // live objects without a parent
     size_t objectCount() const { return live_.size(); }
+    // Active objects' components of a type, in the order of the world's object list. The first
+    // lookup of a type indexes it; later ones cost what is alive of that type.
     template <class T>
     T* findObjectOfType() const {
-        for (auto& o : live_)
-            if (o->activeInHierarchy())
-                if (auto* t = o->getComponent<T>()) return t;
+        for (const auto& m : typeIndex_.members(typeid(T), &matchAs<T>, live_))
+            if (m.component->object().activeInHierarchy() && !m.component->isDestroyed())
+                return static_cast<T*>(m.typed);
         return nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
-        for (auto& o : live_)
-            if (o->activeInHierarchy())
-                for (auto* t : o->getComponents<T>())
-                    out.push_back(t);
+        for (const auto& m : typeIndex_.members(typeid(T), &matchAs<T>, live_))
+            if (m.component->object().activeInHierarchy() && !m.component->isDestroyed())
+                out.push_back(static_cast<T*>(m.typed));
         return out;
+    }
+    // The same without building a list: fn(T&) for each, in the same order.
+    template <class T, class Fn>
+    void forEachObjectOfType(Fn&& fn) const {
+        for (const auto& m : typeIndex_.members(typeid(T), &matchAs<T>, live_))
+            if (m.component->object().activeInHierarchy() && !m.component->isDestroyed())
+                fn(*static_cast<T*>(m.typed));
+    }
+    template <class T>
+    size_t countObjectsOfType() const {
+        size_t n = 0;
+        forEachObjectOfType<T>([&](T&) { ++n; });
+        return n;
     }
 
     // --- scenes: a load happens at the end of the frame that asked for it
@@ -145,7 +160,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> templates_;
     std::unordered_map<std::string, Handle> templateNames_;
     ActiveLists active_;
-    uint64_t nextOrder_ = 0;  // attachment order of components
+    mutable TypeIndex typeIndex_;  // filled by lookups, hence mutable
+    uint64_t nextOrder_ = 0;       // attachment order of components
     std::vector<Handle> pendingStart_;
     std::vector<Handle> pendingDestroy_;
     TimerQueue timers_;

@@ -81,6 +81,7 @@ void Input::advancePhases() {
     for (auto& f : buttons_)
         f.down = f.up = false;
     scroll_ = glm::vec2(0);
+    dropped_.clear();
 }
 
 void Input::setFlag(Flags& f, bool down) {
@@ -208,6 +209,9 @@ void Input::apply(const InputEvent& e, std::vector<InputEvent>& later, std::vect
             break;
         case T::ReleaseAll:
             releaseAll(later, deferred);
+            break;
+        case T::FileDrop:
+            if (!e.name.empty()) dropped_.push_back(e.name);
             break;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
     bool getMouseButtonUp(int button) const;    // released in this frame
     glm::vec2 scrollDelta() const { return scroll_; }
 
+    // --- files dropped on the window in this frame, in order (paths as the system gave them)
+    const std::vector<std::string>& droppedFiles() const { return dropped_; }
+
     // --- keys
     bool getKeyDown(Key key) const;
     bool getKey(Key key) const;
@@ -134,6 +138,7 @@ private:
     uint64_t frame_ = 0;
     glm::vec2 pointer_{0};
     glm::vec2 scroll_{0};
+    std::vector<std::string> dropped_;
     std::array<Flags, mouseButtons> mouse_{};
     std::array<Flags, static_cast<size_t>(Key::Count)> keys_{};
     std::array<Flags, 5> buttons_{};  // A, X, Y, B, Back from the controller or a script

@@ -26,6 +26,7 @@ struct InputEvent {
         ButtonUp,     // name
         ScreenSize,   // position holds the new width and height
         ReleaseAll,   // focus lost: every key, button and stick lets go, touches are cancelled
+        FileDrop,     // name holds the path of a file dropped on the window
     };
     Type type = Type::KeyDown;
     int id = 0;

@@ -110,6 +110,11 @@ std::string InputRecorder::line(uint64_t frame, const InputEvent& e) {
                                static_cast<int>(p.y));
         case T::ReleaseAll:
             return fmt::format("{} release", frame);
+        case T::FileDrop:
+            // A script line ends at a line break and its comment starts at '#': such a path
+            // could not be played back, so it is left out of the recording.
+            if (e.name.empty() || e.name.find_first_of("\r\n#") != std::string::npos) return {};
+            return fmt::format("{} drop {}", frame, e.name);
     }
     return {};
 }

@@ -198,6 +198,21 @@ ScriptedInput::ParseResult ScriptedInput::parse(std::string_view text) {
             continue;
         }
         InputEvent e;
+        if (w[1] == "drop") {
+            // The path is everything after the word, so names with spaces come through.
+            const size_t at = static_cast<size_t>(w[1].data() - line.data()) + w[1].size();
+            std::string_view path = line.substr(at);
+            while (!path.empty() && (path.front() == ' ' || path.front() == '\t'))
+                path.remove_prefix(1);
+            while (!path.empty() &&
+                   (path.back() == ' ' || path.back() == '\t' || path.back() == '\r'))
+                path.remove_suffix(1);
+            if (path.empty()) return fail("drop needs the path of a file");
+            e.type = T::FileDrop;
+            e.name = std::string(path);
+            events.push_back(Timed{frame, std::move(e)});
+            continue;
+        }
         if (std::string error = parseEvent(w, e); !error.empty()) return fail(error);
         events.push_back(Timed{frame, std::move(e)});
     }

@@ -24,6 +24,8 @@ namespace eng {
 //   <frame> axis Horizontal|Vertical <value>     the stick as is (no dead zone), held
 //   <frame> button A|X|Y|B|Back down|up
 //   <frame> screen <width> <height>
+//   <frame> drop <path>                          a file dropped on the window: the rest of the
+//                                                line, spaces kept (a '#' still starts a comment)
 //   <frame> release                              focus lost: everything held lets go
 //   <frame> step <seconds>                       this frame's time step, held until the next
 //                                                step line (a run without one steps 1/30 s)

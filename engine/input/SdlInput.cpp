@@ -268,6 +268,16 @@ void Input::translateSdlEvent(const SDL_Event& ev) {
             queue(std::move(vert));
             break;
         }
+        case SDL_DROPFILE: {
+            // SDL hands the path over; it is ours to free.
+            if (ev.drop.file) {
+                InputEvent e = event(T::FileDrop);
+                e.name = ev.drop.file;
+                SDL_free(ev.drop.file);
+                queue(std::move(e));
+            }
+            break;
+        }
         case SDL_WINDOWEVENT: {
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 s.fingers.clear();

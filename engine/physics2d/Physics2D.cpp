@@ -69,10 +69,14 @@ Physics2D::Physics2D(World& world, glm::vec2 gravity)
 
 Physics2D::~Physics2D() {
     // Components that outlive the system must not reach back into it.
-    for (Collider2D* c : colliders_)
+    for (Collider2D* c : colliders_) {
+        c->node().removeListener(&c->rt_->moves);
         *c->rt_ = {};
-    for (Rigidbody2D* rb : bodies_)
+    }
+    for (Rigidbody2D* rb : bodies_) {
+        rb->node().removeListener(&rb->rt_->moves);
         *rb->rt_ = {};
+    }
     box2d_->world.SetContactListener(nullptr);
     box2d_.reset();
 }
@@ -189,6 +193,26 @@ void Physics2D::detachFixtures(Collider2D& c) {
     rt.rigidbody = nullptr;
 }
 
+namespace {
+
+template <class T>
+void watch(Node& node, MoveNote<T>& note, T& owner, std::vector<T*>& moved) {
+    note.owner = &owner;
+    note.moved = &moved;
+    note.queued = false;
+    node.addListener(&note);
+    note.transformChanged(node);  // a newcomer is looked at by the next sync
+}
+
+template <class T>
+void unwatch(Node& node, MoveNote<T>& note, T& owner, std::vector<T*>& moved) {
+    node.removeListener(&note);
+    if (note.queued) std::erase(moved, &owner);
+    note = {};
+}
+
+}  // namespace
+
 void Physics2D::addCollider(Collider2D& c) {
     if (c.rt_->body) return;
     c.rt_->physics = this;
@@ -196,6 +220,7 @@ void Physics2D::addCollider(Collider2D& c) {
     attachFixtures(c);
     c.rt_->listIndex = colliders_.size();
     colliders_.push_back(&c);
+    watch(c.node(), c.rt_->moves, c, movedColliders_);
 }
 
 void Physics2D::removeCollider(Collider2D& c) {
@@ -205,6 +230,7 @@ void Physics2D::removeCollider(Collider2D& c) {
     box2d_->tracker.settleHeld(c);
     swapRemove(colliders_, &c, c.rt_->listIndex,
                [](Collider2D& o, size_t i) { o.rt_->listIndex = i; });
+    unwatch(c.node(), c.rt_->moves, c, movedColliders_);
 }
 
 void Physics2D::rebuildCollider(Collider2D& c) {
@@ -292,6 +318,7 @@ void Physics2D::addBody(Rigidbody2D& rb) {
     rb.rt_->syncedVersion = rb.node().version();
     rb.rt_->listIndex = bodies_.size();
     bodies_.push_back(&rb);
+    watch(rb.node(), rb.rt_->moves, rb, movedBodies_);
     if (rb.bullet_) bullets_.push_back(&rb);
     rb.updateMass();
     // Colliders below that were static (or on a body further up) now belong to this one.
@@ -326,6 +353,7 @@ void Physics2D::removeBody(Rigidbody2D& rb) {
     rb.rt_->colliders.clear();
     swapRemove(bodies_, &rb, rb.rt_->listIndex,
                [](Rigidbody2D& o, size_t i) { o.rt_->listIndex = i; });
+    unwatch(rb.node(), rb.rt_->moves, rb, movedBodies_);
     std::erase(bullets_, &rb);
     removing_ = outer;
 }
@@ -358,8 +386,14 @@ void Physics2D::changeBullet(Rigidbody2D& rb) {
 // ---------------------------------------------------------------- stepping
 
 void Physics2D::syncTransforms() {
-    if (eng_.transformEpoch() == syncedEpoch_) return;
-    for (Rigidbody2D* rb : bodies_) {
+    if (movedBodies_.empty() && movedColliders_.empty()) return;
+    // In list order, as a walk of every body and collider would meet them.
+    const auto byList = [](const auto* a, const auto* b) {
+        return a->rt_->listIndex < b->rt_->listIndex;
+    };
+    std::sort(movedBodies_.begin(), movedBodies_.end(), byList);
+    for (Rigidbody2D* rb : movedBodies_) {
+        rb->rt_->moves.queued = false;
         const Node& n = rb->node();
         if (n.version() == rb->rt_->syncedVersion) continue;
         rb->rt_->syncedVersion = n.version();
@@ -369,12 +403,13 @@ void Physics2D::syncTransforms() {
         body->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
         wakeTouching(body);
     }
-    // Reshaping can re-attach fixtures and so reorder the list; walk a copy.
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider2D* c = colliders_[i];
+    movedBodies_.clear();
+    std::sort(movedColliders_.begin(), movedColliders_.end(), byList);
+    for (Collider2D* c : movedColliders_) {
+        c->rt_->moves.queued = false;
         if (c->node().version() != c->builtVersion_) reshape(*c, false);
     }
-    syncedEpoch_ = eng_.transformEpoch();
+    movedColliders_.clear();
 }
 
 void Physics2D::writeBack() {
@@ -404,8 +439,13 @@ void Physics2D::fixedStep(World&, float dt) {
     box2d_->tracker.settleHeld();
     sweepBullets();
     writeBack();
-    // Only this system moved nodes since the sync: the next one has nothing to catch up on.
-    syncedEpoch_ = eng_.transformEpoch();
+    // The bodies this step moved are where their nodes now are; one carried along by another
+    // (a body below a body) still waits for the next sync.
+    std::erase_if(movedBodies_, [](Rigidbody2D* rb) {
+        if (rb->node().version() != rb->rt_->syncedVersion) return false;
+        rb->rt_->moves.queued = false;
+        return true;
+    });
 }
 
 void Physics2D::endFrame(World&) {

@@ -129,7 +129,10 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Rigidbody2D*> bullets_;  // also in bodies_
-    uint64_t syncedEpoch_ = ~0ull;
+    // Those whose node moved since the last sync, in the order they moved; each is told by a
+    // listener on its node (see detail/Box2DState.hpp).
+    std::vector<Collider2D*> movedColliders_;
+    std::vector<Rigidbody2D*> movedBodies_;
     Rigidbody2D* removing_ = nullptr;  // a body being taken out: its colliders look elsewhere
     bool delivering_ = false;
     std::vector<Handle> receivers_;  // scratch of send()

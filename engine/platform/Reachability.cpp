@@ -3,6 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace eng {
 
@@ -23,6 +26,10 @@ bool Reachability::anyRoutableInterface(const ifaddrs* list) {
 
 bool Reachability::reachable() const {
     if (forcedOffline_) return false;
+#ifdef __EMSCRIPTEN__
+    // A page sees no network interfaces; the browser knows whether it is online.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#endif
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     const bool any = anyRoutableInterface(list);

@@ -8,7 +8,7 @@ namespace eng {
 
 // The engine's own keys of settings.toml; the game declares its keys on the same table:
 //
-//   [window]  width, height, fullscreen
+//   [window]  width, height, fullscreen, show_fps
 //   [volume]  music, effects                     (0 to 1)
 //   [options] vsync, offline
 struct Settings {
@@ -16,6 +16,7 @@ struct Settings {
         int width = 1280;
         int height = 720;
         bool fullscreen = false;
+        bool showFps = false;
     } window;
     struct Volume {
         float music = 1.0f;

@@ -3,6 +3,9 @@
 #include <spawn.h>
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cctype>
 #include <cerrno>
@@ -52,6 +55,13 @@ std::string openWebAddress(const std::string& url, const std::string& opener) {
         spdlog::warn("open: refused a web address that is not http or https: {:.80}", url);
         return "not an http or https address";
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser the page opens it in a new tab, cut off from the game's page; the
+    // address travels as a string, never as script.
+    (void)opener;
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
+    return {};
+#else
     std::string program = opener;
     std::string address = url;
     char* argv[] = {program.data(), address.data(), nullptr};
@@ -68,6 +78,7 @@ std::string openWebAddress(const std::string& url, const std::string& opener) {
         }
     }).detach();
     return {};
+#endif
 }
 
 }  // namespace eng

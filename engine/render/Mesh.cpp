@@ -54,6 +54,7 @@ void Mesh::setColors(std::vector<Color32> c) {
 void Mesh::setTriangles(std::vector<uint32_t> t) {
     triangles_ = std::move(t);
     ++version_;
+    ++trianglesVersion_;
 }
 void Mesh::setSubMeshes(std::vector<SubMesh> s) {
     subMeshes_ = std::move(s);
@@ -79,6 +80,7 @@ void Mesh::clear() {
     bindposes_.clear();
     bounds_ = {};
     ++version_;
+    ++trianglesVersion_;
 }
 
 void Mesh::recalculateNormals() {

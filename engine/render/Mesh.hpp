@@ -67,7 +67,13 @@ public:
 
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
-    void markChanged() { ++version_; }
+    // Changes of the triangles alone, so a backend re-sends indices only when they change
+    // (a skinned mesh's vertices change every frame, its triangles hardly ever).
+    uint64_t trianglesVersion() const { return trianglesVersion_; }
+    void markChanged() {
+        ++version_;
+        ++trianglesVersion_;
+    }
 
 private:
     std::vector<glm::vec3> vertices_;
@@ -81,6 +87,7 @@ private:
     Bounds bounds_;
     uint64_t id_;
     uint64_t version_ = 1;
+    uint64_t trianglesVersion_ = 1;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -22,7 +22,16 @@ public:
         (void)width, (void)height, (void)topDown;
         return false;
     }
+    // Draws the frame into a picture of the frame's size of its own, leaving the screen and the
+    // last drawn frame as they were; false when this backend makes no pixels.
+    virtual bool drawOffscreen(const RenderFrame& frame, std::vector<Color32>& topDown) {
+        (void)frame, (void)topDown;
+        return false;
+    }
     virtual const RenderStats& stats() const = 0;
+    // Whether drawing looks at the bent vertices of skinned meshes. One that only counts
+    // draws lets the renderer bend a mesh once for its shape instead of every frame.
+    virtual bool readsSkinnedVertices() const { return true; }
     // Waits until the drawing asked for so far is done (benchmarks; a frame never needs it).
     virtual void finish() {}
 };

@@ -30,6 +30,7 @@ struct DrawItem {
     bool lit = false;
     bool blend = false;
     glm::mat4 model{1.0f};
+    float depth = 0;  // along the camera's view, for the order of opaque draws
 };
 
 // What one camera draws: opaque things first, then blended ones in the given order.

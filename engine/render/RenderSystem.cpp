@@ -57,6 +57,7 @@ void addMeshDraws(const Mesh& mesh, const std::vector<MaterialPtr>& mats, const 
             &mesh,        sm.start, sm.count - sm.count % 3, m->mainTexture.get(), m->color, m->lit,
             m->blended(), model};
         if (d.count == 0) continue;
+        d.depth = depth;
         if (d.blend) {
             pass.blended.push_back(d);
             blendKeys.push_back({depth, order * 1000 + m->renderQueue});
@@ -176,13 +177,7 @@ const Texture* RenderSystem::particleDot() {
     return particleDot_.get();
 }
 
-void RenderSystem::render(World& world) {
-    prune();
-    frame_.clear();
-    frame_.width = width_;
-    frame_.height = height_;
-    culled_ = 0;
-
+void RenderSystem::takeLight() {
     if (Light* l = light_.get(); l && l->isActiveAndEnabled()) {
         frame_.lightDirection = l->node().forward();
         frame_.lightColor = {l->color.r * l->intensity, l->color.g * l->intensity,
@@ -193,6 +188,15 @@ void RenderSystem::render(World& world) {
         frame_.lightColor = {1, 1, 1, 1};
         frame_.ambient = {0.45f, 0.45f, 0.5f, 1};
     }
+}
+
+void RenderSystem::render(World& world) {
+    prune();
+    frame_.clear();
+    frame_.width = width_;
+    frame_.height = height_;
+    culled_ = 0;
+    takeLight();
 
     std::vector<Camera*> cams;
     for (auto& ref : cameras_)
@@ -206,9 +210,10 @@ void RenderSystem::render(World& world) {
     frusta.reserve(cams.size());
     for (Camera* c : cams)
         frusta.emplace_back(c->projectionMatrix() * c->viewMatrix());
+    const bool bendEveryFrame = backend_->readsSkinnedVertices();
     for (auto& ref : renderers_) {
         auto* s = dynamic_cast<SkinnedMeshRenderer*>(ref.get());
-        if (!s) continue;
+        if (!s || (!bendEveryFrame && s->shapeIsCurrent())) continue;
         const Bounds bounds = s->worldBounds();
         for (size_t i = 0; i < cams.size(); ++i)
             if (inMask(*cams[i], s->object()) && frusta[i].visible(bounds)) {
@@ -225,19 +230,55 @@ void RenderSystem::render(World& world) {
     backend_->draw(frame_);
 }
 
+bool RenderSystem::renderOffscreen(const View& v, int width, int height,
+                                   std::vector<Color32>& topDown) {
+    if (width <= 0 || height <= 0) return false;
+    prune();
+    RenderFrame screen = std::move(frame_);
+    const int culled = culled_;
+    frame_ = RenderFrame{};
+    frame_.width = width;
+    frame_.height = height;
+    takeLight();
+    // A left-handed view looks along its +z: the inverse's columns are the eye's axes.
+    const glm::mat4 eye = glm::inverse(v.view);
+    const Frustum frustum(v.projection * v.view);
+    for (auto& ref : renderers_) {
+        auto* s = dynamic_cast<SkinnedMeshRenderer*>(ref.get());
+        if (s && ((v.cullingMask >> (s->object().layer() & 31)) & 1u) &&
+            frustum.visible(s->worldBounds()))
+            s->skin();
+    }
+    drawView(v, true, glm::vec3(eye[3]), glm::normalize(glm::vec3(eye[2])),
+             glm::normalize(glm::vec3(eye[0])), glm::normalize(glm::vec3(eye[1])));
+    const bool drawn = backend_->drawOffscreen(frame_, topDown);
+    frame_ = std::move(screen);
+    culled_ = culled;
+    return drawn;
+}
+
 void RenderSystem::drawCamera(const Camera& cam) {
+    const View v{cam.viewMatrix(), cam.projectionMatrix(), cam.backgroundColor, cam.cullingMask};
+    drawView(v, cam.clearColor, cam.node().position(), cam.node().forward(), cam.node().right(),
+             cam.node().up());
+}
+
+void RenderSystem::drawView(const View& v, bool clearColor, const glm::vec3& camPos,
+                            const glm::vec3& camFwd, const glm::vec3& camRight,
+                            const glm::vec3& camUp) {
     CameraPass pass;
-    pass.view = cam.viewMatrix();
-    pass.projection = cam.projectionMatrix();
-    pass.clear = cam.backgroundColor;
-    pass.clearColor = cam.clearColor;
+    pass.view = v.view;
+    pass.projection = v.projection;
+    pass.clear = v.clear;
+    pass.clearColor = clearColor;
     const Frustum frustum(pass.projection * pass.view);
-    const glm::vec3 camPos = cam.node().position();
-    const glm::vec3 camFwd = cam.node().forward();
+    const auto inMask = [&v](const SceneObject& o) {
+        return (v.cullingMask >> (o.layer() & 31)) & 1u;
+    };
     std::vector<std::pair<float, int>> blendKeys;  // (depth, order) per blended item
 
     for (const auto& b : statics_.batches()) {
-        if (!((cam.cullingMask >> (b.layer & 31)) & 1u)) continue;
+        if (!((v.cullingMask >> (b.layer & 31)) & 1u)) continue;
         if (!frustum.visible(b.bounds)) {
             ++culled_;
             continue;
@@ -248,7 +289,7 @@ void RenderSystem::drawCamera(const Camera& cam) {
 
     for (auto& ref : renderers_) {
         Renderer* r = ref.get();
-        if (!r || !inMask(cam, r->object())) continue;
+        if (!r || !inMask(r->object())) continue;
         const Bounds bounds = r->worldBounds();
         if (!frustum.visible(bounds)) {
             ++culled_;
@@ -288,7 +329,7 @@ void RenderSystem::drawCamera(const Camera& cam) {
             if (!ps || ps->particles().empty()) continue;
             const Material* mat = pr->sharedMaterial().get();
             const Texture* tex = mat && mat->mainTexture ? mat->mainTexture.get() : particleDot();
-            const glm::vec3 right = cam.node().right(), up = cam.node().up();
+            const glm::vec3 right = camRight, up = camUp;
             static constexpr glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             DrawItem d;
             d.first = static_cast<uint32_t>(frame_.quadVertices.size());
@@ -341,10 +382,12 @@ void RenderSystem::drawCamera(const Camera& cam) {
     }
     pass.blended = std::move(sorted);
 
-    // Opaque things grouped by texture and mesh, to spare the backend state changes.
+    // Opaque things grouped by texture, to spare the backend state changes, and near to far
+    // within a group, so the depth test spares shading what is hidden behind.
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) {
                          if (a.texture != b.texture) return a.texture < b.texture;
+                         if (a.depth != b.depth) return a.depth < b.depth;
                          return a.mesh < b.mesh;
                      });
     frame_.passes.push_back(std::move(pass));

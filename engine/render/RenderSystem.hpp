@@ -49,6 +49,17 @@ public:
     void addOverlay(RenderOverlay* overlay);
     void removeOverlay(RenderOverlay* overlay);
 
+    // One view of the world drawn into a picture of its own, not on the screen: what the view
+    // sees of the layers in cullingMask, lit as the frame is. False when the backend makes no
+    // pixels (headless). Skinned meshes it sees are bent for it.
+    struct View {
+        glm::mat4 view{1.0f};
+        glm::mat4 projection{1.0f};
+        Color clear{0, 0, 0, 1};
+        uint32_t cullingMask = 0xffffffffu;
+    };
+    bool renderOffscreen(const View& view, int width, int height, std::vector<Color32>& topDown);
+
     RenderBackend& backend() { return *backend_; }
     const RenderStats& stats() const { return backend_->stats(); }
     const StaticBatcher& staticBatches() const { return statics_; }
@@ -58,6 +69,9 @@ public:
 private:
     void prune();
     void drawCamera(const Camera& camera);
+    void drawView(const View& view, bool clearColor, const glm::vec3& eye, const glm::vec3& forward,
+                  const glm::vec3& right, const glm::vec3& up);
+    void takeLight();
     const Texture* particleDot();
 
     std::unique_ptr<RenderBackend> backend_;

@@ -30,6 +30,11 @@ public:
     void bakeMesh(Mesh& out);
     // The world-space mesh drawn with an identity transform.
     const MeshPtr& skinnedMesh() const { return skinned_; }
+    // Whether the skinned mesh has the shared mesh's current triangles (bent or not since).
+    bool shapeIsCurrent() const {
+        return skinned_ && sharedMesh && skinnedMeshVersion_ == sharedMesh->version() &&
+               skinned_->triangles().size() == sharedMesh->triangles().size();
+    }
 
     // A box sure to hold the bent mesh, from the bones alone (no bending needed).
     Bounds worldBounds() const override;

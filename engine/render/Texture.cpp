@@ -28,8 +28,15 @@ Texture::Texture(int width, int height, Color32 fill)
       pixels_(static_cast<size_t>(width_) * height_, fill),
       id_(nextRenderResourceId()) {}
 
+void Texture::paintNow() const {
+    auto paint = std::move(painter_);
+    painter_ = nullptr;
+    // Painting is what a texture is for; the const is only the caller's view of it.
+    paint(const_cast<Texture&>(*this));
+}
+
 Texture::Texture(const Texture& other)
-    : name(other.name),
+    : name((other.painted(), other.name)),
       filterMode(other.filterMode),
       wrapMode(other.wrapMode),
       width_(other.width_),
@@ -38,12 +45,14 @@ Texture::Texture(const Texture& other)
       id_(nextRenderResourceId()) {}
 
 Color32 Texture::getPixel(int x, int y) const {
+    painted();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
 void Texture::setPixel(int x, int y, Color32 c) {
+    painted();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
@@ -64,6 +73,7 @@ Color Texture::getPixelBilinear(float u, float v) const {
 
 bool Texture::setPixels32(const std::vector<Color32>& pixels) {
     if (pixels.size() != pixels_.size()) return false;
+    painter_ = nullptr;
     pixels_ = pixels;
     return true;
 }
@@ -73,6 +83,7 @@ bool Texture::setPixels32(const std::vector<Color32>& pixels) {
 static_assert(sizeof(Color32) == 4 && offsetof(Color32, r) == 0 && offsetof(Color32, a) == 3);
 
 std::vector<uint8_t> Texture::rgbaTopDown() const {
+    painted();
     std::vector<uint8_t> out(pixels_.size() * 4);
     const size_t row = static_cast<size_t>(width_) * 4;
     for (int y = 0; y < height_; ++y)
@@ -84,6 +95,7 @@ std::vector<uint8_t> Texture::rgbaTopDown() const {
 bool Texture::loadRgbaTopDown(int width, int height, const std::vector<uint8_t>& rgba) {
     if (width < 1 || height < 1 || width > maxTextureSide || height > maxTextureSide) return false;
     if (rgba.size() != static_cast<size_t>(width) * height * 4) return false;
+    painter_ = nullptr;
     width_ = width;
     height_ = height;
     pixels_.resize(static_cast<size_t>(width) * height);
@@ -95,10 +107,12 @@ bool Texture::loadRgbaTopDown(int width, int height, const std::vector<uint8_t>&
 }
 
 void Texture::fill(Color32 c) {
+    painter_ = nullptr;
     std::fill(pixels_.begin(), pixels_.end(), c);
 }
 
 void Texture::resize(int width, int height, Color32 fill) {
+    painter_ = nullptr;
     width_ = clampSide(width);
     height_ = clampSide(height);
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,10 @@ public:
     void setPixel(int x, int y, Color32 c);
     // Bilinear read at texture coordinates in [0, 1].
     Color getPixelBilinear(float u, float v) const;
-    const std::vector<Color32>& getPixels32() const { return pixels_; }
+    const std::vector<Color32>& getPixels32() const {
+        painted();
+        return pixels_;
+    }
     // Ignored (returns false) unless pixels has width × height entries.
     bool setPixels32(const std::vector<Color32>& pixels);
     void fill(Color32 c);
@@ -41,6 +45,11 @@ public:
     // Takes a picture in that layout, resizing to it; false (texture unchanged) when the byte
     // count does not match width × height × 4 or a side is out of range. Call apply() after.
     bool loadRgbaTopDown(int width, int height, const std::vector<uint8_t>& rgba);
+    // Leaves the painting to paint, which runs the first time anything reads or writes a pixel
+    // (a backend's upload included), so a picture nothing shows costs nothing. paint must
+    // depend on nothing that changes later; replacing every pixel first drops it.
+    void paintLater(std::function<void(Texture&)> paint) { painter_ = std::move(paint); }
+
     // Sends the pixels to the GPU on the next frame.
     void apply() { ++version_; }
 
@@ -49,11 +58,17 @@ public:
     uint64_t version() const { return version_; }
 
 private:
+    void painted() const {
+        if (painter_) paintNow();
+    }
+    void paintNow() const;
+
     int width_;
     int height_;
     std::vector<Color32> pixels_;
     uint64_t id_;
     uint64_t version_ = 1;
+    mutable std::function<void(Texture&)> painter_;  // pending paintLater()
 };
 
 // Largest side a texture may have.

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+#include "engine/storage/BrowserStorage.hpp"
+
 namespace eng::files {
 
 namespace {
@@ -61,6 +63,7 @@ Status syncFolder(const std::string& folder) {
     int rc = ::fsync(fd);
     ::close(fd);
     if (rc != 0 && errno != EINVAL) return sysError("cannot flush folder", folder);
+    browser_storage::persist();
     return {};
 }
 
@@ -156,6 +159,7 @@ Status duplicate(const std::string& from, const std::string& to) {
 
 Status remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return sysError("cannot delete", path);
+    browser_storage::persist();
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/storage/BrowserStorage.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/StoreFile.hpp"
 
@@ -195,9 +196,19 @@ Status KeyValueStore::exec(const char* sql) {
 }
 
 Status KeyValueStore::prepare(int32_t applicationId) {
-    const store_file::Probe mode = store_file::probe(db_, "PRAGMA journal_mode=WAL");
+#ifdef __EMSCRIPTEN__
+    // The browser build has no shared memory for WAL's index; a rollback journal that is
+    // deleted at each commit leaves the file whole between commits, and that file is what is
+    // written back to IndexedDB after each one. A store from the desktop switches over here
+    // (and back to WAL there): the file format is the same.
+    const char* journalMode = "delete";
+#else
+    const char* journalMode = "wal";
+#endif
+    const store_file::Probe mode =
+        store_file::probe(db_, (std::string("PRAGMA journal_mode=") + journalMode).c_str());
     if (mode.code != SQLITE_OK) return sqlError(db_, "store: journal mode");
-    if (mode.text != "wal" && path_ != ":memory:")
+    if (mode.text != journalMode && path_ != ":memory:")
         spdlog::warn("store: {} runs in journal mode {}", path_, mode.text);
     if (Status s = exec("PRAGMA synchronous=FULL"); !s) return s;
     if (Status s = exec(schema); !s) return s;
@@ -267,6 +278,7 @@ Status KeyValueStore::write(sqlite3_stmt* s) {
     Reset reset{s};
     int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) return sqlError(db_, "store: write");
+    if (depth_ == 0) browser_storage::persist();  // committed on its own
     return {};
 }
 
@@ -344,6 +356,10 @@ Status KeyValueStore::backUp() {
 Status KeyValueStore::backUpInBackground() {
     if (path_ == ":memory:") return {};
     if (inTransaction()) return Error{"store: no backup is taken inside a transaction"};
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser build: the copy is taken at once.
+    return backUp();
+#else
     if (Status earlier = waitForBackup(); !earlier)
         spdlog::warn("store: the last background backup had failed: {}", earlier.message());
     backup_ = std::thread([this, source = path_] {
@@ -361,6 +377,7 @@ Status KeyValueStore::backUpInBackground() {
         if (!backupOutcome_) spdlog::error("{}", backupOutcome_.message());
     });
     return {};
+#endif
 }
 
 Status KeyValueStore::waitForBackup() {
@@ -390,6 +407,7 @@ Status KeyValueStore::endTransaction(int depth, bool commit) {
         result = exec(("RELEASE " + name).c_str());
         if (result) {
             depth_ = depth - 1;
+            if (depth_ == 0) browser_storage::persist();
             return result;
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.hpp"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Font.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -41,6 +43,17 @@ std::vector<std::u32string> layoutLines(const Font& font, const std::u32string& 
 }
 
 }  // namespace
+
+glm::vec2 Text::measure(const Font& font) const {
+    if (text.empty() || fontSize <= 0) return {0, 0};
+    const glm::vec4 r = localRectOf(object());
+    const auto lines = layoutLines(font, decodeUtf8(text), fontSize, r.z - r.x, wrap);
+    float widest = 0;
+    for (const auto& line : lines)
+        widest = std::max(widest, font.lineWidth(line, fontSize));
+    const float lineH = font.lineHeight() * fontSize / Font::bakedSize;
+    return {widest, lineH * static_cast<float>(lines.size())};
+}
 
 void Text::build(UiSystem& ui, const glm::mat4& toScreen, float alpha,
                  std::vector<UiQuad>& out) const {

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/ui/Graphic.hpp"
 
 namespace eng::ui {
+
+class Font;
 
 enum class TextAnchor {
     UpperLeft,
@@ -35,6 +39,10 @@ public:
 
     void build(UiSystem& ui, const glm::mat4& toScreen, float alpha,
                std::vector<UiQuad>& out) const override;
+
+    // The room the text takes when laid out in its rectangle's width: its widest line and the
+    // height of its lines, in canvas units.
+    glm::vec2 measure(const Font& font) const;
 };
 
 }  // namespace eng::ui

@@ -10,6 +10,7 @@
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "play/creature/Harm.hpp"
 #include "play/food/Food.hpp"
 
 class Ability;
@@ -70,6 +71,8 @@ public:
     static inline eng::Ref<eng::SceneObject> stunEffect;
     float animateHeight = -0.8f;
     unsigned animateHeightId = 0;
+    // What last hurt the creature; see Harm.
+    Harm lastHarm;
 
     Creature();
     Creature(
@@ -83,6 +86,8 @@ public:
     virtual void SetHealth(float value);
     virtual void SetStamina(float value);
     virtual void EnableSwimming(int level);
+    // The factor on speed in water that the passive "Swimming" gives at an upgrade level.
+    static float SwimSpeedAt(int level) { return static_cast<float>(level) * 0.3f + 0.7f; }
     virtual bool IsEnemy();
 
     // --- numbers
@@ -108,12 +113,21 @@ public:
     void UnlockAbilities();
 
     // --- conditions
-    void Poison(int duration);
+    // source says where the poison came from, for the harm it goes on to deal.
+    void Poison(int duration, Harm::PoisonSource source = Harm::PoisonSource::Food);
     void Stun(float length);
     // A web holds the creature as a stun does, and also pins its body: what ends first (the web,
-    // a stun, the water) never frees it while another hold still runs.
-    void HoldInWeb();
+    // a stun, the water) never frees it while another hold still runs. seconds is how long the
+    // web means to hold it (shown, not enforced: the web releases it).
+    void HoldInWeb(float seconds = 0);
     void ReleaseFromWeb();
+    // Seconds left of the longest stun and of the web holding the creature now; 0 when free.
+    float StunTimeLeft() const;
+    float WebTimeLeft() const;
+    // Seconds of poisoning left; 0 when not poisoned.
+    int PoisonTimeLeft() const;
+    // Notes the harm about to be dealt, by source when a creature deals it.
+    void NoteHarm(Harm::Cause cause, const Creature* source = nullptr);
     bool IsSwimming();
     void TryDrown();
     void Drown();
@@ -161,6 +175,10 @@ private:
     float partsLift_ = 0;  // how far the parts are moved off their resting height
     int holds_ = 0;        // stuns and webs holding it now
     int stuns_ = 0;        // stuns running now
+    int webs_ = 0;         // webs holding it now
+    double stunEnd_ = 0;   // level time at which the last running stun ends
+    double webEnd_ = 0;
+    Harm::PoisonSource poisonSource_ = Harm::PoisonSource::None;
     eng::Ref<eng::SceneObject> stunIndicator_;
 
     eng::Routine StaminaCharge();

@@ -1,4 +1,5 @@
 // The timed conditions of a creature: poisoning, stun, swimming and drowning.
+#include <algorithm>
 #include <cmath>
 
 #include "abilities/Ability.hpp"
@@ -9,8 +10,9 @@
 #include "play/creature/Creature.hpp"
 #include "play/food/Carrion.hpp"
 
-void Creature::Poison(int duration) {
+void Creature::Poison(int duration, Harm::PoisonSource source) {
     if (poisonResistence == 0) return;
+    poisonSource_ = source;
     const int d = static_cast<int>(static_cast<float>(duration) * poisonResistence);
     if (poisoningSeverity < 0)
         startRoutine(Poisoning(d));
@@ -27,13 +29,16 @@ eng::Routine Creature::Poisoning(int d) {
     const eng::WaitAwait second = eng::wait(1.0);
     while (poisoningSeverity < n) {
         co_await second;
+        NoteHarm(Harm::Cause::Poison);
         SetHealth(-10);
         poisoningSeverity += 1;
     }
     if (carrion) carrion->food.poison = false;
     poisoningSeverity = -1;
+    poisonSource_ = Harm::PoisonSource::None;
     if (effect) {
-        if (auto* particles = effect->getComponentInChildren<eng::ParticleSystem>()) particles->stop();
+        if (auto* particles = effect->getComponentInChildren<eng::ParticleSystem>())
+            particles->stop();
         eng::destroy(*effect, 2.0f);
     }
 }
@@ -44,6 +49,7 @@ void Creature::Stun(float length) {
 
 eng::Routine Creature::Stunning(float length) {
     ++holds_;
+    stunEnd_ = std::max(stunEnd_, world().time().timeSinceLevelLoad + length);
     if (++stuns_ == 1 && !stunIndicator_ && stunEffect && model)
         stunIndicator_ = &eng::instantiate(*stunEffect, model.get());
     isAbilityLocked = true;
@@ -59,13 +65,16 @@ eng::Routine Creature::Stunning(float length) {
     SettleMotion();
 }
 
-void Creature::HoldInWeb() {
+void Creature::HoldInWeb(float seconds) {
     ++holds_;
+    ++webs_;
+    webEnd_ = std::max(webEnd_, world().time().timeSinceLevelLoad + seconds);
     BlockRigidbody();
 }
 
 void Creature::ReleaseFromWeb() {
     if (holds_ > 0 && --holds_ == 0) rotationBlock = false;
+    if (webs_ > 0) --webs_;
     if (rigidbody) rigidbody->setBodyType(eng::BodyType2D::Dynamic);
     SettleMotion();
 }
@@ -85,7 +94,7 @@ void Creature::EnableSwimming(int level) {
     swim = true;
     if (body) body->setLayer(Layer::SceneObject::duck);
     defaultLayer = Layer::SceneObject::duck;
-    startRoutine(Swimming(static_cast<float>(level) * 0.3f + 0.7f));
+    startRoutine(Swimming(SwimSpeedAt(level)));
 }
 
 eng::Routine Creature::Swimming(float swimSpeed) {
@@ -120,7 +129,37 @@ void Creature::TryDrown() {
     if (!swim && IsSwimming()) Drown();
 }
 
+float Creature::StunTimeLeft() const {
+    if (stuns_ == 0) return 0;
+    return static_cast<float>(std::max(0.0, stunEnd_ - world().time().timeSinceLevelLoad));
+}
+
+float Creature::WebTimeLeft() const {
+    if (webs_ == 0) return 0;
+    return static_cast<float>(std::max(0.0, webEnd_ - world().time().timeSinceLevelLoad));
+}
+
+int Creature::PoisonTimeLeft() const {
+    if (poisoningSeverity < 0) return 0;
+    return std::max(static_cast<int>(poisonResistence * 6) - poisoningSeverity, 0);
+}
+
+void Creature::NoteHarm(Harm::Cause cause, const Creature* source) {
+    Harm h;
+    h.cause = cause;
+    h.poison = poisoningSeverity >= 0 ? poisonSource_ : Harm::PoisonSource::None;
+    h.hold = webs_ > 0 ? Harm::Hold::Web : stuns_ > 0 ? Harm::Hold::Stun : Harm::Hold::None;
+    h.ownSize = pertitentSize;
+    if (source) {
+        h.by = source->object().name();
+        h.byMeatEater = source->meatEater;
+        h.bySize = source->GetSize();
+    }
+    lastHarm = std::move(h);
+}
+
 void Creature::Drown() {
+    NoteHarm(Harm::Cause::Drowned);
     SetHealth(-30);
     SetPosition({lastAbilityPosition.x, lastAbilityPosition.y, 0.0f});
 }

@@ -7,6 +7,8 @@
 void Mouth::TryToEat(IFood& food) {
     Creature* owner = creature.get();
     if (!owner || break_ || !food.IsEatable(*owner)) return;
+    if (auto* body = dynamic_cast<Carrion*>(&food))
+        if (Creature* victim = body->creature.get()) victim->NoteHarm(Harm::Cause::Eaten, owner);
     const Food result = food.Eat();
     // A body shrinks when bitten: its size is read after the bite.
     const float size = food.GetSize();

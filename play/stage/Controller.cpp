@@ -72,6 +72,7 @@ void Controller::Win() {
 void Controller::Defeat() {
     if (outcome_ != Outcome::Playing) return;
     outcome_ = Outcome::Lost;
+    if (const Player* player = Library::player.get()) defeat = player->lastHarm;
     GameOver("Game Over");
     if (reviveUsed || !Connection::Available()) HideReviveOption();
 }
@@ -109,6 +110,7 @@ void Controller::ResumeGame() {
     // Only a lost stage can be handed back; a late reward after a win changes nothing.
     if (outcome_ != Outcome::Lost) return;
     outcome_ = Outcome::Playing;
+    defeat = {};
     SetShown(gameOver, false);
     SetShown(pauseIcon, true);
     SetShown(loadingText, false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Core.hpp"
+#include "play/creature/Harm.hpp"
 
 // The stage flow: the DNA bar that decides the stage, the pause key, the end-of-stage window
 // (won, lost, last stage), the revival a rewarded video pays for and the ways out of the stage.
@@ -22,6 +23,8 @@ public:
     eng::Ref<eng::SceneObject> loadingText;
     bool gameComplited = false;
     bool reviveUsed = false;
+    // What ended the stage in a defeat, as the player's creature noted it; cleared by a revival.
+    Harm defeat;
 
     static constexpr float enemySoundLength = 0.384f;
 

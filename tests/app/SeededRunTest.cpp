@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,11 +104,17 @@ TEST_P(SeededRun, TheSameSeedAndScriptGiveTheSameReportAndPicture) {
             << n;
     EXPECT_EQ(slurp(report("a")), slurp(report("b"))) << whereTheyPart(report("a"), report("b"));
 
-    // The same start with another seed goes its own way.
-    ASSERT_EQ(run(s, "other", "--headless --seed 6 " + c.args + frames + report("other").string(),
-                  c.gallery),
-              0);
-    EXPECT_NE(slurp(report("a")), slurp(report("other")));
+    // The same start with another seed goes its own way, by its first checkpoint already.
+    const std::string shortRun =
+        " --frames " + std::to_string(std::min(c.frames, 300)) + " --report ";
+    for (const auto& [n, seed] : {std::pair{"short", 5}, std::pair{"other", 6}})
+        ASSERT_EQ(run(s, n,
+                      "--headless --seed " + std::to_string(seed) + " " + c.args + shortRun +
+                          report(n).string(),
+                      c.gallery),
+                  0)
+            << n;
+    EXPECT_NE(slurp(report("short")), slurp(report("other")));
 
     // Drawn, the picture repeats too.
     const std::string pictureFrames = " --frames " + std::to_string(c.pictureFrames);

@@ -24,9 +24,9 @@ protected:
         Library::player = &p;
         return p;
     }
-    Enemy& enemy(bool meat, int size, glm::vec3 at = {6, 0, 0}) {
-        auto& e =
-            *eng::instantiate(*(meat ? roster.meat[0] : roster.plant[0])).getComponent<Enemy>();
+    Enemy& enemy(bool meat, int size, glm::vec3 at = {6, 0, 0}, int index = 0) {
+        auto& e = *eng::instantiate(*(meat ? roster.meat[index] : roster.plant[index]))
+                       .getComponent<Enemy>();
         e.startSize = size;
         e.Begin(at);
         e.speed = 0;
@@ -35,8 +35,9 @@ protected:
     static Kind shown(Enemy& e) {
         auto* m = e.object().getComponent<content::DangerMarker>();
         if (!m->sprite->enabled()) return Kind::None;
-        return m->sprite->sprite == content::DangerMarker::DangerSprite() ? Kind::Danger
-                                                                          : Kind::Prey;
+        for (Kind k : {Kind::Danger, Kind::Armed, Kind::Prey, Kind::ArmedPrey})
+            if (m->sprite->sprite == content::DangerMarker::SpriteFor(k)) return k;
+        return Kind::None;
     }
 
     content::EnemyRoster roster;
@@ -64,6 +65,38 @@ TEST_F(EnemyMarkerTest, TheMarkTellsWhoCanEatWhom) {
         runner.frames(1);
         EXPECT_EQ(content::DangerMarker::KindFor(e, p), k.kind) << k.playerSize << k.enemySize;
         EXPECT_EQ(shown(e), k.kind) << k.playerSize << k.enemySize;
+        world().destroyImmediate(p.object());
+        world().destroyImmediate(e.object());
+    }
+}
+
+// A creature that cannot eat the player but claws, shoots or spins webs at it has a mark of its
+// own; prey that fights back has the prey's mark ringed with spikes. Being eaten outranks all.
+TEST_F(EnemyMarkerTest, ArmedCreaturesHaveAMarkOfTheirOwn) {
+    constexpr int snapjaw = 11;    // meat eater with claws
+    constexpr int spinehog = 9;    // plant eater with spikes
+    constexpr int vinewalker = 8;  // plant eater with webs
+    const struct {
+        bool playerMeat;
+        int playerSize;
+        bool webWalker;
+        bool enemyMeat;
+        int enemyIndex;
+        int enemySize;
+        Kind kind;
+    } cases[] = {
+        {false, 0, false, false, spinehog, 0, Kind::Armed},
+        {false, 0, false, false, vinewalker, 0, Kind::Armed},
+        {false, 0, true, false, vinewalker, 0, Kind::None},  // webs hold no web walker
+        {true, 1, false, true, snapjaw, 0, Kind::ArmedPrey},
+        {false, 0, false, true, snapjaw, 1, Kind::Danger},
+    };
+    for (const auto& k : cases) {
+        Player& p = player(k.playerMeat, k.playerSize);
+        p.webWalker = k.webWalker;
+        Enemy& e = enemy(k.enemyMeat, k.enemySize, {6, 0, 0}, k.enemyIndex);
+        runner.frames(1);
+        EXPECT_EQ(shown(e), k.kind) << k.enemyIndex << " size " << k.enemySize;
         world().destroyImmediate(p.object());
         world().destroyImmediate(e.object());
     }

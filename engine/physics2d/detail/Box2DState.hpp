@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "engine/core/Node.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
@@ -20,6 +21,20 @@ struct Physics2D::Box2D {
     b2World world;
 };
 
+// Told of every move of its owner's node: puts the owner on the physics' list of moved ones
+// once until the next sync, so a sync looks at what moved and nothing else.
+template <class T>
+struct MoveNote : TransformListener {
+    T* owner = nullptr;
+    std::vector<T*>* moved = nullptr;  // null while the owner is not listed
+    bool queued = false;
+    void transformChanged(Node&) override {
+        if (queued || !moved) return;
+        queued = true;
+        moved->push_back(owner);
+    }
+};
+
 struct Collider2D::Runtime {
     Physics2D* physics = nullptr;
     b2Body* body = nullptr;  // the body the fixtures are on
@@ -29,6 +44,7 @@ struct Collider2D::Runtime {
     Shape2D built[kMaxShapes];
     int fixtureCount = 0;
     size_t listIndex = 0;
+    MoveNote<Collider2D> moves;
 };
 
 struct Rigidbody2D::Runtime {
@@ -37,6 +53,7 @@ struct Rigidbody2D::Runtime {
     std::vector<Collider2D*> colliders;
     uint64_t syncedVersion = 0;
     size_t listIndex = 0;
+    MoveNote<Rigidbody2D> moves;
     glm::vec2 sweepFrom{0.0f};  // a bullet's position before the step
 };
 

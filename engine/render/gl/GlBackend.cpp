@@ -1,6 +1,11 @@
 #include "engine/render/gl/GlBackend.hpp"
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2: emscripten's GLES 3.0 functions, nothing to load.
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -17,6 +22,9 @@ namespace {
 
 // GPU copies that no frame used for this long are freed (the CPU objects may be gone).
 constexpr uint64_t evictAfterFrames = 120;
+// The longest wait for the GPU to finish a frame (a second): a stuck driver slows the game
+// down instead of freezing it.
+constexpr GLuint64 kFrameWaitNs = 1000000000;
 
 GLuint compile(GLenum type, const char* prefix, const char* body, std::string& error) {
     GLuint s = glCreateShader(type);
@@ -45,6 +53,7 @@ struct MeshVertex {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     uint64_t version = 0;
+    uint64_t trianglesVersion = 0;  // of the indices in ibo
     uint64_t lastUsed = 0;
     uint32_t vertexCount = 0;
 };
@@ -65,11 +74,13 @@ struct GlBackend::Impl {
     size_t quadCapacity = 0;
     GLuint white = 0;
     uint64_t frame = 0;
+    GLsync lastFrameDone = nullptr;  // fenced at the end of the last frame's commands
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::vector<MeshVertex> scratch;
 
     ~Impl() {
+        if (lastFrameDone) glDeleteSync(lastFrameDone);
         for (auto& [id, m] : meshes)
             freeMesh(m);
         for (auto& [id, t] : textures)
@@ -143,23 +154,27 @@ struct GlBackend::Impl {
             const Color32 c = i < m.colors().size() ? m.colors()[i] : Color32{};
             v = {{p.x, p.y, p.z}, {nn.x, nn.y, nn.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
         }
-        // Indices past the vertices would read outside the buffer: drop such triangles.
-        std::vector<uint32_t> idx;
-        const auto& tris = m.triangles();
-        idx.reserve(tris.size());
-        for (size_t k = 0; k + 3 <= tris.size(); k += 3) {
-            if (tris[k] >= n || tris[k + 1] >= n || tris[k + 2] >= n) {
-                idx.insert(idx.end(), {0, 0, 0});  // keeps sub-mesh offsets valid
-                continue;
-            }
-            idx.insert(idx.end(), {tris[k], tris[k + 1], tris[k + 2]});
-        }
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)),
                      scratch.data(), GL_DYNAMIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(),
-                     GL_DYNAMIC_DRAW);
+        // Which indices are kept depends on the vertex count too.
+        if (g.trianglesVersion != m.trianglesVersion() || g.vertexCount != n) {
+            // Indices past the vertices would read outside the buffer: drop such triangles.
+            std::vector<uint32_t> idx;
+            const auto& tris = m.triangles();
+            idx.reserve(tris.size());
+            for (size_t k = 0; k + 3 <= tris.size(); k += 3) {
+                if (tris[k] >= n || tris[k + 1] >= n || tris[k + 2] >= n) {
+                    idx.insert(idx.end(), {0, 0, 0});  // keeps sub-mesh offsets valid
+                    continue;
+                }
+                idx.insert(idx.end(), {tris[k], tris[k + 1], tris[k + 2]});
+            }
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4),
+                         idx.data(), GL_STATIC_DRAW);
+            g.trianglesVersion = m.trianglesVersion();
+        }
         g.vertexCount = static_cast<uint32_t>(n);
         g.version = m.version();
         return g;
@@ -180,8 +195,13 @@ struct GlBackend::Impl {
 };
 
 std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
+#ifdef __EMSCRIPTEN__
+    const bool gles = true;
+    const int version = 30;
+#else
     const bool gles = !epoxy_is_desktop_gl();
     const int version = epoxy_gl_version();
+#endif
     if ((gles && version < 30) || (!gles && version < 33)) {
         error = "OpenGL " + std::to_string(version / 10) + "." + std::to_string(version % 10) +
                 " is too old (need 3.3 or ES 3.0)";
@@ -348,6 +368,48 @@ void GlBackend::draw(const RenderFrame& f) {
     }
     glBindVertexArray(0);
     i.evict();
+    // At most one frame waits on the GPU. A software rasteriser otherwise queues frame after
+    // frame (with their buffers) when nothing reads the pixels back, and memory grows without
+    // a bound; waiting for the frame before this one keeps the CPU and the GPU both busy.
+    if (i.lastFrameDone) {
+        glClientWaitSync(i.lastFrameDone, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+        glDeleteSync(i.lastFrameDone);
+    }
+    i.lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+bool GlBackend::drawOffscreen(const RenderFrame& f, std::vector<Color32>& topDown) {
+    if (f.width <= 0 || f.height <= 0 || f.width > maxTextureSide || f.height > maxTextureSide)
+        return false;
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    GLuint fbo = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, buffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, f.width, f.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, f.width, f.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    bool drawn = false;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        // The screen's frame stays the one screenshots and the statistics speak of.
+        const int width = lastWidth_, height = lastHeight_;
+        const RenderStats stats = stats_;
+        draw(f);
+        int w = 0, h = 0;
+        drawn = readPixels(w, h, topDown);
+        lastWidth_ = width;
+        lastHeight_ = height;
+        stats_ = stats;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &fbo);
+    return drawn;
 }
 
 void GlBackend::finish() {

@@ -19,6 +19,7 @@ public:
 
     void draw(const RenderFrame& frame) override;
     bool readPixels(int& width, int& height, std::vector<Color32>& topDown) override;
+    bool drawOffscreen(const RenderFrame& frame, std::vector<Color32>& topDown) override;
     const RenderStats& stats() const override { return stats_; }
     void finish() override;
     bool isGles() const { return gles_; }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Png.hpp"
@@ -37,7 +39,9 @@ ShapeRun shapeHatchling(const fs::path& data, const std::string& args) {
 }
 
 TEST(BodyShapeCommand, AScriptedShapeAndFoodReachTheStore) {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-body-shape-command";
+    // The process's own folder: test runs of other checkouts on the machine use the same names.
+    const fs::path dir = fs::temp_directory_path() / (std::string("hatchling-body-shape-command") +
+                                                      "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const ShapeRun run =
         shapeHatchling(dir / "data", "--body-shape --frames 150 --input-script " +

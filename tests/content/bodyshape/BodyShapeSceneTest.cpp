@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/bodyshape/BodyShapeLayout.hpp"
 #include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/bodyshape/ShapeFocus.hpp"
@@ -21,7 +23,9 @@
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "play/creature/Creature.hpp"
 #include "record/Progress.hpp"
@@ -50,7 +54,11 @@ protected:
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const fs::path dir = fs::temp_directory_path() / "hatchling-body-shape-test" / info->name();
+        // The process's own folder: test runs of other checkouts on the machine use the same names.
+        const fs::path dir =
+            fs::temp_directory_path() /
+            (std::string("hatchling-body-shape-test") + "-" + std::to_string(::getpid())) /
+            info->name();
         fs::remove_all(dir);
         eng::AppConfig config = content::gameConfig();
         config.headless = true;
@@ -109,20 +117,75 @@ protected:
         return (v - 0.5f) * screen.y / canvas->scaleFactor(screen);
     }
     float sliderCanvasY(int bone) { return slider(bone).node().position().y; }
+    content::BodyShapeLayout& layout() {
+        return *world().find("BodyShape")->getComponent<content::BodyShapeLayout>();
+    }
+    // Each bone's line starts on the bone and ends at its row, on the rows panel's left edge.
+    void expectLeadersLinkRowsToBones(const std::string& where) {
+        content::BodyShapeLayout& l = layout();
+        const glm::vec2 screen(input().screenWidth(), input().screenHeight());
+        const glm::vec2 half =
+            screen / world().find("Canvas")->getComponent<eng::ui::Canvas>()->scaleFactor(screen) *
+            0.5f;
+        for (int i = 0; i < 9; ++i) {
+            const eng::Node* line = l.leaders[static_cast<size_t>(i)].get();
+            ASSERT_NE(line, nullptr);
+            const glm::vec2 boneEnd(line->child(0)->position());
+            const glm::vec2 rowEnd(line->child(1)->position());
+            EXPECT_NEAR(boneEnd.y, boneCanvasY(i), 40) << where << " bone " << i;
+            EXPECT_NEAR(boneEnd.x, l.BoneCanvasPoint(i).x, 0.5f) << where << " bone " << i;
+            EXPECT_NEAR(rowEnd.y, sliderCanvasY(i), 0.5f) << where << " row " << i;
+            EXPECT_NEAR(rowEnd.x, l.RowCanvasPoint(i).x, 0.5f) << where << " row " << i;
+            EXPECT_LT(std::abs(boneEnd.x), half.x) << where;
+            EXPECT_LT(std::abs(rowEnd.y), half.y) << where;
+        }
+    }
+    // The whole creature and its stand, as drawn, are inside the picture and left of the rows
+    // panel.
+    void expectCreatureInView(const std::string& where) {
+        eng::Camera* cam = eng::Camera::main();
+        const glm::vec2 screen(input().screenWidth(), input().screenHeight());
+        auto* canvas = world().find("Canvas")->getComponent<eng::ui::Canvas>();
+        const eng::SceneObject& rows = *layout().rowsPanel;
+        const float rowsLeft =
+            rows.node().position().x -
+            rows.getComponent<eng::ui::RectTransform>()->size.x * 0.5f * rows.node().lossyScale().x;
+        const float panelLeftU = rowsLeft * canvas->scaleFactor(screen) / screen.x + 0.5f;
+        int seen = 0;
+        for (const char* name : {"Body", "Stand"})
+            for (eng::Renderer* r : world().find(name)->getComponentsInChildren<eng::Renderer>()) {
+                const eng::Bounds b = r->worldBounds();
+                for (int k = 0; k < 8; ++k) {
+                    const glm::vec3 corner{k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y,
+                                           k & 4 ? b.max.z : b.min.z};
+                    const glm::vec3 v = cam->worldToViewportPoint(corner);
+                    EXPECT_GT(v.x, 0.0f) << where << " " << r->object().name();
+                    EXPECT_LT(v.y, 1.0f) << where << " " << r->object().name();
+                    EXPECT_GT(v.y, 0.0f) << where << " " << r->object().name();
+                    EXPECT_LT(v.x, panelLeftU) << where << " " << r->object().name();
+                }
+                ++seen;
+            }
+        EXPECT_GT(seen, 3) << where;  // the body, its mouth and the stand at least
+    }
 
     std::unique_ptr<content::GameServices> services;
     std::unique_ptr<eng::HeadlessRunner> runner;
 };
 
-TEST_F(BodyShapeSceneTest, NineNamedSlidersEachLevelWithItsBone) {
+TEST_F(BodyShapeSceneTest, NineNamedSlidersInBoneOrderEachLinkedToItsBone) {
     Start();
     ASSERT_EQ(controller().slidersParent->childCount(), 9);
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_NEAR(sliderCanvasY(i), boneCanvasY(i), 0.5f) << i;
-        if (i > 0) {
-            EXPECT_GT(sliderCanvasY(i), sliderCanvasY(i - 1) + 40) << "rows apart " << i;
-        }
-    }
+    for (int i = 1; i < 9; ++i)
+        EXPECT_GT(sliderCanvasY(i), sliderCanvasY(i - 1) + 64) << "rows apart " << i;
+    expectLeadersLinkRowsToBones("1280x720");
+    // A widened bone's line starts further out, on its new flank.
+    const float before = layout().leaders[4]->child(0)->position().x;
+    MySlider& belly = slider(4);
+    belly.BeginDrag();
+    belly.Drag(belly.positionX + belly.halfWidth);
+    frames(1);
+    EXPECT_GT(layout().leaders[4]->child(0)->position().x, before + 5);
     auto name = [&](int i) {
         return slider(i).node().find("Name")->object().getComponent<eng::ui::Text>()->text;
     };
@@ -215,7 +278,8 @@ TEST_F(BodyShapeSceneTest, BackGoesToTheMenuAndStoresNothing) {
 }
 
 // The columns stay inside the screen at every interface scale and shape, larger at a larger
-// scale as far as the screen allows, with the rows still level with the bones.
+// scale as far as the screen allows, beside the whole creature on its stand, each row linked
+// to its bone.
 TEST_F(BodyShapeSceneTest, LayoutFitsEveryScaleAndScreenShape) {
     struct Case {
         int width, height;
@@ -236,15 +300,17 @@ TEST_F(BodyShapeSceneTest, LayoutFitsEveryScaleAndScreenShape) {
             EXPECT_GE(c.y - size.y * 0.5f, -half.y) << screen.width << " " << scale;
             EXPECT_GE(s, previous) << screen.width << " " << scale;
             previous = s;
-            for (int i = 0; i < 9; ++i)
-                EXPECT_NEAR(sliderCanvasY(i), boneCanvasY(i), 0.5f) << screen.width << " " << i;
+            const std::string where =
+                std::to_string(screen.width) + "x" + std::to_string(screen.height);
+            expectLeadersLinkRowsToBones(where);
+            expectCreatureInView(where);
             runner.reset();
             services.reset();
         }
     }
 }
 
-TEST_F(BodyShapeSceneTest, AResizedWindowKeepsTheRowsLevelWithTheBones) {
+TEST_F(BodyShapeSceneTest, AResizedWindowKeepsTheRowsLinkedToTheBones) {
     Start();
     eng::InputEvent e;
     e.type = eng::InputEvent::Type::ScreenSize;
@@ -252,8 +318,8 @@ TEST_F(BodyShapeSceneTest, AResizedWindowKeepsTheRowsLevelWithTheBones) {
     input().queue(e);
     frames(2);
     ASSERT_EQ(input().screenWidth(), 1024);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_NEAR(sliderCanvasY(i), boneCanvasY(i), 0.5f) << i;
+    expectLeadersLinkRowsToBones("1024x768");
+    expectCreatureInView("1024x768");
     // A drag still lands where the pointer is.
     MySlider& s = slider(4);
     s.BeginDrag();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "content/creature/SkinPatterns.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
@@ -22,8 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path playScratch() {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-editor-play-test" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The process's own folder: test runs of other checkouts on the machine use the same names.
+    const fs::path dir =
+        fs::temp_directory_path() /
+        (std::string("hatchling-editor-play-test") + "-" + std::to_string(::getpid())) /
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/editor/CreatureEditorScene.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/startup/GameConfig.hpp"
@@ -48,8 +50,11 @@ protected:
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const fs::path dir = fs::temp_directory_path() / "hatchling-editor-scene-test" /
-                             (std::string(info->test_suite_name()) + "." + info->name());
+        // The process's own folder: test runs of other checkouts on the machine use the same names.
+        const fs::path dir =
+            fs::temp_directory_path() /
+            (std::string("hatchling-editor-scene-test") + "-" + std::to_string(::getpid())) /
+            (std::string(info->test_suite_name()) + "." + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         eng::AppConfig config = content::gameConfig();

@@ -139,7 +139,8 @@ TEST_P(GameScaleTest, EveryWindowsButtonsShowAndAnswer) {
 
     controller().Pause();
     frames(2);
-    EXPECT_EQ(expectUsable(world(), *controller().menu, screen(), "pause"), 3);
+    // Resume, Restart, Settings and Main menu.
+    EXPECT_EQ(expectUsable(world(), *controller().menu, screen(), "pause"), 4);
     controller().Pause();
     frames(2);
     controller().gameOver->setActive(true);
@@ -312,6 +313,41 @@ TEST_F(UiScaleRules, TheNormalScaleChangesNothing) {
     runner.frames(1);
     EXPECT_EQ(panel.node().localPosition(), glm::vec3(900, 500, 0));
     EXPECT_EQ(panel.node().localScale(), glm::vec3(1));
+}
+
+// A change of scale while a screen is up (the settings window's) lays it out again at once, from
+// its normal layout each time, so scales never pile up and Normal brings back exactly what was.
+TEST_F(UiScaleRules, AChangeDuringAScreenRefitsFromTheNormalLayout) {
+    ScaleFor scale(UiScale::Normal);
+    eng::SceneObject& root = canvas();
+    eng::SceneObject& panel = content::uiNode(root, "Panel", {-800, 450}, {200, 100});
+    eng::SceneObject& pad = content::uiNode(root, "Pad", {0, 0}, {0, 0});
+    pad.addComponent<content::UiScaleParts>();
+    eng::SceneObject& knob = content::uiNode(pad, "Knob", {300, 200}, {100, 100});
+    content::applyUiScale(root);
+    runner.frames(1);
+    const glm::vec4 normal = box(panel);
+    struct Step {
+        UiScale scale;
+        glm::vec4 expected;  // the same corner panel as in the rules above
+        float knob;
+    } steps[] = {
+        {UiScale::Large, {-900, 380, -660, 500}, 1.2f},
+        {UiScale::Small, {-900, 415, -730, 500}, 0.85f},
+        {UiScale::Large, {-900, 380, -660, 500}, 1.2f},
+        {UiScale::Normal, normal, 1},
+    };
+    for (const Step& st : steps) {
+        content::setUiScale(st.scale);
+        content::refitUiScale(world());
+        const glm::vec4 b = box(panel);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(b[i], st.expected[i], 0.5f) << content::uiScaleFactor(st.scale);
+        EXPECT_NEAR(knob.node().localScale().x, st.knob, 1e-5f);
+        runner.frames(1);  // and it stays so on the next frames
+        EXPECT_NEAR(box(panel).x, st.expected.x, 0.5f);
+    }
+    EXPECT_EQ(panel.node().localPosition(), glm::vec3(-800, 450, 0));
 }
 
 }  // namespace

@@ -77,3 +77,28 @@ TEST(AudioSynth, ToneNoiseAndEnvelope) {
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length(), 0.25f);
 }
+
+TEST(AudioClip, ADeferredClipKnowsItsLengthAndRendersOnceOnFirstUse) {
+    struct Case {
+        std::vector<float> rendered;
+        std::vector<float> heard;  // cut or padded to the promised two stereo frames, made safe
+    };
+    for (const Case& c : {Case{{0.5f, -0.5f, 0.25f, 2.0f}, {0.5f, -0.5f, 0.25f, 1.0f}},
+                          Case{{0.5f}, {0.5f, 0, 0, 0}},
+                          Case{{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, {0.1f, 0.2f, 0.3f, 0.4f}}}) {
+        int renders = 0;
+        const auto clip = AudioClip::deferred("song", 2, 2, 4, [&] {
+            ++renders;
+            return c.rendered;
+        });
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->frames(), 2u);
+        EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+        EXPECT_EQ(renders, 0) << "nothing is rendered before the samples are asked for";
+        EXPECT_EQ(clip->samples(), c.heard);
+        EXPECT_EQ(clip->samples(), c.heard);
+        EXPECT_EQ(renders, 1);
+    }
+    EXPECT_FALSE(AudioClip::deferred("bad", 2, 3, 4, [] { return std::vector<float>{}; }));
+    EXPECT_FALSE(AudioClip::deferred("none", 2, 1, 4, nullptr));
+}

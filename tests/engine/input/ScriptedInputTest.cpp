@@ -42,6 +42,7 @@ TEST(ScriptedInput, RejectsBrokenLinesNamingTheLine) {
         {"seed -3", "seed needs"},
         {"seed 4294967296", "seed needs"},
         {"frames 1 2", "frames needs"},
+        {"0 drop   # no path", "drop needs the path"},
     };
     for (const Case& c : cases) {
         const auto r = ScriptedInput::parse(c.text);
@@ -68,6 +69,21 @@ TEST(ScriptedInput, ReplaysInFrameOrderKeepingLineOrderWithinAFrame) {
     EXPECT_TRUE(in.getKeyUp(Key::Q));
     EXPECT_TRUE(in.getKeyDown(Key::E));
     EXPECT_TRUE(in.backend()->finished());
+}
+
+// A drop line hands the rest of the line over as the path, spaces and all, for one frame.
+TEST(ScriptedInput, ADroppedFileIsSeenForOneFrame) {
+    auto r = ScriptedInput::parse("1 drop  /tmp/my cards/creature 1.png \n1 drop b.png\n");
+    ASSERT_TRUE(r.script) << r.error;
+    Input in;
+    in.setBackend(std::move(r.script));
+    in.advance();
+    EXPECT_TRUE(in.droppedFiles().empty());
+    in.advance();
+    EXPECT_EQ(in.droppedFiles(),
+              (std::vector<std::string>{"/tmp/my cards/creature 1.png", "b.png"}));
+    in.advance();
+    EXPECT_TRUE(in.droppedFiles().empty());
 }
 
 TEST(ScriptedInput, FramesCountFromAttachment) {
@@ -163,6 +179,7 @@ TEST(InputRecorder, EveryEventWrittenReadsBackTheSame) {
         ev(T::ButtonUp, 0, {}, Key::Unknown, "A"),
         ev(T::ScreenSize, 0, {1920, 1080}),
         ev(T::ReleaseAll),
+        ev(T::FileDrop, 0, {}, Key::Unknown, "/tmp/my cards/creature 1.png"),
     };
     std::string text;
     for (const InputEvent& e : events)
@@ -179,6 +196,16 @@ TEST(InputRecorder, EveryEventWrittenReadsBackTheSame) {
         EXPECT_EQ(back[i].key, events[i].key) << i;
         EXPECT_EQ(back[i].name, events[i].name) << i;
         EXPECT_EQ(back[i].value, events[i].value) << i;
+    }
+}
+
+// A dropped path a script line cannot carry is left out of the recording.
+TEST(InputRecorder, ADropThatCannotBePlayedBackIsLeftOut) {
+    InputEvent e;
+    e.type = InputEvent::Type::FileDrop;
+    for (const char* path : {"", "a#b.png", "a\nb.png"}) {
+        e.name = path;
+        EXPECT_EQ(InputRecorder::line(1, e), "") << path;
     }
 }
 

@@ -1,6 +1,9 @@
 // Feeds hand-made SDL events to Input, without opening any SDL subsystem.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/input/Input.hpp"
 
@@ -169,4 +172,17 @@ TEST(SdlTranslation, LosingFocusLetsGoOfEverything) {
     in.advance();
     ASSERT_EQ(in.touchCount(), 1);
     EXPECT_EQ(in.touch(0).fingerId, 0);
+}
+
+// SDL hands a dropped file's path over (allocated with SDL_malloc, ours to free).
+TEST(SdlTranslation, ADroppedFileBecomesItsPath) {
+    Input in;
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    const char path[] = "/tmp/a card.png";
+    e.drop.file = static_cast<char*>(SDL_malloc(sizeof path));
+    std::memcpy(e.drop.file, path, sizeof path);
+    in.handleSdlEvent(e);
+    in.advance();
+    EXPECT_EQ(in.droppedFiles(), std::vector<std::string>{"/tmp/a card.png"});
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -57,6 +60,38 @@ TEST(Texture, OutOfRangeCoordinatesAndSizesAreClamped) {
     Texture tiny(-5, 0);
     EXPECT_EQ(tiny.width(), 1);
     EXPECT_EQ(tiny.height(), 1);
+}
+
+TEST(Texture, APaintingLeftForLaterRunsOnceAtTheFirstTouchOrIsDroppedByAWholeRepaint) {
+    const Color32 red{255, 0, 0, 255};
+    // Each way in to the pixels paints first; a copy gets the painted pixels.
+    const std::vector<std::function<Color32(Texture&)>> touches = {
+        [](Texture& t) { return t.getPixel(1, 1); },
+        [](Texture& t) { return t.getPixels32()[3]; },
+        [](Texture& t) { return Texture(t).getPixel(0, 0); },
+        [](Texture& t) {
+            t.setPixel(0, 0, Color32{0, 0, 255, 255});
+            return t.getPixel(1, 1);
+        },
+    };
+    for (size_t i = 0; i < touches.size(); ++i) {
+        Texture t(2, 2);
+        int paints = 0;
+        t.paintLater([&](Texture& self) {
+            ++paints;
+            self.fill(red);
+        });
+        EXPECT_EQ(paints, 0);
+        EXPECT_EQ(touches[i](t), red) << i;
+        t.getPixel(0, 1);
+        EXPECT_EQ(paints, 1) << i;
+    }
+    Texture whole(2, 2);
+    bool painted = false;
+    whole.paintLater([&](Texture&) { painted = true; });
+    whole.fill(Color32{1, 2, 3, 4});
+    EXPECT_EQ(whole.getPixel(0, 0), (Color32{1, 2, 3, 4}));
+    EXPECT_FALSE(painted) << "what was painted over needs no painting";
 }
 
 TEST(Material, InstanceIsMadeOnceAndLeavesTheSharedOneAlone) {
