@@ -7,7 +7,9 @@
 #
 # SEEDS is a count (seeds 1..SEEDS, default 10) or a list such as "3 7 11"; STAGE is 0-79
 # (default 0); FRAMES bounds each run (default 20000). HATCHLING_BIN names the executable
-# (default build/bin/hatchling). The exit code is 0 when every run ended cleanly.
+# (default build/bin/hatchling); AUTOPLAY_FLAGS adds flags to each run (e.g.
+# --autoplay-omniscient for the all-knowing pilot). The exit code is 0 when every run ended
+# cleanly.
 set -euo pipefail
 
 seeds=${1:-10}
@@ -38,7 +40,7 @@ for seed in $seeds; do
     report="$work/report-$seed.json"
     if ! SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
         "$bin" --headless --data-dir "$data" --stage "$stage" --autoplay --seed "$seed" \
-        --frames "$frames" --report "$report" >"$work/log-$seed.txt" 2>&1; then
+        ${AUTOPLAY_FLAGS:-} --frames "$frames" --report "$report" >"$work/log-$seed.txt" 2>&1; then
         failed=$((failed + 1))
         echo "seed $seed: the run failed; its log:"
         tail -n 20 "$work/log-$seed.txt"

@@ -111,6 +111,21 @@ int main(int argc, char** argv) {
                  "With --autoplay, press Editor at the end of the stage and end in the editor")
         ->needs(autoplayOpt)
         ->excludes(nextOpt);
+    bool omniscient = false;
+    cli.add_flag("--autoplay-omniscient", omniscient,
+                 "With --autoplay, know every creature and food of the stage, not only those in "
+                 "view, and run only from those that can eat the player")
+        ->needs(autoplayOpt);
+    bool revive = false;
+    cli.add_flag("--autoplay-revive", revive,
+                 "With --autoplay, take the revival the game offers after a defeat")
+        ->needs(autoplayOpt);
+    std::vector<std::string> defeats;
+    cli.add_option("--autoplay-defeats", defeats,
+                   "With --autoplay from the editor: causes of earlier defeats (e.g. poison), "
+                   "for the editor's shop strategy")
+        ->delimiter(',')
+        ->needs(autoplayOpt);
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo scene");
     bool bodyShape = false;
@@ -121,9 +136,10 @@ int main(int argc, char** argv) {
             ->excludes(previewOpt)
             ->excludes(stageOpt);
     bool editor = false;
-    cli.add_flag("--editor", editor, "Start in the creature editor with the creature of slot 0")
+    cli.add_flag("--editor", editor,
+                 "Start in the creature editor with the creature of slot 0 (with --autoplay, "
+                 "the editor spends the points and finishes into the stage)")
         ->excludes(stageOpt)
-        ->excludes(autoplayOpt)
         ->excludes(bodyShapeOpt);
     std::vector<std::string> exportCard;
     cli.add_option("--export-card", exportCard,
@@ -271,6 +287,9 @@ int main(int argc, char** argv) {
         content::AutoplayOptions pilot;
         pilot.playOn = autoplayNext;
         pilot.toEditor = autoplayEditor;
+        pilot.omniscient = omniscient;
+        pilot.revive = revive;
+        pilot.defeats = defeats;
         pilot.quit = [&app] { app.quit(); };
         content::addAutoplay(app.world(), std::move(pilot));
     }

@@ -12,6 +12,7 @@
 #include "core/Extension.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
+#include "core/Scene.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -81,8 +82,10 @@ void Autoplay::update() {
         return;
     }
     // A revival hands the stage back.
+    if (ended_ && stats) ++stats->revivals;
     ended_ = false;
     pressStep_ = 0;
+    if (CloseSponsoredBreak()) return;
     if (stats) {
         stats->outcome = "running";
         stats->frames = frame - startFrame_;
@@ -120,14 +123,18 @@ void Autoplay::Choose(Player& player, glm::vec2 at) {
     paths_.Spread(GridPaths::CellOf(at));
 
     const EnemyBodies enemies = enemyBodies();
-    const std::vector<Danger> dangers = dangersTo(player);
+    const std::vector<Danger> dangers = Dangers(player);
+    const Perception seen = Perception::Now(player, options.omniscient);
     const bool poisonFits = player.poisoningSeverity < 0 && player.health > poisonHealth;
+    // The fair pilot takes poisonous food only when it knows of nothing else to eat.
+    const int poisonScore = options.omniscient ? poisonDetour : 100000;
 
     int bestScore = INT_MAX;
     Goal best;
     const auto consider = [&](eng::Component& component, IFood& food) {
         if (!MayTake(player, food) || WasDropped(component)) return;
         const glm::vec2 where = food.GetPosition();
+        if (!KnowsFood(seen, component, where)) return;
         const glm::ivec2 cell = GridPaths::CellOf(where);
         int steps = paths_.Distance(cell);
         glm::ivec2 reach = cell;
@@ -144,7 +151,7 @@ void Autoplay::Choose(Player& player, glm::vec2 at) {
         int score = steps;
         if (poisonousFood(component)) {
             if (!poisonFits) return;
-            score += poisonDetour;
+            score += poisonScore;
         }
         // Food beside a danger, or that a chaser stands nearer to than the pilot, is left for
         // later while other food is about.
@@ -201,6 +208,7 @@ void Autoplay::Choose(Player& player, glm::vec2 at) {
     else
         for (Plant* p : w.findObjectsOfType<Plant>())
             avoidIfPoisonous(*p, *p);
+    if (!options.omniscient && !player.webWalker) AvoidWebs(seen, at);
 }
 
 bool Autoplay::Avoided(glm::vec2 at, glm::vec2 dir) const {
@@ -225,7 +233,7 @@ glm::vec2 Autoplay::FreeDirection(glm::vec2 at, glm::vec2 wanted) const {
 }
 
 glm::vec2 Autoplay::Steer(Player& player, glm::vec2 at) {
-    const glm::vec2 away = Flight(at, dangersTo(player));
+    const glm::vec2 away = Flight(at, Dangers(player));
     if (away != glm::vec2(0)) return FreeDirection(at, away);
     if (!hasGoal_) return {0, 0};
     IFood* food = goal_.food ? dynamic_cast<IFood*>(goal_.food.get()) : nullptr;
@@ -288,9 +296,12 @@ void Autoplay::EndOfStage() {
             stats->outcome = won ? "won" : "lost";
             ++(won ? stats->stagesWon : stats->stagesLost);
             stats->frames = w.time().frameCount - startFrame_;
+            const Player* player = Library::player.get();
+            stats->poisonedAtEnd = player && player->poisoningSeverity >= 0;
         }
     }
     if (w.time().unscaledTime - endedAt_ < options.endDelay) return;
+    if (options.revive && Revive()) return;
     if (options.playOn || options.toEditor) {
         PressButton(options.toEditor ? "Editor" : "Restart");
     } else if (options.quit && pressStep_ == 0) {
@@ -342,6 +353,14 @@ void Autoplay::Send(glm::vec2 axes) {
 }
 
 void AutoplaySystem::beginFrame(eng::World& world) {
+    if (world.activeScene() == static_cast<int>(SceneName::CreatureEditor) && !played_) {
+        if (shopper_) return;
+        auto& shopper = world.create("EditorPilot").addComponent<EditorPilot>();
+        shopper.defeats = options_.defeats;
+        shopper.stats = &stats_;
+        shopper_ = &shopper;
+        return;
+    }
     if (world.activeScene() != gameSceneIndex) {
         // Played on past the last stage, the game went back to the menu: nothing is left to
         // play, so the run ends there.

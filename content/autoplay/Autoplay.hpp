@@ -4,12 +4,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "content/autoplay/Dangers.hpp"
+#include "content/autoplay/EditorPilot.hpp"
 #include "content/autoplay/GridPaths.hpp"
+#include "content/autoplay/Perception.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/core/System.hpp"
 
@@ -31,6 +34,15 @@ struct AutoplayOptions {
     std::function<void()> quit;
     // Seconds of real time between the end of a stage and the quit or the press.
     float endDelay = 1.0f;
+    // Knows every creature and food of the stage wherever it is, and runs only from those that
+    // can eat it; otherwise it goes by what the screen and the sonar show and keeps off every
+    // creature that can hurt it.
+    bool omniscient = false;
+    // Press the window's Revive after a defeat when the game offers it, sit through the
+    // sponsored break and close it.
+    bool revive = false;
+    // Causes of earlier defeats (e.g. "poison"), for the editor's shop strategy.
+    std::vector<std::string> defeats;
 };
 
 // What the autoplay has done so far, over every stage it played in this run.
@@ -43,6 +55,14 @@ struct AutoplayStats {
     float dna = 0;        // of the stage played last
     // Abilities the pilot's key presses started, by name, over all stages.
     std::map<std::string, int> abilitiesUsed;
+    int revivals = 0;            // of the stage played last
+    bool poisonedAtEnd = false;  // the player was poisoned when the stage played last ended
+    // The creature editor's shopping, when the run began there.
+    int shopVisits = 0;
+    int shopPointsBefore = 0;
+    int shopPointsAfter = 0;
+    std::vector<std::string> shopBought;   // what was bought, in order ("Running level 2")
+    std::vector<std::string> shopRefused;  // rows the editor did not take
 };
 
 // The pilot of one Game scene: steers the player by the axes "Horizontal" and "Vertical",
@@ -96,6 +116,13 @@ private:
     };
 
     void Choose(Player& player, glm::vec2 at);
+    // The dangers the pilot goes by this frame: all-knowing, every creature that may eat it;
+    // otherwise those it perceives, and for a while those it saw leave the screen.
+    const std::vector<Danger>& Dangers(Player& player);
+    // Whether food there is known: seen now, shown by the sonar, or seen before.
+    bool KnowsFood(const Perception& seen, const eng::Component& food, glm::vec2 where);
+    // Webs in view are walked around as poisonous food is.
+    void AvoidWebs(const Perception& seen, glm::vec2 at);
     bool MayTake(Player& player, IFood& food) const;
     bool WasDropped(const eng::Component& food) const;
     glm::vec2 Steer(Player& player, glm::vec2 at);
@@ -109,12 +136,26 @@ private:
     // Presses the end-of-stage window's button of that name as a person would.
     void PressButton(const char* name);
     void Send(glm::vec2 axes);
+    // After a defeat: presses Revive while the window offers it and waits for the video; false
+    // when there is nothing (more) to wait for.
+    bool Revive();
+    // Presses the sponsored break's close button once the video has paid; true while it shows.
+    bool CloseSponsoredBreak();
     // Presses the key of one ability whose moment has come; lets go of a held one first.
     void UseAbilities(Player& player, glm::vec2 at);
-    bool AbilityFits(Player& player, const std::string& name, glm::vec2 at) const;
+    bool AbilityFits(Player& player, const std::string& name, glm::vec2 at);
     void ReleaseAbilityKey(Player& player);
 
+    struct Remembered {
+        Danger danger;
+        double until = 0;
+    };
     GridPaths paths_;
+    std::vector<Danger> dangers_;
+    uint64_t dangersFrame_ = UINT64_MAX;
+    std::vector<Remembered> rememberedDangers_;
+    // By handle, never by address: a freed address comes back in another run's order.
+    std::unordered_set<uint64_t> knownFood_;
     Goal goal_;
     bool hasGoal_ = false;
     std::vector<Dropped> dropped_;
@@ -131,6 +172,7 @@ private:
     bool ended_ = false;
     double endedAt_ = 0;
     int pressStep_ = 0;
+    int closeStep_ = 0;
     int heldSlot_ = -1;  // the ability whose key is down
     uint64_t heldSince_ = 0;
     int heldUses_ = 0;  // its starts when the key went down
@@ -139,19 +181,22 @@ private:
 };
 
 // Puts a pilot into every Game scene the world loads from now on (the scene is not told: the
-// system notices the scene at the start of its first frame) and keeps the run's stats. Once a
-// Game scene was played, any other scene ends the run (options.quit).
+// system notices the scene at the start of its first frame) and keeps the run's stats. A run
+// that begins in the creature editor has it played too, by an EditorPilot, until Finish starts
+// the stage. Once a Game scene was played, any other scene ends the run (options.quit).
 class AutoplaySystem : public eng::System {
 public:
     explicit AutoplaySystem(AutoplayOptions options) : options_(std::move(options)) {}
 
     void beginFrame(eng::World& world) override;
     const AutoplayStats& stats() const { return stats_; }
+    const AutoplayOptions& options() const { return options_; }
 
 private:
     AutoplayOptions options_;
     AutoplayStats stats_;
     eng::Ref<Autoplay> pilot_;
+    eng::Ref<EditorPilot> shopper_;  // in a creature editor the run began in
     bool played_ = false;
     bool quitAsked_ = false;
 };
@@ -159,9 +204,10 @@ private:
 // Adds the AutoplaySystem to world, after its other systems.
 AutoplaySystem& addAutoplay(eng::World& world, AutoplayOptions options);
 
-// The report's "autoplay": outcome, frames, foodEaten, dna, stagesWon, stagesLost and
-// abilitiesUsed ({name: starts}); null
-// without autoplay.
+// The report's "autoplay": outcome, frames, foodEaten, dna, stagesWon, stagesLost,
+// abilitiesUsed ({name: starts}), revivals, poisonedAtEnd, omniscient, and "editor" (the
+// shopping: pointsBefore, pointsAfter, bought, refused; null when the run did not begin in the
+// editor); null without autoplay.
 void reportAutoplay(eng::World& world, JsonObject& out);
 
 }  // namespace content

@@ -37,13 +37,13 @@ void queueAbilityKey(eng::World& world, int slot, bool down) {
 
 // The nearest of the living enemies the player may take on: no bigger than it, or after it
 // anyway.
-float nearestFoe(Player& player, glm::vec2 at) {
+float nearestFoe(Player& player, glm::vec2 at, const Perception& seen) {
     const EnemyBodies enemies = enemyBodies();
     Carrion* own = player.carrion.get();
     float best = FLT_MAX;
     for (const auto* list : {&enemies.meatEaters, &enemies.plantEaters})
         for (Creature* c : *list) {
-            if (c->death) continue;
+            if (c->death || !seen.Knows(*c)) continue;
             const auto* enemy = dynamic_cast<const Enemy*>(c);
             const bool chasing = enemy && own && enemy->target == own;
             if (c->GetSize() > player.GetSize() && !chasing) continue;
@@ -54,8 +54,8 @@ float nearestFoe(Player& player, glm::vec2 at) {
 
 }  // namespace
 
-bool Autoplay::AbilityFits(Player& player, const std::string& name, glm::vec2 at) const {
-    const std::vector<Danger> dangers = dangersTo(player);
+bool Autoplay::AbilityFits(Player& player, const std::string& name, glm::vec2 at) {
+    const std::vector<Danger> dangers = Dangers(player);
     bool fleeing = false, chased = false;
     float nearestDanger = FLT_MAX;
     for (const Danger& d : dangers) {
@@ -82,7 +82,7 @@ bool Autoplay::AbilityFits(Player& player, const std::string& name, glm::vec2 at
                         : name == "Cobweb"   ? 4.0f
                         : name == "AirBomb"  ? 5.0f
                                              : -1.0f;
-    return reach > 0 && nearestFoe(player, at) < reach;
+    return reach > 0 && nearestFoe(player, at, Perception::Now(player, options.omniscient)) < reach;
 }
 
 void Autoplay::UseAbilities(Player& player, glm::vec2 at) {

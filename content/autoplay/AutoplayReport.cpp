@@ -23,6 +23,19 @@ void reportAutoplay(eng::World& world, JsonObject& out) {
     for (const auto& [name, count] : s.abilitiesUsed)
         used.set(name, count);
     o.set("abilitiesUsed", used);
+    o.set("revivals", s.revivals);
+    o.set("poisonedAtEnd", s.poisonedAtEnd);
+    o.set("omniscient", system->options().omniscient);
+    if (s.shopVisits > 0) {
+        JsonObject shop;
+        shop.set("pointsBefore", s.shopPointsBefore);
+        shop.set("pointsAfter", s.shopPointsAfter);
+        shop.set("bought", s.shopBought);
+        shop.set("refused", s.shopRefused);
+        o.set("editor", shop);
+    } else {
+        o.setNull("editor");
+    }
     out.set("autoplay", o);
 }
 

@@ -18,14 +18,15 @@ std::vector<Danger> dangersTo(Player& player) {
         if (c->death || !c->carrion || !c->carrion->IsDangerous(player)) continue;
         const auto* enemy = dynamic_cast<const Enemy*>(c);
         const bool chasing = enemy && own && enemy->target == own;
-        out.push_back({Extension::ToVector2(c->GetPosition()), chasing});
+        // A chaser is fled from further away, as it comes on at the player's own pace.
+        out.push_back({Extension::ToVector2(c->GetPosition()), chasing,
+                       chasing ? Autoplay::chaserFleeDistance : Autoplay::fleeDistance});
     }
     return out;
 }
 
 bool worthFleeing(const Danger& danger, glm::vec2 at) {
-    const float reach = danger.chasing ? Autoplay::chaserFleeDistance : Autoplay::fleeDistance;
-    return glm::distance(danger.at, at) < reach;
+    return glm::distance(danger.at, at) < danger.reach;
 }
 
 }  // namespace content

@@ -7,18 +7,19 @@ class Player;
 
 namespace content {
 
-// A living enemy that may eat the player now (a bigger meat eater), where it is and whether it
-// is after the player's body at this moment.
+// A living enemy that can hurt the player now, where it is, whether it is after the player's
+// body at this moment, and how near it may come before the pilot runs.
 struct Danger {
     glm::vec2 at{0};
     bool chasing = false;
+    float reach = 0;
 };
 
-// Every danger to the player among the population's enemies, near or far.
+// Every enemy of the population that may eat the player (a bigger meat eater), near or far:
+// what the all-knowing pilot runs from.
 std::vector<Danger> dangersTo(Player& player);
 
-// Whether a danger is close enough to be run from: a chaser is fled from further away, as it
-// comes on at the player's own pace.
+// Whether a danger is close enough to be run from (within its reach).
 bool worthFleeing(const Danger& danger, glm::vec2 at);
 
 }  // namespace content

@@ -270,8 +270,9 @@ INSTANTIATE_TEST_SUITE_P(ByButtonKeyAndPad, GameCommandAbilityEffects,
 
 TEST(GameCommand, AutoplayWinsAndEndsTheRunWhenTheStageEnds) {
     const fs::path dir = commandScratch();
-    const CommandRun run = hatchling(dir, "--autoplay --seed 4 --frames 6000 --map " +
-                                              std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt");
+    const CommandRun run =
+        hatchling(dir, "--autoplay --autoplay-omniscient --seed 4 --frames 6000 --map " +
+                           std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.report.find("\"autoplay\": {\n    \"outcome\": \"won\""), std::string::npos)
         << run.report;

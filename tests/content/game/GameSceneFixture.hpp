@@ -62,7 +62,9 @@ struct GameStart {
     uint32_t seed = 1;
     bool autoplay = true;
     bool online = true;
-    bool playOn = false;  // the autoplay presses Next / Restart and plays on
+    bool playOn = false;     // the autoplay presses Next / Restart and plays on
+    bool omniscient = true;  // the autoplay knows the whole stage (a sure pilot for the tests)
+    bool revive = false;     // the autoplay takes the revival after a defeat
     // Changes the record in memory once the starter creature is loaded, before the stage.
     std::function<void()> record;
     int width = 640, height = 360;  // the screen, in pixels
@@ -118,6 +120,8 @@ protected:
             content::AutoplayOptions pilot;
             pilot.quit = [this] { ++quits; };
             pilot.playOn = start.playOn;
+            pilot.omniscient = start.omniscient;
+            pilot.revive = start.revive;
             autoplay = &content::addAutoplay(world(), std::move(pilot));
         }
         world().loadSceneNow(content::gameSceneIndex);
