@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -24,34 +25,17 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-// A scratch folder of this test's own, so runs of several checkouts never meet.
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "hatchling-seeded-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        if (!dir_.empty() && !::testing::Test::HasFailure()) fs::remove_all(dir_, ec);
-    }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
-};
-
 int shell(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs the game with args in a fresh data folder named name (holding three saved creatures for
-// a gallery, when asked); the exit status.
-int run(const Scratch& s, const std::string& name, const std::string& args, bool gallery = false) {
-    const fs::path data = s.dir() / name;
+// Runs the game with args in a fresh data folder named name inside the scratch folder s (holding
+// three saved creatures for a gallery, when asked); the exit status.
+int run(const fs::path& s, const std::string& name, const std::string& args, bool gallery = false) {
+    const fs::path data = s / name;
     fs::create_directories(data);
-    const std::string log = " > " + (s.dir() / (name + ".log")).string() + " 2>&1";
+    const std::string log = " > " + (s / (name + ".log")).string() + " 2>&1";
     if (gallery && shell(std::string(HATCHLING_BIN_DIR) + "/hatchling-sample-record --slots 3 " +
                          "--data-dir " + data.string() + " Running Sonar" + log) != 0)
         return -1;
@@ -80,8 +64,8 @@ void PrintTo(const Case& c, std::ostream* os) {
 }
 
 // Whether a run's log says it found no GL to draw with (a machine without it), not a fault.
-bool noGl(const Scratch& s, const std::string& name) {
-    const std::string log = slurp(s.dir() / (name + ".log"));
+bool noGl(const fs::path& s, const std::string& name) {
+    const std::string log = slurp(s / (name + ".log"));
     return log.find("OpenGL") != std::string::npos ||
            log.find("cannot start video") != std::string::npos;
 }
@@ -94,9 +78,8 @@ class SeededRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SeededRun, TheSameSeedAndScriptGiveTheSameReportAndPicture) {
     const Case& c = GetParam();
-    Scratch s;
-    ASSERT_FALSE(s.dir().empty());
-    const auto report = [&](const char* n) { return s.dir() / (std::string(n) + ".json"); };
+    const fs::path s = hatchling::test::scratch();
+    const auto report = [&](const char* n) { return s / (std::string(n) + ".json"); };
     const std::string frames = " --frames " + std::to_string(c.frames) + " --report ";
     for (const char* n : {"a", "b"})
         ASSERT_EQ(
@@ -119,16 +102,16 @@ TEST_P(SeededRun, TheSameSeedAndScriptGiveTheSameReportAndPicture) {
     // Drawn, the picture repeats too.
     const std::string pictureFrames = " --frames " + std::to_string(c.pictureFrames);
     for (const char* n : {"pa", "pb"}) {
-        const fs::path png = s.dir() / (std::string(n) + ".png");
+        const fs::path png = s / (std::string(n) + ".png");
         const int code =
             run(s, n, "--seed 5 " + c.args + pictureFrames + " --screenshot " + png.string(),
                 c.gallery);
         if (code != 0) NEED_GL(!noGl(s, n), "no offscreen GL for the picture");
         ASSERT_EQ(code, 0) << n;
     }
-    const std::string picture = slurp(s.dir() / "pa.png");
+    const std::string picture = slurp(s / "pa.png");
     EXPECT_GT(picture.size(), 1000u);
-    EXPECT_EQ(picture, slurp(s.dir() / "pb.png")) << c.name << ": the pictures differ";
+    EXPECT_EQ(picture, slurp(s / "pb.png")) << c.name << ": the pictures differ";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,9 +132,10 @@ TEST(Replay, ARecordedWindowedSessionReplaysHeadlessToTheSameReport) {
         {"stage", "--stage 2 --autoplay --frames 900"},
     };
     for (const auto& [name, args] : sessions) {
-        Scratch s;
-        const fs::path recording = s.dir() / "session.txt";
-        const fs::path played = s.dir() / "played.json", replayed = s.dir() / "replayed.json";
+        const fs::path s = hatchling::test::scratch() / name;
+        fs::create_directories(s);
+        const fs::path recording = s / "session.txt";
+        const fs::path played = s / "played.json", replayed = s / "replayed.json";
         const int code = run(s, "window",
                              args + " --size 960x540 --record " + recording.string() +
                                  " --report " + played.string());
@@ -171,12 +155,12 @@ TEST(Replay, ARecordedWindowedSessionReplaysHeadlessToTheSameReport) {
 }
 
 TEST(Replay, AFileThatIsNoRecordingIsRefused) {
-    Scratch s;
-    const fs::path plain = s.dir() / "plain.txt";
+    const fs::path s = hatchling::test::scratch();
+    const fs::path plain = s / "plain.txt";
     std::ofstream(plain) << "0 key a down\n";
     EXPECT_EQ(run(s, "plain", "--replay " + plain.string()), 2);
-    EXPECT_NE(slurp(s.dir() / "plain.log").find("no seed line"), std::string::npos);
-    EXPECT_EQ(run(s, "missing", "--replay " + (s.dir() / "none.txt").string()), 2);
+    EXPECT_NE(slurp(s / "plain.log").find("no seed line"), std::string::npos);
+    EXPECT_EQ(run(s, "missing", "--replay " + (s / "none.txt").string()), 2);
 }
 
 }  // namespace

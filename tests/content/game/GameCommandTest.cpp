@@ -13,34 +13,11 @@
 #include <vector>
 
 #include "content/startup/SampleRecord.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The folder of this process's runs: the process id keeps runs of the suite side by side
-// (several checkouts on one machine) out of each other's way. It goes when the process ends;
-// a failing run prints its output and report.
-const fs::path& commandRoot() {
-    static const fs::path root =
-        fs::temp_directory_path() / ("hatchling-game-command-test-" + std::to_string(::getpid()));
-    static const struct Cleanup {
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(root, ec);
-        }
-    } cleanup;
-    return root;
-}
-
-// A folder of this test's own, empty.
-fs::path commandScratch() {
-    const fs::path dir =
-        commandRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 struct CommandRun {
     int exitCode = -1;
@@ -49,7 +26,7 @@ struct CommandRun {
 };
 
 // hatchling --headless with a data folder of its own and a report; args follow.
-CommandRun hatchling(const fs::path& dir, const std::string& args) {
+CommandRun runGame(const fs::path& dir, const std::string& args) {
     const fs::path report = dir / "report.json";
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
                                 std::string(HATCHLING_BIN_DIR) + "/hatchling --headless " +
@@ -103,10 +80,10 @@ int abilityUses(const std::string& report, const std::string& name) {
 class GameCommandAbilities : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GameCommandAbilities, EachButtonStartsItsAbility) {
-    const fs::path dir = commandScratch();
+    const fs::path dir = hatchling::test::scratch();
     const std::vector<std::string> names{"Sonar", "Shooting", "Jumping", "Claw"};
     saveCreatureWithAbilities(dir, names);
-    const CommandRun run = hatchling(
+    const CommandRun run = runGame(
         dir, "--seed 2 --frames 280 --input-script " + std::string(HATCHLING_TEST_DATA) + "/" +
                  GetParam() + " --map " + std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -233,15 +210,15 @@ class GameCommandAbilityEffects : public ::testing::TestWithParam<std::tuple<Abi
 
 TEST_P(GameCommandAbilityEffects, EachAbilityDoesItsWork) {
     const auto& [run, how] = GetParam();
-    const fs::path dir = commandScratch();
+    const fs::path dir = hatchling::test::scratch();
     saveCreatureWithAbilities(dir, run.abilities);
     std::string script = run.moves;
     for (const auto& [frame, button] : run.presses)
         script += pressLines(how, frame, button);
     const fs::path scriptFile = dir / "script.txt";
     std::ofstream(scriptFile) << script;
-    const CommandRun result = hatchling(dir, run.where + " --frames " + std::to_string(run.frames) +
-                                                 " --input-script " + scriptFile.string());
+    const CommandRun result = runGame(dir, run.where + " --frames " + std::to_string(run.frames) +
+                                               " --input-script " + scriptFile.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string& report = result.report;
     for (const std::string& name : run.abilities)
@@ -269,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(ByButtonKeyAndPad, GameCommandAbilityEffects,
                          abilityRunName);
 
 TEST(GameCommand, AutoplayWinsAndEndsTheRunWhenTheStageEnds) {
-    const fs::path dir = commandScratch();
+    const fs::path dir = hatchling::test::scratch();
     const CommandRun run =
-        hatchling(dir, "--autoplay --autoplay-omniscient --seed 4 --frames 6000 --map " +
-                           std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt");
+        runGame(dir, "--autoplay --autoplay-omniscient --seed 4 --frames 6000 --map " +
+                         std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.report.find("\"autoplay\": {\n    \"outcome\": \"won\""), std::string::npos)
         << run.report;
@@ -284,7 +261,7 @@ TEST(GameCommand, AutoplayWinsAndEndsTheRunWhenTheStageEnds) {
 }
 
 TEST(GameCommand, AReplayedScriptPausesResumesAndWalks) {
-    const fs::path dir = commandScratch();
+    const fs::path dir = hatchling::test::scratch();
     const fs::path still = dir / "still";
     const fs::path walked = dir / "walked";
     fs::create_directories(still);
@@ -293,11 +270,11 @@ TEST(GameCommand, AReplayedScriptPausesResumesAndWalks) {
     fs::create_directories(pausedDir);
     const std::string script =
         " --input-script " + std::string(HATCHLING_TEST_DATA) + "/pause-resume-walk.txt";
-    const CommandRun paused = hatchling(pausedDir, "--stage 0 --frames 45" + script);
+    const CommandRun paused = runGame(pausedDir, "--stage 0 --frames 45" + script);
     ASSERT_EQ(paused.exitCode, 0) << paused.output;
     EXPECT_NE(paused.report.find("\"paused\": true"), std::string::npos) << paused.report;
-    const CommandRun standing = hatchling(still, "--stage 0 --frames 160");
-    const CommandRun walking = hatchling(walked, "--stage 0 --frames 160" + script);
+    const CommandRun standing = runGame(still, "--stage 0 --frames 160");
+    const CommandRun walking = runGame(walked, "--stage 0 --frames 160" + script);
     ASSERT_EQ(standing.exitCode, 0) << standing.output;
     ASSERT_EQ(walking.exitCode, 0) << walking.output;
     const auto [x0, y0] = position(standing.report);

@@ -18,33 +18,11 @@
 #include "content/startup/SampleRecord.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsTable.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// This process's scratch folder (the process id keeps two runs of the suite apart); it goes
-// when the process ends, copies of the game with it.
-const fs::path& scratchRoot() {
-    static const fs::path root = fs::temp_directory_path() /
-                                 ("hatchling-desktop-command-test-" + std::to_string(::getpid()));
-    static const struct Cleanup {
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(root, ec);
-        }
-    } cleanup;
-    return root;
-}
-
-// A folder of the running test's own, empty.
-fs::path scratch() {
-    const fs::path dir =
-        scratchRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p);
@@ -112,7 +90,7 @@ const std::vector<std::string> toSettings{"return", "return", "right", "right", 
 // Every setting changed with the keys alone, in the menu: each is in settings.toml (next to a
 // key set by hand, which stays) and shows in the run's report; the next run starts with them.
 TEST(DesktopCommand, MenuSettingsChangedByKeysAreKeptAndTakeEffect) {
-    const fs::path dir = scratch();
+    const fs::path dir = hatchling::test::scratch();
     ASSERT_EQ(content::saveSampleRecord((dir / "data").string(), {}), "");
     fs::create_directories(dir / "config" / "hatchling");
     std::ofstream(dir / "config" / "hatchling" / "settings.toml")
@@ -161,7 +139,7 @@ TEST(DesktopCommand, MenuSettingsChangedByKeysAreKeptAndTakeEffect) {
 
 // The pause menu leads to the same settings: Settings, then the first switch, with the keys.
 TEST(DesktopCommand, PauseMenuReachesTheSettings) {
-    const fs::path dir = scratch();
+    const fs::path dir = hatchling::test::scratch();
     ASSERT_EQ(content::saveSampleRecord((dir / "data").string(), {}), "");
     int last = 0;
     std::ofstream(dir / "keys.txt")
@@ -179,7 +157,7 @@ TEST(DesktopCommand, PauseMenuReachesTheSettings) {
 // the store is closed (no write-ahead log left behind) and opens whole next time. The signal is
 // sent while the child still has it blocked, so it lands however long the start-up takes.
 TEST(DesktopCommand, SigtermDuringAStageLeavesAWholeStoreAndAReport) {
-    const fs::path dir = scratch();
+    const fs::path dir = hatchling::test::scratch();
     ASSERT_EQ(content::saveSampleRecord((dir / "data").string(), {}), "");
     const GameRun before = game(dir, "--frames 2");
     ASSERT_EQ(before.exitCode, 0) << before.output;
@@ -227,7 +205,7 @@ TEST(DesktopCommand, SigtermDuringAStageLeavesAWholeStoreAndAReport) {
 // A copy of the game installed under a prefix of its own, then moved as a whole, finds the
 // data under its own share/games/hatchling each time, run from a folder holding nothing.
 TEST(DesktopCommand, RelocatedCopyFindsItsOwnData) {
-    const fs::path dir = scratch();
+    const fs::path dir = hatchling::test::scratch();
     const fs::path prefix = dir / "opt";
     fs::create_directories(prefix / "games");
     fs::create_directories(prefix / "share" / "games" / "hatchling");

@@ -17,33 +17,11 @@
 #include "engine/platform/Settings.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// This process's scratch folder (the process id keeps two runs of the suite apart); it goes
-// when the process ends, copies of the game with it.
-const fs::path& scratchRoot() {
-    static const fs::path root = fs::temp_directory_path() /
-                                 ("hatchling-desktop-settings-test-" + std::to_string(::getpid()));
-    static const struct Cleanup {
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(root, ec);
-        }
-    } cleanup;
-    return root;
-}
-
-// A folder of the running test's own, empty.
-fs::path scratch() {
-    const fs::path dir =
-        scratchRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 struct Table {
     eng::SettingsTable table;
@@ -58,7 +36,7 @@ struct Table {
 // Every change is in the file at once, through the writer that keeps the keys the panel does
 // not touch (here the help address a player set by hand).
 TEST(DesktopSettings, EachChangeIsWrittenAtOnceAndReadsBack) {
-    const fs::path dir = scratch();
+    const fs::path dir = hatchling::test::scratch();
     const std::string path = (dir / "config" / "settings.toml").string();
     Table t;
     t.table.parse("[help]\nvideo_url = \"https://example.org/mine\"\n");
@@ -91,7 +69,8 @@ TEST(DesktopSettings, EachChangeIsWrittenAtOnceAndReadsBack) {
 TEST(DesktopSettings, WindowSizesStepAndWrap) {
     Table t;
     eng::World world;
-    content::DesktopSettings s(world, t.table, (scratch() / "settings.toml").string(), nullptr);
+    content::DesktopSettings s(world, t.table,
+                               (hatchling::test::scratch() / "settings.toml").string(), nullptr);
     const auto& sizes = content::DesktopSettings::windowSizes;
     struct Case {
         glm::ivec2 from;
@@ -114,7 +93,7 @@ TEST(DesktopSettings, WindowSizesStepAndWrap) {
 // A config folder that cannot be made is a logged error the panel can tell; nothing throws and
 // the values still change for the run.
 TEST(DesktopSettings, AnUnwritableFileIsAnErrorNotACrash) {
-    const fs::path dir = scratch();
+    const fs::path dir = hatchling::test::scratch();
     std::ofstream(dir / "blocker") << "a file where the folder should be";
     Table t;
     eng::World world;

@@ -1,4 +1,5 @@
 #include "engine/platform/DataFolder.hpp"
+#include "tests/support/Scratch.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,29 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// This process's scratch folder (the process id keeps two runs of the suite apart); it goes
-// when the process ends, copies of the game with it.
-const fs::path& scratchRoot() {
-    static const fs::path root =
-        fs::temp_directory_path() / ("hatchling-data-folder-test-" + std::to_string(::getpid()));
-    static const struct Cleanup {
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(root, ec);
-        }
-    } cleanup;
-    return root;
-}
-
-// A folder of the running test's own, empty.
-fs::path scratch() {
-    const fs::path dir =
-        scratchRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 void marker(const fs::path& folder) {
     fs::create_directories(folder / "maps");
@@ -67,7 +45,7 @@ TEST(DataFolder, EmptyInputsAndRepeatsAreLeftOut) {
 // Both an installed prefix and the source tree hold the data: the prefix, earlier in the
 // order, wins; without it the source tree is found; a folder without the marker never counts.
 TEST(DataFolder, FirstFolderHoldingTheMarkerWins) {
-    const fs::path root = scratch();
+    const fs::path root = hatchling::test::scratch();
     const fs::path exe = root / "prefix" / "games";
     fs::create_directories(exe);
     fs::create_directories(root / "empty");
@@ -89,7 +67,7 @@ TEST(DataFolder, FirstFolderHoldingTheMarkerWins) {
 }
 
 TEST(DataFolder, NothingFoundNamesEveryPlaceTried) {
-    const fs::path root = scratch();
+    const fs::path root = hatchling::test::scratch();
     const std::vector<std::string> places{(root / "a").string(), (root / "b").string()};
     const auto found = eng::findDataFolder(places, "maps/0.txt");
     EXPECT_FALSE(found.folder);
