@@ -94,7 +94,8 @@ ReplayResult replayArguments(std::vector<std::string>& args, std::string& tempor
     if (!sets(rest, "--frames")) {
         // A recording cut short by a crash has no frame count: play to its last line.
         const uint64_t frames = header.frames ? *header.frames : parsed.script->lastFrame() + 1;
-        if (frames > 0) out.insert(out.end(), {"--frames", std::to_string(frames)});
+        if (frames == 0) return {file + ": the recording holds no frame to play"};
+        out.insert(out.end(), {"--frames", std::to_string(frames)});
     }
     if (!sets(rest, "--data-dir")) {
         std::string pattern =

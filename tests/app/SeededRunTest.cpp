@@ -154,6 +154,33 @@ TEST(Replay, ARecordedWindowedSessionReplaysHeadlessToTheSameReport) {
     }
 }
 
+// A paced session in a window runs on the clock: its recording holds each frame's real time step,
+// and the replay takes the same steps. Stopped by SIGTERM, the run still writes its report and
+// finishes its recording; the two reports differ only in what stopped them.
+TEST(Replay, APacedSessionStoppedBySigtermReplaysWithItsOwnTimeSteps) {
+    const fs::path s = hatchling::test::scratch();
+    const fs::path recording = s / "session.txt";
+    const fs::path played = s / "played.json", replayed = s / "replayed.json";
+    fs::create_directories(s / "window");
+    const std::string game = std::string(HATCHLING_BIN_DIR) + "/hatchling --data-dir " +
+                             (s / "window").string() + " --stage 1 --autoplay --record " +
+                             recording.string() + " --report " + played.string();
+    const int code = shell("(" + game + " > " + (s / "window.log").string() +
+                           " 2>&1 & p=$!; sleep 6; kill -TERM $p; wait $p)");
+    if (code != 143) NEED_GL(!noGl(s, "window"), "no offscreen GL for the windowed session");
+    ASSERT_EQ(code, 143) << "a stop signal ends the run as a quit does";
+    const std::string text = slurp(recording);
+    EXPECT_NE(text.find(" step "), std::string::npos) << "a paced run records its time steps";
+    EXPECT_NE(text.find("\nframes "), std::string::npos) << "the recording was finished";
+    ASSERT_EQ(run(s, "unused", "--replay " + recording.string() + " --report " + replayed.string()),
+              0);
+    std::string a = slurp(played);
+    const std::string stopped = "\"stoppedBy\": \"SIGTERM\"";
+    ASSERT_NE(a.find(stopped), std::string::npos);
+    a.replace(a.find(stopped), stopped.size(), "\"stoppedBy\": \"\"");
+    EXPECT_EQ(a, slurp(replayed)) << whereTheyPart(played, replayed);
+}
+
 TEST(Replay, AFileThatIsNoRecordingIsRefused) {
     const fs::path s = hatchling::test::scratch();
     const fs::path plain = s / "plain.txt";
@@ -161,6 +188,10 @@ TEST(Replay, AFileThatIsNoRecordingIsRefused) {
     EXPECT_EQ(run(s, "plain", "--replay " + plain.string()), 2);
     EXPECT_NE(slurp(s / "plain.log").find("no seed line"), std::string::npos);
     EXPECT_EQ(run(s, "missing", "--replay " + (s / "none.txt").string()), 2);
+    const fs::path empty = s / "empty.txt";
+    std::ofstream(empty) << "seed 3\nargs --editor\nframes 0\n";
+    EXPECT_EQ(run(s, "empty", "--replay " + empty.string()), 2);
+    EXPECT_NE(slurp(s / "empty.log").find("no frame"), std::string::npos);
 }
 
 }  // namespace
