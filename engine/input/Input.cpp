@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/World.hpp"
+#include "engine/input/InputRecorder.hpp"
 #include "engine/input/detail/SdlState.hpp"
 
 namespace eng {

@@ -12,12 +12,13 @@
 #include "engine/core/System.hpp"
 #include "engine/input/InputBackend.hpp"
 #include "engine/input/InputEvent.hpp"
-#include "engine/input/InputRecorder.hpp"
 #include "engine/input/Key.hpp"
 
 union SDL_Event;
 
 namespace eng {
+
+class InputRecorder;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
