@@ -5,6 +5,7 @@
 #include "content/ui/UiScale.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "editor/ColorPalette.hpp"
+#include "editor/EditorController.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -5,10 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Core.hpp"
-
-namespace eng::ui {
-class Button;
-}
+#include "engine/ui/Button.hpp"
 
 namespace content {
 
