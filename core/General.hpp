@@ -26,11 +26,6 @@ public:
     void awake() override;
     void visitRefs(eng::RefVisitor& v) override;
 
-    // True once some General has published; later ones only remove themselves.
-    static bool Published() { return published; }
-    static void ResetForTests() { published = false; }
-
 private:
     void Publish();
-    static inline bool published = false;
 };

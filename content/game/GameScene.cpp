@@ -86,7 +86,7 @@ void makeLight(eng::World& w) {
 }
 
 void buildGame(eng::World& w, const GameSceneOptions& options) {
-    Scene::current = SceneName::Game;
+    Scene::get().current = SceneName::Game;
     ensureMusic(w);  // a stage started directly has its music too
     if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
     const CreatureContent creatures = creatureContent(w);
@@ -130,7 +130,7 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     creator.mapMaterial = lands.mapMaterial;
     creator.bound = makeMapWalls(w);
 
-    const int stage = std::clamp(Progress::mission, 0, Engine::amountOfLevels - 1);
+    const int stage = std::clamp(Progress::get().mission, 0, Engine::amountOfLevels - 1);
     std::vector<std::string> textMaps(Engine::amountOfLevels);
     std::string mapName = options.mapName;
     std::string readError;
@@ -161,7 +161,8 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     setup.setActive(true);
     w.create("MushroomController").addComponent<MushroomController>();
     w.create("FoodCue").addComponent<FoodCuePulse>();
-    if (!init.mapError) buildMapBackdrop(w, MapCreator::landId, camera.getComponent<eng::Camera>());
+    if (!init.mapError)
+        buildMapBackdrop(w, MapCreator::Shared::get().landId, camera.getComponent<eng::Camera>());
 
     applySkin(*player, loadCreatureSkin().texture);
     StageCues::Build(w, controller, hud);

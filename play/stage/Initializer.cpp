@@ -71,32 +71,33 @@ std::string Initializer::StageName(int stage) {
 }
 
 void Initializer::awake() {
-    Library::controller = controller;
-    Library::player = player;
-    Library::ui = ui;
-    Info::canvas = canvas;
-    Info::emptyTransform = &world().create("Empty").node();
-    Info::controlType = Options::ControlType(Progress::store());
+    Library::get().controller = controller;
+    Library::get().player = player;
+    Library::get().ui = ui;
+    Info::get().canvas = canvas;
+    Info::get().emptyTransform = &world().create("Empty").node();
+    Info::get().controlType = Options::ControlType(Progress::get().store());
 
     // A damaged record may name a stage the game does not have.
-    const int stage = std::clamp(Progress::mission, 0, Engine::amountOfLevels - 1);
-    if (stage != Progress::mission) {
-        spdlog::warn("the record names stage {}; stage {} is played", Progress::mission, stage);
-        Progress::mission = stage;
+    const int stage = std::clamp(Progress::get().mission, 0, Engine::amountOfLevels - 1);
+    if (stage != Progress::get().mission) {
+        spdlog::warn("the record names stage {}; stage {} is played", Progress::get().mission,
+                     stage);
+        Progress::get().mission = stage;
     }
 
     if (player) player->Begin();
     if (ui) ui->Begin();
     BuildWorld(stage);
-    Info::enemyBoost = Info::EnemyBoostForStage(stage);
-    Info::enemyAbilityLevel = Info::EnemyAbilityLevelForStage(stage);
+    Info::get().enemyBoost = Info::EnemyBoostForStage(stage);
+    Info::get().enemyAbilityLevel = Info::EnemyAbilityLevelForStage(stage);
     ChooseEnemies(stage);
     SetCanvasResolution();
     ShowBanner(stage);
 }
 
 void Initializer::BuildWorld(int stage) {
-    MapCreator::landId = LandOfStage(stage);
+    MapCreator::Shared::get().landId = LandOfStage(stage);
     if (!mapCreator) {
         mapError = MapTextError{0, "the stage has no world builder"};
         return;
@@ -119,7 +120,7 @@ void Initializer::ChooseEnemies(int stage) {
     // strong one.
     const int a = (stage % 4) / 2;
     const int plantSizes[plantEnemiesPerStage] = {-a, 2 - a};
-    CreatureController::probabilityOfWeakPlantEater = 0.75f - 0.5f * float(a);
+    CreatureController::Shared::get().probabilityOfWeakPlantEater = 0.75f - 0.5f * float(a);
 
     auto meat = StageTemplates(meatEnemies, stage / 2, meatEnemiesPerStage, meatSizes, "meat");
     auto plant = StageTemplates(plantEnemies, stage / 4, plantEnemiesPerStage, plantSizes, "plant");
@@ -131,11 +132,11 @@ void Initializer::ChooseEnemies(int stage) {
 
 void Initializer::SetCanvasResolution() {
     const eng::Camera* camera = eng::Camera::main();
-    if (!Info::canvas || !camera) return;
+    if (!Info::get().canvas || !camera) return;
     const float offset = (1.777778f - camera->aspect()) * 338.9621f;
     // A 16:9 screen differs from the constant by rounding only: nothing moves there.
     if (std::abs(offset) < 0.01f) return;
-    for (eng::Node* child : Info::canvas->children()) {
+    for (eng::Node* child : Info::get().canvas->children()) {
         glm::vec3 p = child->localPosition();
         p.y += offset * p.y / 540.0f;
         child->setLocalPosition(p);

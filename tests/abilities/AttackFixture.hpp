@@ -24,8 +24,8 @@ protected:
     ~AttackTest() override {
         CreatureLoader::claws.clear();
         CreatureLoader::spikes.clear();
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
+        CreatureController::Shared::get().meatEaters.clear();
+        CreatureController::Shared::get().plantEaters.clear();
     }
 
     // A holder on the creature's model with its held part at `at` (model space). Claws go to

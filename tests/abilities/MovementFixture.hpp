@@ -13,7 +13,7 @@
 // wing, and a body renderer on the body material.
 class MovementTest : public CreatureTest {
 protected:
-    ~MovementTest() override { Map::Create(0, 0); }
+    ~MovementTest() override { Map::get().Create(0, 0); }
 
     Creature& steered(glm::vec2 at = {0, 0}, bool meatEater = true) {
         Creature& c = makeCreature(0, at);
