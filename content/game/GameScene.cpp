@@ -130,7 +130,9 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     creator.mapMaterial = lands.mapMaterial;
     creator.bound = makeMapWalls(w);
 
-    const int stage = std::clamp(Progress::get().mission, 0, Engine::amountOfLevels - 1);
+    // From here the stage travels as a value: to the stage set-up, the controller, the HUD and
+    // the report.
+    const int stage = Initializer::StageOfRecord();
     std::vector<std::string> textMaps(Engine::amountOfLevels);
     std::string mapName = options.mapName;
     std::string readError;
@@ -148,6 +150,8 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     setup.setActive(false);
     auto& init = setup.addComponent<Initializer>();
     init.controller = &controller;
+    init.stage = stage;
+    controller.stage = stage;
     init.mapCreator = &creator;
     init.player = player;
     init.ui = &ui;

@@ -52,7 +52,7 @@ void StageCues::Opened() {
         detail->text = last   ? "Every stage is behind you: your creature is complete."
                        : lost ? story.cause
                               : fmt::format("You earned {} points. Next: stage {}.", earned,
-                                            std::clamp(Progress::get().mission, 0, 79) + 1);
+                                            (c ? c->stage : 0) + 2);
     if (eng::ui::Text* hint = hud_.windowHint.get()) hint->text = story.hint;
     if (eng::SceneObject* band = hud_.hintBand.get()) band->setActive(lost);
     if (eng::ui::Text* plus = hud_.pointText.get()) plus->text = fmt::format("+{}", earned);

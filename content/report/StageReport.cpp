@@ -85,9 +85,7 @@ void reportStage(eng::World& world, JsonObject& out) {
         return;
     }
     JsonObject o;
-    // A win has already moved the record on to the next stage.
-    const bool won = controller && controller->outcome() == Controller::Outcome::Won;
-    const int stage = Progress::get().mission - (won && !controller->gameComplited ? 1 : 0);
+    const int stage = controller ? controller->stage : init->stage;
     o.set("stage", stage);
     o.set("land", MapCreator::Shared::get().landId);
     o.set("DNA", controller ? double(controller->DNA) : 0.0);

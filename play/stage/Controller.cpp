@@ -60,7 +60,7 @@ void Controller::Win() {
     if (outcome_ != Outcome::Playing) return;
     outcome_ = Outcome::Won;
     HideReviveOption();
-    if (Progress::get().mission + 1 >= Engine::amountOfLevels) {
+    if (stage + 1 >= Engine::amountOfLevels) {
         gameComplited = true;
         GameOver("Last Level Reached");
     } else {

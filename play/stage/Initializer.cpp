@@ -66,6 +66,16 @@ int Initializer::LandOfStage(int stage) {
     return landOfRun[size_t(run)];
 }
 
+int Initializer::StageOfRecord() {
+    Progress& record = Progress::get();
+    const int stage = std::clamp(record.mission, 0, Engine::amountOfLevels - 1);
+    if (stage != record.mission) {
+        spdlog::warn("the record names stage {}; stage {} is played", record.mission, stage);
+        record.mission = stage;
+    }
+    return stage;
+}
+
 std::string Initializer::StageName(int stage) {
     return "Stage " + std::to_string(stage + 1);
 }
@@ -78,14 +88,7 @@ void Initializer::awake() {
     Info::get().emptyTransform = &world().create("Empty").node();
     Info::get().controlType = Options::ControlType(Progress::get().store());
 
-    // A damaged record may name a stage the game does not have.
-    const int stage = std::clamp(Progress::get().mission, 0, Engine::amountOfLevels - 1);
-    if (stage != Progress::get().mission) {
-        spdlog::warn("the record names stage {}; stage {} is played", Progress::get().mission,
-                     stage);
-        Progress::get().mission = stage;
-    }
-
+    if (controller) controller->stage = stage;
     if (player) player->Begin();
     if (ui) ui->Begin();
     BuildWorld(stage);
@@ -102,7 +105,7 @@ void Initializer::BuildWorld(int stage) {
         mapError = MapTextError{0, "the stage has no world builder"};
         return;
     }
-    if (stage >= static_cast<int>(textMaps.size())) {
+    if (stage < 0 || stage >= static_cast<int>(textMaps.size())) {
         mapError = MapTextError{0, fmt::format("there is no map text for stage {}", stage)};
         spdlog::error("the stage's world was not built: {}", mapError->Describe());
         return;

@@ -124,6 +124,7 @@ protected:
         stage.setActive(false);
         init = &stage.addComponent<Initializer>();
         init->controller = controller;
+        init->stage = Initializer::StageOfRecord();
         init->mapCreator = mapCreator;
         init->player = player;
         init->ui = ui;
