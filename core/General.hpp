@@ -4,7 +4,7 @@
 #include "engine/core/Core.hpp"
 #include "engine/render/Material.hpp"
 
-// Placed in the scenes to hand the shared templates to the static fields that use them. The first
+// Placed in the scenes to hand the shared templates to the session (Templates, Info). The first
 // one to wake publishes; every one removes its own scene object.
 class General : public eng::ComponentOf<General> {
 public:

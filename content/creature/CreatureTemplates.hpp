@@ -47,7 +47,7 @@ CreatureContent creatureContent(eng::World& world);
 // enemy templates bring their own).
 void layOutCreature(eng::SceneObject& root, Creature& creature, const eng::MaterialPtr& skin);
 
-// Places a General in the current scene that hands the templates to the game's static fields
+// Places a General in the current scene that hands the templates to the session
 // when it wakes (Info::get().meat, Info::get().body.mouth and allParts), and sets
 // Templates::get().poisonEffect.
 void addGeneral(eng::World& world, const CreatureContent& content);
