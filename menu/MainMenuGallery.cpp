@@ -10,8 +10,8 @@
 #include "engine/physics3d/Physics3D.hpp"
 #include "engine/render/Camera.hpp"
 #include "menu/MainMenu.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/enemy/Enemy.hpp"
-#include "record/CreatureLoader.hpp"
 #include "record/Progress.hpp"
 
 void MainMenu::LoadCreatures() {
@@ -27,7 +27,8 @@ glm::vec3 MainMenu::PickSpot() const {
     auto* physics = world().system<eng::Physics2D>();
     glm::vec3 spot{0, 0, 0};
     for (int attempt = 0; attempt < spotTries; ++attempt) {
-        spot = {world().random().range(spotMinX, spotMaxX), world().random().range(spotMinY, spotMaxY), 0};
+        spot = {world().random().range(spotMinX, spotMaxX),
+                world().random().range(spotMinY, spotMaxY), 0};
         if (!physics || !physics->overlapPoint({spot.x, spot.y})) return spot;
     }
     spdlog::info("menu: the gallery floor is crowded; a creature starts where it may overlap");

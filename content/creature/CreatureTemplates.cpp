@@ -1,5 +1,6 @@
 #include "content/creature/CreatureTemplates.hpp"
 
+#include "abilities/Abilities.hpp"
 #include "abilities/AirBomb.hpp"
 #include "abilities/Camouflage.hpp"
 #include "abilities/Claw.hpp"
@@ -143,6 +144,8 @@ std::vector<eng::Ref<eng::SceneObject>> find(eng::World& world, const Names& nam
 }  // namespace
 
 CreatureContent creatureContent(eng::World& world) {
+    // The creatures these templates make are dressed with abilities by name.
+    InstallAbilities();
     CreatureContent c;
     if (eng::SceneObject* existing = world.findTemplate("Creature")) {
         c.creature = existing;

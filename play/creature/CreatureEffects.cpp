@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
 #include "core/Layer.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Creature.hpp"
 #include "play/food/Carrion.hpp"
 
