@@ -180,7 +180,9 @@ TEST_F(CreatureContentTest, TheSampleIsDressedWithoutAWarning) {
     eng::SceneObject& o = eng::instantiate(*templates.player);
     auto& c = *o.getComponent<Player>();
     WarningLog log;
-    const CreatureLoader loader = CreatureLoader::Fill(c, content::sampleCreatureRecord(), true);
+    CreatureLoader::Record armed = content::sampleCreatureRecord();
+    armed.abilities = {{"Claw", 0}, {"Shooting", 0}};
+    const CreatureLoader loader = CreatureLoader::Fill(c, armed, true);
     EXPECT_EQ(log.text(), "");
     EXPECT_TRUE(c.meatEater);
     EXPECT_EQ(c.body->node().child(0)->object().layer(), Layer::SceneObject::meatMouth);
@@ -204,15 +206,14 @@ TEST_F(CreatureContentTest, TheSampleIsDressedWithoutAWarning) {
     EXPECT_EQ(claw->claws.size(), 2u);
     EXPECT_EQ(shooting->claws.size(), 1u);
     // A creature dressed next, without those parts, takes none of them into its abilities.
-    CreatureLoader::Record bare = content::sampleCreatureRecord();
+    CreatureLoader::Record bare = armed;
     bare.improvementInfos.clear();
     auto& next = *eng::instantiate(*templates.creature).getComponent<Creature>();
     const CreatureLoader nextLoader = CreatureLoader::Fill(next, bare, true);
     EXPECT_TRUE(nextLoader.claws.empty() && nextLoader.spikes.empty());
-    for (const auto& a : next.abilities) {
-        if (const auto* k = dynamic_cast<const Claw*>(a.get())) EXPECT_TRUE(k->claws.empty());
-        if (const auto* s = dynamic_cast<const Shooting*>(a.get())) EXPECT_TRUE(s->claws.empty());
-    }
+    ASSERT_EQ(next.abilities.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<const Claw&>(*next.abilities[0]).claws.empty());
+    EXPECT_TRUE(dynamic_cast<const Shooting&>(*next.abilities[1]).claws.empty());
     // The meat mouth went under the head's first child, and bites.
     ASSERT_TRUE(c.mouthAnimation);
     EXPECT_EQ(c.mouthAnimation->object().node().parent(), c.head->child(0));
