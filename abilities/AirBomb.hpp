@@ -2,8 +2,8 @@
 #include <glm/vec2.hpp>
 #include <optional>
 
-#include "abilities/Ability.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // The first trigger drops a bomb behind the creature; the next one blows it up, pushing away
 // every edible body in range (the bomber's too) and stunning the others.

@@ -4,7 +4,6 @@
 #include "core/Hand.hpp"
 #include "core/Info.hpp"
 #include "play/creature/Creature.hpp"
-#include "record/CreatureLoader.hpp"
 
 namespace {
 constexpr int clawDamageUpgrades[] = {0, 1, 4};
@@ -21,7 +20,7 @@ Claw::Values Claw::ValuesAt(int level) {
     return v;
 }
 
-Claw::Claw(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
+Claw::Claw(Creature& owner, int lvl, const HeldParts& held) : MovementAbility(owner, lvl) {
     priority = 0;
     const Values v = ValuesAt(level);
     startCost = v.startCost;
@@ -29,7 +28,7 @@ Claw::Claw(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
     damage = v.damage;
     SetMovementCost(v.costPerSecond);
     lockRotation = v.lockRotation;
-    for (Hand* holder : CreatureLoader::claws) {
+    for (Hand* holder : held.claws) {
         if (!holder) continue;
         hands.emplace_back(holder->object().getComponent<eng::Animation>());
         claws.emplace_back(holder->child);

@@ -2,9 +2,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "abilities/Ability.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // Lays a web behind the creature that holds the first creature to step in, its maker too
 // unless it walks on webs.

@@ -1,6 +1,6 @@
 #pragma once
-#include "abilities/Ability.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // The underground half of digging: the body is hidden and out of physics and moves slowly;
 // standing still costs nothing, and with no stamina left it stays under but cannot move.

@@ -6,7 +6,6 @@
 #include "abilities/Round.hpp"
 #include "core/Hand.hpp"
 #include "play/creature/Creature.hpp"
-#include "record/CreatureLoader.hpp"
 
 namespace {
 constexpr int shootingDamageUpgrades[] = {1, 4};
@@ -22,12 +21,12 @@ Shooting::Values Shooting::ValuesAt(int level) {
     return v;
 }
 
-Shooting::Shooting(Creature& owner, int lvl) : Ability(owner, lvl) {
+Shooting::Shooting(Creature& owner, int lvl, const HeldParts& held) : Ability(owner, lvl) {
     const Values v = ValuesAt(level);
     startCost = v.startCost;
     requiredSurplus = v.requiredSurplus;
     std::vector<Hand*> holders;
-    for (Hand* h : CreatureLoader::spikes)
+    for (Hand* h : held.spikes)
         if (h) holders.push_back(h);
     const int n = static_cast<int>(holders.size());
     if (n == 0) return;

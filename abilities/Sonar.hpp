@@ -1,6 +1,6 @@
 #pragma once
-#include "abilities/Ability.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 class SonarController;
 

@@ -20,7 +20,7 @@
 #include "core/Main.hpp"
 #include "editor/EditorController.hpp"
 #include "play/creature/Creature.hpp"
-#include "record/CreatureLoader.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "record/Progress.hpp"
 
 namespace {

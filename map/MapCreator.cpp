@@ -1,15 +1,10 @@
 #include "map/MapCreator.hpp"
-#include "core/Templates.hpp"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "core/Engine.hpp"
-#include "core/Library.hpp"
-#include "core/Music.hpp"
 #include "map/Map.hpp"
-// Header only: the static template list, so map does not link against play.
-#include "play/food/MushroomController.hpp"
 
 namespace {
 
@@ -59,9 +54,7 @@ std::optional<MapTextError> MapCreator::Beginning(std::string_view text) {
     CreateEnvironment(*parsed);
     Map::get().SetGrid(*map);
     SetBounds();
-    Templates::get().mushrooms = land->interactiveObjects;
     if (mapMaterial) mapMaterial->mainTexture = land->texture;
-    if (Music* music = Library::get().music.get()) music->Play(SceneName::Game);
     world().destroy(*this);
     return std::nullopt;
 }

@@ -37,8 +37,11 @@ public:
     std::function<void(glm::vec3)> placePlayer;
 
     // Builds the world, or nothing at all when the text is broken: the error (with its line)
-    // is logged and returned so the stage can show it.
+    // is logged and returned so the stage can show it. Only the map is built: what the stage
+    // does with its land (the mushroom grower, the music) is the stage setup's.
     std::optional<MapTextError> Beginning(std::string_view text);
+    // The land the world was built from; null until Beginning has built one.
+    const Land* BuiltLand() const { return land; }
 
     void visitRefs(eng::RefVisitor& v) override;
 

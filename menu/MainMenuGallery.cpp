@@ -10,8 +10,8 @@
 #include "engine/physics3d/Physics3D.hpp"
 #include "engine/render/Camera.hpp"
 #include "menu/MainMenu.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/enemy/Enemy.hpp"
-#include "record/CreatureLoader.hpp"
 #include "record/Progress.hpp"
 
 void MainMenu::LoadCreatures() {

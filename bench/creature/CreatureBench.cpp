@@ -11,8 +11,8 @@
 #include "core/Templates.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/creature/Player.hpp"
-#include "record/CreatureLoader.hpp"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <glm/geometric.hpp>
 
-#include "abilities/Ability.hpp"
 #include "content/autoplay/Autoplay.hpp"
 #include "content/autoplay/EnemyBodies.hpp"
 #include "core/Extension.hpp"
 #include "core/Info.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "abilities/Ability.hpp"
 #include "abilities/AirBomb.hpp"
 #include "content/controls/AbilityIcons.hpp"
 #include "content/ui/RingGauge.hpp"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 
 namespace content {

@@ -1,6 +1,7 @@
 #include "content/creature/CreatureTemplates.hpp"
 #include "core/Templates.hpp"
 
+#include "abilities/Abilities.hpp"
 #include "abilities/AirBomb.hpp"
 #include "abilities/Camouflage.hpp"
 #include "abilities/Claw.hpp"
@@ -144,6 +145,8 @@ std::vector<eng::Ref<eng::SceneObject>> find(eng::World& world, const Names& nam
 }  // namespace
 
 CreatureContent creatureContent(eng::World& world) {
+    // The creatures these templates make are dressed with abilities by name.
+    InstallAbilities();
     CreatureContent c;
     if (eng::SceneObject* existing = world.findTemplate("Creature")) {
         c.creature = existing;

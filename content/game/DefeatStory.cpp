@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "abilities/Ability.hpp"
 #include "content/enemies/EnemyTable.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Creature.hpp"
 #include "record/Progress.hpp"
 

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
-#include "abilities/Ability.hpp"
 #include "abilities/Camouflage.hpp"
 #include "abilities/DiggingAction.hpp"
 #include "abilities/Jumping.hpp"
@@ -20,6 +19,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 
 namespace content {

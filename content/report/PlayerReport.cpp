@@ -1,10 +1,10 @@
 // The player's part of the run summary.
 #include <map>
 
-#include "abilities/Ability.hpp"
 #include "content/report/Report.hpp"
 #include "core/Hand.hpp"
 #include "engine/core/World.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
 

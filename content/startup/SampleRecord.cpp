@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "abilities/AbilityRegistry.hpp"
+#include "abilities/Abilities.hpp"
 #include "content/creature/SampleCreature.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/startup/GameConfig.hpp"
@@ -20,6 +20,7 @@ std::string saveSampleRecord(const std::string& dataDir, const std::vector<std::
         return "the number of slots must be 1 to " + std::to_string(maxSampleSlots);
     if (abilities.size() > static_cast<size_t>(AbilityButtons::count))
         return "a creature holds at most " + std::to_string(AbilityButtons::count) + " abilities";
+    InstallAbilities();
     for (const std::string& name : abilities)
         if (!AbilityRegistry::Has(name)) return "\"" + name + "\" is no ability";
     std::error_code ec;

@@ -4,11 +4,11 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
 #include "core/Info.hpp"
 #include "core/Main.hpp"
 #include "engine/core/Euler.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/Carrion.hpp"
 

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
 #include "core/Layer.hpp"
 #include "core/Templates.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Creature.hpp"
 #include "play/food/Carrion.hpp"
 

@@ -1,13 +1,13 @@
 #include "play/creature/Player.hpp"
 
-#include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
 #include "core/Library.hpp"
+#include "play/creature/Ability.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/stage/CameraController.hpp"
 #include "play/stage/Controller.hpp"
 #include "play/stage/UI.hpp"
-#include "record/CreatureLoader.hpp"
 
 void Player::visitRefs(eng::RefVisitor& v) {
     Creature::visitRefs(v);

@@ -6,18 +6,18 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "abilities/Ability.hpp"
 #include "core/Extension.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "core/Scene.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "play/creature/Ability.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/Plant.hpp"
 #include "play/stage/Controller.hpp"
-#include "record/CreatureLoader.hpp"
 
 void Enemy::visitRefs(eng::RefVisitor& v) {
     Creature::visitRefs(v);
@@ -74,14 +74,12 @@ void Enemy::ApplyAbilities() {
                                            Engine::amountOfAbilityLevels));
     }
     const Progress::Ability passive(textPassiveAbility, 0);
-    CreatureLoader::claws.clear();
+    CreatureLoader loader(*this);
     for (auto& h : claws)
-        if (h) CreatureLoader::claws.push_back(h.get());
-    CreatureLoader::spikes.clear();
+        if (h) loader.claws.push_back(h.get());
     for (auto& h : spikes)
-        if (h) CreatureLoader::spikes.push_back(h.get());
-    CreatureLoader::creature = this;
-    CreatureLoader::ApplyAbilities(list, passive);
+        if (h) loader.spikes.push_back(h.get());
+    loader.ApplyAbilities(list, passive);
     for (auto& a : abilities)
         if (a) a->AssignEnemyAbility(*this);
 }

@@ -1,4 +1,5 @@
 #include "play/stage/Initializer.hpp"
+#include "core/Templates.hpp"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -9,11 +10,13 @@
 #include "core/Engine.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
+#include "core/Music.hpp"
 #include "core/Options.hpp"
 #include "engine/render/Camera.hpp"
 #include "map/MapCreator.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
+#include "play/food/MushroomController.hpp"
 #include "play/stage/Controller.hpp"
 #include "play/stage/UI.hpp"
 #include "record/Progress.hpp"
@@ -115,6 +118,11 @@ void Initializer::BuildWorld(int stage) {
         if (Player* p = placed.get()) p->SetPosition(at);
     };
     mapError = mapCreator->Beginning(textMaps[size_t(stage)]);
+    if (mapError) return;
+    // The built land's mushrooms are what the stage's grower puts out; its song starts with it.
+    if (const Land* land = mapCreator->BuiltLand())
+        Templates::get().mushrooms = land->interactiveObjects;
+    if (Music* music = Library::get().music.get()) music->Play(SceneName::Game);
 }
 
 void Initializer::ChooseEnemies(int stage) {

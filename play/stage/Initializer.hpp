@@ -14,7 +14,8 @@ class Player;
 class UI;
 
 // The stage setup of the Game scene. When its object wakes it registers the scene's
-// singletons, dresses the player, builds the stage's world from its map text, sets the enemies'
+// singletons, dresses the player, builds the stage's world from its map text (and hands the
+// land's mushrooms to the grower and starts the stage's song), sets the enemies'
 // strength and templates for the stage, fixes the HUD for the screen's shape and shows the
 // stage banner, all for the stage it is given (stage), which the Game scene reads from the record
 // once and keeps within the stages the game has.

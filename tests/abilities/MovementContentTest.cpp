@@ -8,8 +8,8 @@
 #include "engine/anim/Animation.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/creature/Player.hpp"
-#include "record/CreatureLoader.hpp"
 #include "tests/abilities/Steer.hpp"
 #include "tests/content/CreatureContentFixture.hpp"
 

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "abilities/Claw.hpp"
+#include "abilities/Shooting.hpp"
 #include "content/creature/SampleCreature.hpp"
 #include "core/Hand.hpp"
 #include "core/Layer.hpp"
@@ -13,10 +15,10 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystemRenderer.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/creature/Player.hpp"
 #include "play/food/Carrion.hpp"
 #include "play/food/Meat.hpp"
-#include "record/CreatureLoader.hpp"
 #include "tests/content/CreatureContentFixture.hpp"
 
 namespace {
@@ -179,7 +181,9 @@ TEST_F(CreatureContentTest, TheSampleIsDressedWithoutAWarning) {
     eng::SceneObject& o = eng::instantiate(*templates.player);
     auto& c = *o.getComponent<Player>();
     WarningLog log;
-    CreatureLoader::Fill(c, content::sampleCreatureRecord(), true);
+    CreatureLoader::Record armed = content::sampleCreatureRecord();
+    armed.abilities = {{"Claw", 0}, {"Shooting", 0}};
+    const CreatureLoader loader = CreatureLoader::Fill(c, armed, true);
     EXPECT_EQ(log.text(), "");
     EXPECT_TRUE(c.meatEater);
     EXPECT_EQ(c.body->node().child(0)->object().layer(), Layer::SceneObject::meatMouth);
@@ -189,9 +193,28 @@ TEST_F(CreatureContentTest, TheSampleIsDressedWithoutAWarning) {
         ASSERT_TRUE(leg);
         EXPECT_TRUE(leg->hasClip("walk"));
     }
-    // Both hands hold a claw, the tail holds the spikes.
-    EXPECT_EQ(CreatureLoader::claws.size(), 2u);
-    EXPECT_EQ(CreatureLoader::spikes.size(), 1u);
+    // Both hands hold a claw, the tail holds the spikes, and the claw and shooting abilities
+    // work with exactly those.
+    EXPECT_EQ(loader.claws.size(), 2u);
+    EXPECT_EQ(loader.spikes.size(), 1u);
+    const Claw* claw = nullptr;
+    const Shooting* shooting = nullptr;
+    for (const auto& a : c.abilities) {
+        if (!claw) claw = dynamic_cast<const Claw*>(a.get());
+        if (!shooting) shooting = dynamic_cast<const Shooting*>(a.get());
+    }
+    ASSERT_TRUE(claw && shooting);
+    EXPECT_EQ(claw->claws.size(), 2u);
+    EXPECT_EQ(shooting->claws.size(), 1u);
+    // A creature dressed next, without those parts, takes none of them into its abilities.
+    CreatureLoader::Record bare = armed;
+    bare.improvementInfos.clear();
+    auto& next = *eng::instantiate(*templates.creature).getComponent<Creature>();
+    const CreatureLoader nextLoader = CreatureLoader::Fill(next, bare, true);
+    EXPECT_TRUE(nextLoader.claws.empty() && nextLoader.spikes.empty());
+    ASSERT_EQ(next.abilities.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<const Claw&>(*next.abilities[0]).claws.empty());
+    EXPECT_TRUE(dynamic_cast<const Shooting&>(*next.abilities[1]).claws.empty());
     // The meat mouth went under the head's first child, and bites.
     ASSERT_TRUE(c.mouthAnimation);
     EXPECT_EQ(c.mouthAnimation->object().node().parent(), c.head->child(0));

@@ -2,11 +2,11 @@
 #include <spdlog/sinks/ostream_sink.h>
 
 #include "CreatureContentFixture.hpp"
-#include "abilities/AbilityRegistry.hpp"
 #include "content/enemies/DangerMarker.hpp"
 #include "content/enemies/EnemyRoster.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
+#include "play/creature/AbilityRegistry.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "play/enemy/Sensor.hpp"

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Layer.hpp"
-#include "core/Library.hpp"
-#include "core/Music.hpp"
-#include "core/Templates.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "map/Map.hpp"
 #include "map/MapCreator.hpp"
-#include "play/food/MushroomController.hpp"
 
 namespace {
 
@@ -96,7 +92,7 @@ TEST(MapCreator, BuildsTheWorkedExample) {
     EXPECT_EQ(s.walls[2]->offset(), glm::vec2(0, 2));
     EXPECT_EQ(s.walls[2]->size(), glm::vec2(1, 4));
     EXPECT_EQ(s.walls[3]->offset(), glm::vec2(6, 2));
-    EXPECT_EQ(Templates::get().mushrooms.size(), 2u);
+    EXPECT_EQ(s.creator->BuiltLand(), &s.creator->lands[0]);
     EXPECT_EQ(s.creator->mapMaterial->mainTexture, s.creator->lands[0].texture);
     s.runner.frames(1);
     EXPECT_FALSE(creator) << "the builder removes itself";
@@ -168,23 +164,4 @@ TEST(MapCreator, RandomRotationsFollowFileOrder) {
     ASSERT_EQ(got.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(eng::wrapDegrees(expected[i]), got[i], 0.01f);
-}
-
-TEST(MapCreator, StartsTheStageMusicWhenAMusicPlayerIsRegistered) {
-    Stage s;
-    s.world.addSystem(std::make_unique<eng::Audio>());
-    Library::get().music.reset();
-    eng::SceneObject& o = s.world.create("Music");
-    o.setActive(false);
-    auto& source = o.addComponent<eng::AudioSource>();
-    auto& music = o.addComponent<Music>();
-    music.audioSource = &source;
-    music.musics = {eng::AudioClip::fromFloat("song", std::vector<float>(8000, 0.0f), 1, 8000)};
-    music.active = true;
-    o.setActive(true);
-    ASSERT_FALSE(s.creator->Beginning(example));
-    ASSERT_NE(source.clip, nullptr);
-    EXPECT_EQ(source.clip->name(), "song");
-    EXPECT_TRUE(source.isPlaying());
-    Library::get().music.reset();
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "abilities/Ability.hpp"
 #include "content/controls/ControlsHud.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
@@ -13,6 +12,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
 

@@ -1,7 +1,7 @@
 #include "tests/content/game/GameSceneFixture.hpp"
 
-#include "abilities/Ability.hpp"
 #include "content/creature/SampleCreature.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"

@@ -1,8 +1,8 @@
 #include <glm/geometric.hpp>
 
-#include "abilities/AbilityRegistry.hpp"
 #include "core/Hand.hpp"
 #include "core/Scene.hpp"
+#include "play/creature/AbilityRegistry.hpp"
 #include "tests/play/enemy/EnemyFixture.hpp"
 
 namespace {
@@ -195,8 +195,9 @@ TEST_F(EnemyTest, OnlyAMeatEaterMakesTheEnemySoundAndItsStaminaStays) {
 
 TEST_F(EnemyTest, AnAbilityWhosePartIsMissingIsNotGiven) {
     for (const char* name : {"Claw", "Shooting"})
-        AbilityRegistry::Register(
-            name, [](Creature& c, int level) { return std::make_unique<NotingAbility>(c, level); });
+        AbilityRegistry::Register(name, [](Creature& c, int level, const HeldParts&) {
+            return std::make_unique<NotingAbility>(c, level);
+        });
     Enemy& e = makeEnemy(true);
     e.textAbilities = {"Claw", "Shooting"};
     e.spikes.push_back(&world().create("Spike", e.root.get()).addComponent<Hand>());

@@ -1,3 +1,8 @@
+#include "core/Music.hpp"
+#include "core/Templates.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "play/food/MushroomController.hpp"
 #include "tests/play/stage/StageFixture.hpp"
 
 namespace {
@@ -99,6 +104,35 @@ TEST_F(StageTest, AMissingOrBrokenMapTextIsReportedNotBuilt) {
     // The rest of the setup still ran.
     EXPECT_EQ(bannerText->text, "Stage 1");
     EXPECT_EQ(population->meatEnemies.size(), 4u);
+}
+
+TEST_F(StageTest, TheBuiltLandGivesTheGrowerItsMushroomsAndStartsTheSong) {
+    world().addSystem(std::make_unique<eng::Audio>());
+    eng::SceneObject& o = world().create("Music");
+    o.setActive(false);
+    auto& source = o.addComponent<eng::AudioSource>();
+    auto& music = o.addComponent<Music>();
+    music.audioSource = &source;
+    music.musics = {eng::AudioClip::fromFloat("song", std::vector<float>(8000, 0.0f), 1, 8000)};
+    music.active = true;
+    o.setActive(true);
+    Templates::get().mushrooms.clear();
+
+    // A map text that cannot be built leaves both alone.
+    textMaps.assign(80, "1\t0\n2\t2\n0\n0\n");
+    Build(0);
+    ASSERT_TRUE(init->mapError);
+    EXPECT_TRUE(Templates::get().mushrooms.empty());
+    EXPECT_FALSE(source.isPlaying());
+
+    textMaps.assign(80, tinyMap);
+    Build(0);
+    ASSERT_FALSE(init->mapError);
+    ASSERT_EQ(Templates::get().mushrooms.size(), 2u);
+    EXPECT_EQ(Templates::get().mushrooms[1].get(), land.interactiveObjects[1].get());
+    ASSERT_NE(source.clip, nullptr);
+    EXPECT_EQ(source.clip->name(), "song");
+    EXPECT_TRUE(source.isPlaying());
 }
 
 TEST_F(StageTest, ShortTemplateListsGiveTheirLastEntries) {

@@ -1,14 +1,14 @@
-#include "record/CreatureLoader.hpp"
+#include "play/creature/CreatureLoader.hpp"
 
 #include <spdlog/spdlog.h>
 #include <algorithm>
 
-#include "abilities/AbilityRegistry.hpp"
 #include "core/Extension.hpp"
 #include "core/Hand.hpp"
 #include "core/Info.hpp"
 #include "core/Layer.hpp"
 #include "core/Main.hpp"
+#include "play/creature/AbilityRegistry.hpp"
 #include "play/creature/Creature.hpp"
 
 namespace {
@@ -30,15 +30,14 @@ CreatureLoader::Record CreatureLoader::Record::FromProgress() {
     return r;
 }
 
-void CreatureLoader::Fill(Creature& c, bool abilities) {
-    Fill(c, Record::FromProgress(), abilities);
+CreatureLoader::CreatureLoader(Creature& c) : creature(&c), parent(c.model.get()) {}
+
+CreatureLoader CreatureLoader::Fill(Creature& c, bool abilities) {
+    return Fill(c, Record::FromProgress(), abilities);
 }
 
-void CreatureLoader::Fill(Creature& c, const Record& record, bool abilities) {
-    creature = &c;
-    parent = c.model.get();
-    claws.clear();
-    spikes.clear();
+CreatureLoader CreatureLoader::Fill(Creature& c, const Record& record, bool abilities) {
+    CreatureLoader loader(c);
     const int foodType = record.foodType == 1 ? 1 : 0;
 
     if (c.head && c.head->parent())
@@ -50,12 +49,9 @@ void CreatureLoader::Fill(Creature& c, const Record& record, bool abilities) {
     if (c.head)
         if (eng::Node* mouth = Progress::get().ApplyFoodType(*c.head, foodType))
             c.mouthAnimation = mouth->object().getComponentInChildren<eng::Animation>(true);
-    if (parent) ApplyImprovements(record.improvementInfos);
-    if (abilities) ApplyAbilities(record.abilities, record.passiveAbility);
-}
-
-void CreatureLoader::ApplyImprovements() {
-    ApplyImprovements(Progress::get().improvementInfos);
+    if (loader.parent) loader.ApplyImprovements(record.improvementInfos);
+    if (abilities) loader.ApplyAbilities(record.abilities, record.passiveAbility);
+    return loader;
 }
 
 void CreatureLoader::ApplyImprovements(const std::vector<Progress::ImprovementInfo>& infos) {
@@ -134,9 +130,10 @@ void CreatureLoader::ApplyAbilities(const std::vector<Progress::Ability>& abilit
     creature->movementAbility = nullptr;
     creature->abilities.clear();
     creature->abilities.resize(abilities.size());
+    const HeldParts held{claws, spikes};
     for (size_t k = 0; k < abilities.size(); ++k) {
         creature->abilities[k] =
-            AbilityRegistry::Create(abilities[k].name, *creature, abilities[k].level);
+            AbilityRegistry::Create(abilities[k].name, *creature, abilities[k].level, held);
         // The button keeps its place, empty, so the other buttons still trigger their own.
         if (!creature->abilities[k] && !abilities[k].name.empty())
             spdlog::warn("record: no ability named '{}'; button {} stays empty", abilities[k].name,

@@ -1,10 +1,10 @@
 #include <glm/gtc/quaternion.hpp>
 
-#include "abilities/AbilityRegistry.hpp"
 #include "core/Hand.hpp"
 #include "core/Scene.hpp"
 #include "engine/core/Euler.hpp"
-#include "record/CreatureLoader.hpp"
+#include "play/creature/AbilityRegistry.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "tests/play/CreatureFixture.hpp"
 
 namespace {
@@ -160,18 +160,18 @@ TEST_F(LoaderTest, HeldPartsHangOnTheirHoldersAndLegsAnimateInOrder) {
         entry("Leg"),  entry("Leg", false),        entry("Leg"),         entry("Hand", true, true),
         entry("Claw"), entry("Hand", false, true), entry("Spike", false)};
     Creature& c = makeCreature();
-    CreatureLoader::Fill(c, false);
+    const CreatureLoader loader = CreatureLoader::Fill(c, false);
     EXPECT_EQ(c.legsAnimation.size(), 5u);
-    ASSERT_EQ(CreatureLoader::claws.size(), 2u);
-    ASSERT_EQ(CreatureLoader::spikes.size(), 1u);
-    for (Hand* h : CreatureLoader::claws) {
+    ASSERT_EQ(loader.claws.size(), 2u);
+    ASSERT_EQ(loader.spikes.size(), 1u);
+    for (Hand* h : loader.claws) {
         ASSERT_TRUE(h->child);
         EXPECT_EQ(h->child->object().name(), "Claw");
         EXPECT_EQ(h->child->parent(), h->parent.get());
         EXPECT_NEAR(glm::length(h->child->localPosition()), 0, 1e-6);
     }
-    EXPECT_EQ(CreatureLoader::claws[0]->object().node().parent(), c.model.get());
-    EXPECT_EQ(CreatureLoader::spikes[0]->child->object().name(), "Spike");
+    EXPECT_EQ(loader.claws[0]->object().node().parent(), c.model.get());
+    EXPECT_EQ(loader.spikes[0]->child->object().name(), "Spike");
     // Under the model: 5 legs, 2 hands holding the claws, 1 hand holding the spike.
     EXPECT_EQ(parts(c), (std::vector<std::string>{"Leg", "Leg", "Leg", "Leg", "Leg", "Hand", "Hand",
                                                   "Hand"}));
@@ -189,15 +189,16 @@ TEST_F(LoaderTest, ADamagedRecordDressesWhatItCan) {
                           entry("Eye", false)};
     r.abilities = {{"Teleport", 2}, {"Marker", 1}};
     r.passiveAbility = {"Antidote", 5};
-    AbilityRegistry::Register(
-        "Marker", [](Creature& c, int level) { return std::make_unique<Marker>(c, level); });
+    AbilityRegistry::Register("Marker", [](Creature& c, int level, const HeldParts&) {
+        return std::make_unique<Marker>(c, level);
+    });
     Creature& c = makeCreature();
-    CreatureLoader::Fill(c, r, true);
+    const CreatureLoader loader = CreatureLoader::Fill(c, r, true);
     // The unknown part, the unknown holder with what it held, and the unknown held part are
     // left out; the hand that held nothing stays.
     EXPECT_EQ(parts(c), (std::vector<std::string>{"Leg", "Leg", "Hand", "Hand", "Eye"}));
-    EXPECT_TRUE(CreatureLoader::claws.empty());
-    EXPECT_TRUE(CreatureLoader::spikes.empty());
+    EXPECT_TRUE(loader.claws.empty());
+    EXPECT_TRUE(loader.spikes.empty());
     EXPECT_TRUE(c.meatEater);
     EXPECT_EQ(c.body->node().child(0)->object().layer(), Layer::SceneObject::meatMouth);
     ASSERT_EQ(c.abilities.size(), 2u);
