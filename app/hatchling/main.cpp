@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/cards/CardCommands.hpp"
 #include "content/cards/CardDrop.hpp"
@@ -16,7 +16,7 @@
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/EnemyPreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "content/startup/Replay.hpp"

@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/preview/CreaturePreviewScene.hpp"
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "engine/app/App.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/autoplay/ShopStrategy.hpp"
+#include "diagnostics/autoplay/ShopStrategy.hpp"
 
 using content::RowState;
 using content::ShopRow;

@@ -2,7 +2,7 @@
 // strategy and finishes into the stage.
 #include "tests/content/editor/EditorSceneFixture.hpp"
 
-#include "content/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "content/game/GameScene.hpp"
 
 using editortest::EditorSceneTest;

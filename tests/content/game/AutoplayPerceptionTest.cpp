@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "content/autoplay/Perception.hpp"
+#include "diagnostics/autoplay/Perception.hpp"
 #include "core/Extension.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/enemy/Enemy.hpp"

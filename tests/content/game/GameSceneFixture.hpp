@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "content/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/menu/MenuScene.hpp"
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "core/General.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/music/MusicPlayer.hpp"
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "core/Options.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/core/System.hpp"
 
 namespace content {

@@ -9,10 +9,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "content/autoplay/Dangers.hpp"
-#include "content/autoplay/EditorPilot.hpp"
-#include "content/autoplay/GridPaths.hpp"
-#include "content/autoplay/Perception.hpp"
+#include "diagnostics/autoplay/Dangers.hpp"
+#include "diagnostics/autoplay/EditorPilot.hpp"
+#include "diagnostics/autoplay/GridPaths.hpp"
+#include "diagnostics/autoplay/Perception.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/core/System.hpp"
 

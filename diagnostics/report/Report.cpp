@@ -1,12 +1,12 @@
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 
-#include "content/report/AbilityWitness.hpp"
-#include "content/report/StateFingerprint.hpp"
+#include "diagnostics/report/AbilityWitness.hpp"
+#include "diagnostics/report/StateFingerprint.hpp"
 
 #include <fmt/format.h>
 #include <cmath>
 
-#include "content/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "engine/core/World.hpp"
 #include "engine/storage/Files.hpp"
 

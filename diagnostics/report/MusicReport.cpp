@@ -1,5 +1,5 @@
 // The music player's part of the run summary.
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "engine/audio/AudioSource.hpp"

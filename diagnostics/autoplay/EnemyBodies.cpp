@@ -1,4 +1,4 @@
-#include "content/autoplay/EnemyBodies.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 
 #include "play/creature/Creature.hpp"
 #include "play/enemy/CreatureController.hpp"

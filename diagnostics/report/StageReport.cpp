@@ -1,9 +1,9 @@
 // The stage's and the enemies' parts of the run summary.
 #include <algorithm>
 
-#include "content/autoplay/EnemyBodies.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "content/game/DefeatStory.hpp"
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "engine/core/World.hpp"

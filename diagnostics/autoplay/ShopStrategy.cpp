@@ -1,4 +1,4 @@
-#include "content/autoplay/ShopStrategy.hpp"
+#include "diagnostics/autoplay/ShopStrategy.hpp"
 
 #include <algorithm>
 

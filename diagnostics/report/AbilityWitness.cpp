@@ -1,4 +1,4 @@
-#include "content/report/AbilityWitness.hpp"
+#include "diagnostics/report/AbilityWitness.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "content/report/AbilityWitness.hpp"
-#include "content/report/Report.hpp"
-#include "content/report/StateFingerprint.hpp"
+#include "diagnostics/report/AbilityWitness.hpp"
+#include "diagnostics/report/Report.hpp"
+#include "diagnostics/report/StateFingerprint.hpp"
 #include "engine/app/App.hpp"
 
 namespace content {

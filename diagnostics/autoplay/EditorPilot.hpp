@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "content/autoplay/ShopStrategy.hpp"
+#include "diagnostics/autoplay/ShopStrategy.hpp"
 #include "engine/core/Core.hpp"
 
 class EditorController;

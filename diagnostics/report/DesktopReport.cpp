@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "content/game/StageMaps.hpp"
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "content/settings/DesktopSettings.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"

@@ -1,10 +1,10 @@
-#include "content/autoplay/EditorPilot.hpp"
+#include "diagnostics/autoplay/EditorPilot.hpp"
 
 #include <algorithm>
 
 #include <glm/vec4.hpp>
 
-#include "content/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "editor/EditorController.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"

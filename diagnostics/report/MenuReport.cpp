@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "core/Options.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"

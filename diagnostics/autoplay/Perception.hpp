@@ -3,7 +3,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "content/autoplay/Dangers.hpp"
+#include "diagnostics/autoplay/Dangers.hpp"
 
 class Creature;
 class Player;

@@ -1,6 +1,6 @@
 // The autoplay's part of the run summary.
-#include "content/autoplay/Autoplay.hpp"
-#include "content/report/Report.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/core/World.hpp"
 
 namespace content {

@@ -1,4 +1,4 @@
-#include "content/autoplay/GridPaths.hpp"
+#include "diagnostics/autoplay/GridPaths.hpp"
 
 #include <array>
 

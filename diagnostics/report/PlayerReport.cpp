@@ -2,7 +2,7 @@
 #include <map>
 
 #include "abilities/Ability.hpp"
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "core/Hand.hpp"
 #include "engine/core/World.hpp"
 #include "play/creature/Player.hpp"

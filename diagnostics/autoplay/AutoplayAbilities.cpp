@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "abilities/Ability.hpp"
-#include "content/autoplay/Autoplay.hpp"
-#include "content/autoplay/EnemyBodies.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "core/Extension.hpp"
 #include "core/Info.hpp"
 #include "engine/core/World.hpp"

@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "content/autoplay/Autoplay.hpp"
-#include "content/autoplay/GridPaths.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/GridPaths.hpp"
 
 namespace content {
 

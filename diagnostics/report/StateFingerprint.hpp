@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/core/System.hpp"
 
 namespace content {

@@ -1,4 +1,4 @@
-#include "content/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtx/rotate_vector.hpp>
 
-#include "content/autoplay/EnemyBodies.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "content/game/GameScene.hpp"
 #include "core/Extension.hpp"
 #include "core/Info.hpp"

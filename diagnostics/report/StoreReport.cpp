@@ -1,4 +1,4 @@
-#include "content/report/Report.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "record/Progress.hpp"
 

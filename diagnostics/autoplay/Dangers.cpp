@@ -1,9 +1,9 @@
-#include "content/autoplay/Dangers.hpp"
+#include "diagnostics/autoplay/Dangers.hpp"
 
 #include <glm/geometric.hpp>
 
-#include "content/autoplay/Autoplay.hpp"
-#include "content/autoplay/EnemyBodies.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "core/Extension.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"

@@ -2,7 +2,7 @@
 #include <glm/geometric.hpp>
 
 #include "abilities/Spiderweb.hpp"
-#include "content/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "core/Extension.hpp"
 #include "engine/core/World.hpp"
 #include "play/creature/Player.hpp"

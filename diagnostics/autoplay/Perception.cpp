@@ -1,12 +1,12 @@
-#include "content/autoplay/Perception.hpp"
+#include "diagnostics/autoplay/Perception.hpp"
 
 #include <algorithm>
 
 #include <glm/geometric.hpp>
 
 #include "abilities/Sonar.hpp"
-#include "content/autoplay/Autoplay.hpp"
-#include "content/autoplay/EnemyBodies.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "core/Extension.hpp"
 #include "engine/render/Camera.hpp"
 #include "play/creature/Player.hpp"

@@ -2,7 +2,7 @@
 // sat through and closed, as a person does.
 #include <glm/vec4.hpp>
 
-#include "content/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "content/game/SponsoredBreak.hpp"
 #include "core/Library.hpp"
 #include "engine/core/World.hpp"

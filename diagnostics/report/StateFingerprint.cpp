@@ -1,11 +1,11 @@
-#include "content/report/StateFingerprint.hpp"
+#include "diagnostics/report/StateFingerprint.hpp"
 
 #include <cstring>
 #include <memory>
 
 #include <fmt/format.h>
 
-#include "content/autoplay/EnemyBodies.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "core/Library.hpp"
 #include "engine/core/World.hpp"
 #include "play/creature/Creature.hpp"
