@@ -70,6 +70,7 @@ add_subdirectory(play)
 add_subdirectory(abilities)
 add_subdirectory(editor)
 add_subdirectory(menu)
+add_subdirectory(synth)
 add_subdirectory(content)
 add_subdirectory(diagnostics)
 # The stage maps travel in the data file, under /assets.

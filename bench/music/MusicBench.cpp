@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/music/Song.hpp"
-#include "content/music/Songs.hpp"
+#include "synth/Song.hpp"
+#include "synth/Songs.hpp"
 
 namespace {
 

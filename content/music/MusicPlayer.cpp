@@ -7,7 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "content/abilities/AttackSounds.hpp"
-#include "content/music/Songs.hpp"
+#include "synth/Songs.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "core/Options.hpp"

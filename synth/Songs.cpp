@@ -1,8 +1,8 @@
-#include "content/music/Songs.hpp"
+#include "synth/Songs.hpp"
 
 #include <utility>
 
-#include "content/music/Instruments.hpp"
+#include "synth/Instruments.hpp"
 
 namespace content::music {
 

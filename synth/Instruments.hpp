@@ -1,5 +1,5 @@
 #pragma once
-#include "content/music/Synth.hpp"
+#include "synth/Synth.hpp"
 
 // The instruments the songs are played on, each a few partials and an envelope.
 namespace content::music::instruments {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/music/Synth.hpp"
+#include "synth/Synth.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "content/music/Synth.hpp"
+#include "synth/Synth.hpp"
 
 #include <algorithm>
 #include <cmath>

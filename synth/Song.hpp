@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/music/Synth.hpp"
+#include "synth/Synth.hpp"
 #include "engine/audio/AudioClip.hpp"
 
 namespace content::music {

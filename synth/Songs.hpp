@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "content/music/Song.hpp"
+#include "synth/Song.hpp"
 
 namespace content::music {
 

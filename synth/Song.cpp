@@ -1,4 +1,4 @@
-#include "content/music/Song.hpp"
+#include "synth/Song.hpp"
 
 #include <algorithm>
 #include <cmath>

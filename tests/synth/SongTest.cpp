@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "content/music/Song.hpp"
-#include "content/music/Songs.hpp"
+#include "synth/Song.hpp"
+#include "synth/Songs.hpp"
 
 namespace {
 

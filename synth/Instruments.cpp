@@ -1,4 +1,4 @@
-#include "content/music/Instruments.hpp"
+#include "synth/Instruments.hpp"
 
 namespace content::music::instruments {
 
