@@ -8,7 +8,7 @@
 #include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/cards/CardCommands.hpp"
 #include "content/cards/CardDrop.hpp"
-#include "content/demo/DemoScene.hpp"
+#include "engine/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StageMaps.hpp"

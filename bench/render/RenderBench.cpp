@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "content/demo/DemoScene.hpp"
+#include "engine/demo/DemoScene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/RenderSystem.hpp"
 

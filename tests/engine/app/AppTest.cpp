@@ -5,7 +5,7 @@
 #include <fstream>
 #include <set>
 
-#include "content/demo/DemoScene.hpp"
+#include "engine/demo/DemoScene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/audio/Audio.hpp"

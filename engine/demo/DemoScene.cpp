@@ -1,4 +1,4 @@
-#include "content/demo/DemoScene.hpp"
+#include "engine/demo/DemoScene.hpp"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include <glm/ext/quaternion_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/demo/DemoAssets.hpp"
+#include "engine/demo/DemoAssets.hpp"
 #include "content/ui/UiNode.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/ParticleSystem.hpp"

@@ -1,4 +1,4 @@
-#include "content/demo/DemoAssets.hpp"
+#include "engine/demo/DemoAssets.hpp"
 
 #include <algorithm>
 #include <cmath>
