@@ -7,12 +7,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtx/rotate_vector.hpp>
 
-#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "content/game/GameScene.hpp"
 #include "core/Extension.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "core/Scene.hpp"
+#include "diagnostics/autoplay/DescendantNamed.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -44,14 +45,6 @@ uint32_t nextRandom(uint32_t& state) {
     state ^= state >> 17;
     state ^= state << 5;
     return state;
-}
-
-eng::SceneObject* descendantNamed(eng::Node& node, std::string_view name) {
-    for (eng::Node* child : node.children()) {
-        if (child->object().name() == name) return &child->object();
-        if (eng::SceneObject* found = descendantNamed(*child, name)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace

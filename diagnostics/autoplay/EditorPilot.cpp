@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/DescendantNamed.hpp"
 #include "editor/EditorController.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
@@ -23,14 +24,6 @@ constexpr int outlineTries = static_cast<int>(std::size(outlineHeights));
 // Frames a dragged part is held over its spot before the release, so the drag has settled.
 constexpr int holdFrames = 6;
 constexpr int dragMoves = 8;
-
-eng::SceneObject* descendantNamed(eng::Node& node, std::string_view name) {
-    for (eng::Node* child : node.children()) {
-        if (child->object().name() == name) return &child->object();
-        if (eng::SceneObject* found = descendantNamed(*child, name)) return found;
-    }
-    return nullptr;
-}
 
 eng::Node* canvasRoot(eng::Node* node) {
     for (; node; node = node->parent())

@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioSynth.hpp"
 
-namespace content::demo {
+namespace eng::demo {
 
 using namespace eng;
 
@@ -127,4 +127,4 @@ AudioClipPtr clickSound() {
     return synth::makeClip("click", std::move(s));
 }
 
-}  // namespace content::demo
+}  // namespace eng::demo

@@ -3,7 +3,7 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/Texture.hpp"
 
-namespace content::demo {
+namespace eng::demo {
 
 // Procedural assets of the demo scene.
 eng::TexturePtr checkerTexture(int side, eng::Color32 a, eng::Color32 b, int cells);
@@ -14,4 +14,4 @@ eng::TexturePtr flowerTexture();  // a round blossom with soft, transparent edge
 eng::MeshPtr skinnedTube(float length, float radius, int bones);
 eng::AudioClipPtr clickSound();
 
-}  // namespace content::demo
+}  // namespace eng::demo

@@ -6,13 +6,12 @@
 #include <glm/ext/quaternion_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/demo/DemoAssets.hpp"
-#include "content/ui/UiNode.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/demo/DemoAssets.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -28,12 +27,20 @@
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
 
-namespace content {
+namespace eng::demo {
 
 using namespace eng;
 using namespace eng::ui;
 
 namespace {
+
+// An interface element under parent: a rectangle of size canvas units centred at pos.
+SceneObject& uiNode(SceneObject& parent, const char* name, glm::vec2 pos, glm::vec2 size) {
+    SceneObject& o = parent.createChild(name);
+    o.addComponent<RectTransform>(size);
+    o.node().setLocalPosition({pos, 0});
+    return o;
+}
 
 glm::quat lookRotation(glm::vec3 forward, glm::vec3 up) {
     return glm::quatLookAtLH(glm::normalize(forward), up);
@@ -233,4 +240,4 @@ void registerDemoScene(World& world) {
     world.registerScene(demoSceneIndex, buildDemoScene);
 }
 
-}  // namespace content
+}  // namespace eng::demo

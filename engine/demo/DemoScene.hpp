@@ -7,7 +7,7 @@ namespace eng {
 class World;
 }
 
-namespace content {
+namespace eng::demo {
 
 // The scene hatchling opens until the game's own scenes exist: every piece of the engine in
 // one picture. A lit, textured cube; 128 × 128 ground quads (static, one material) under a
@@ -25,4 +25,4 @@ constexpr float demoBarMinimumFill = 0.25f;
 void buildDemoScene(eng::World& world);
 void registerDemoScene(eng::World& world);
 
-}  // namespace content
+}  // namespace eng::demo
