@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
+#include "map/LandList.hpp"
+#include "map/StageLands.hpp"
 #include "core/Engine.hpp"
 #include "map/MapText.hpp"
 #include "tools/mapgen/MapFiles.hpp"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/lands/LandList.hpp"
+#include "map/LandList.hpp"
 #include "content/lands/Lands.hpp"
-#include "content/lands/StageLands.hpp"
+#include "map/StageLands.hpp"
 #include "core/Engine.hpp"
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"

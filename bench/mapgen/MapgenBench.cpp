@@ -2,7 +2,7 @@
 // run of hatchling-mapgen without the files. Counters give each phase's share per run.
 #include <benchmark/benchmark.h>
 
-#include "content/lands/LandList.hpp"
+#include "map/LandList.hpp"
 #include "engine/core/Random.hpp"
 #include "tools/mapgen/MapGenerator.hpp"
 

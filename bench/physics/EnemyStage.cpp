@@ -15,7 +15,7 @@
 #include "content/enemies/EnemyArea.hpp"
 #include "content/enemies/EnemyRoster.hpp"
 #include "content/lands/Lands.hpp"
-#include "content/lands/StageLands.hpp"
+#include "map/StageLands.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"

@@ -7,7 +7,7 @@
 
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/lands/Lands.hpp"
-#include "content/lands/StageLands.hpp"
+#include "map/StageLands.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/General.hpp"
 #include "core/Library.hpp"

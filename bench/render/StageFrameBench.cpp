@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "content/lands/LandList.hpp"
+#include "map/LandList.hpp"
 #include "content/lands/Lands.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/Camera.hpp"

@@ -6,7 +6,7 @@
 #include "content/lands/GroundAtlas.hpp"
 #include "content/lands/GroundPieces.hpp"
 #include "content/lands/LandFood.hpp"
-#include "content/lands/LandList.hpp"
+#include "map/LandList.hpp"
 #include "content/lands/LandPalette.hpp"
 #include "content/lands/LandProps.hpp"
 #include "content/lands/LowPolyMesh.hpp"

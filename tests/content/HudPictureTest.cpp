@@ -8,7 +8,7 @@
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
-#include "content/lands/LandList.hpp"
+#include "map/LandList.hpp"
 #include "map/MapCreator.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
+#include "map/LandList.hpp"
+#include "map/StageLands.hpp"
 
 TEST(LandOfStage, RunsOfEightStagesVisitTheLandsTwice) {
     const struct {

@@ -5,7 +5,7 @@
 
 #include "content/lands/GroundAtlas.hpp"
 #include "content/lands/GroundPieces.hpp"
-#include "content/lands/LandList.hpp"
+#include "map/LandList.hpp"
 #include "content/lands/Lands.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "engine/app/HeadlessRunner.hpp"

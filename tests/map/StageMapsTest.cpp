@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
+#include "map/LandList.hpp"
+#include "map/StageLands.hpp"
 #include "core/Engine.hpp"
 #include "map/MapText.hpp"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
+#include "map/LandList.hpp"
+#include "map/StageLands.hpp"
 #include "core/Engine.hpp"
 #include "tests/mapgen/MapgenTestSupport.hpp"
 

@@ -1,4 +1,4 @@
-#include "content/lands/LandList.hpp"
+#include "map/LandList.hpp"
 
 namespace content {
 

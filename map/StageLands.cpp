@@ -1,4 +1,4 @@
-#include "content/lands/StageLands.hpp"
+#include "map/StageLands.hpp"
 
 #include "play/stage/Initializer.hpp"
 
