@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-namespace content {
-
 // The lands of the game, by land slot: the name (the map generator's folder name; "Desert" is
 // generated with fewer lakes and rivers) and how many food-source and decoration templates the
 // land has, which fixes the environment type codes of its map texts.
@@ -14,5 +12,3 @@ struct LandEntry {
 };
 
 const std::vector<LandEntry>& landList();
-
-}  // namespace content

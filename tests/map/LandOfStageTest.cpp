@@ -27,6 +27,6 @@ TEST(LandOfStage, RunsOfEightStagesVisitTheLandsTwice) {
         {1000, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(content::landOfStage(c.stage), c.land) << "stage " << c.stage;
-    EXPECT_EQ(content::landList().at(size_t(content::landOfStage(24))).name, "Desert");
+        EXPECT_EQ(landOfStage(c.stage), c.land) << "stage " << c.stage;
+    EXPECT_EQ(landList().at(size_t(landOfStage(24))).name, "Desert");
 }
