@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/game/GameHud.hpp"
-#include "content/menu/GalleryFocus.hpp"
+#include "menu/GalleryFocus.hpp"
 #include "content/ui/ButtonFocus.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"

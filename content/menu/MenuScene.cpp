@@ -7,7 +7,7 @@
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/game/GameHud.hpp"
-#include "content/menu/GalleryFocus.hpp"
+#include "menu/GalleryFocus.hpp"
 #include "content/menu/GalleryFraming.hpp"
 #include "content/menu/GalleryPlates.hpp"
 #include "content/menu/MenuEgg.hpp"

@@ -7,7 +7,7 @@
 
 #include "../record/RecordFixture.hpp"
 #include "content/creature/SampleCreature.hpp"
-#include "content/menu/GalleryFocus.hpp"
+#include "menu/GalleryFocus.hpp"
 #include "content/menu/MenuNavigation.hpp"
 #include "content/menu/MenuScene.hpp"
 #include "core/Scene.hpp"

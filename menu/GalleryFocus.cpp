@@ -1,4 +1,4 @@
-#include "content/menu/GalleryFocus.hpp"
+#include "menu/GalleryFocus.hpp"
 
 #include <algorithm>
 #include <cmath>
