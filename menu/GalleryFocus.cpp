@@ -9,8 +9,6 @@
 #include "engine/core/World.hpp"
 #include "menu/MainMenu.hpp"
 
-namespace content {
-
 namespace {
 
 // The creatures still walking, in slot order.
@@ -91,5 +89,3 @@ void GalleryFocus::lateUpdate() {
                           glm::vec3(0, 0, -markerHeight - 0.15f * std::sin(t * 3.0f)));
     o->node().setRotation(glm::angleAxis(t * 1.8f, glm::vec3(0, 0, 1)));
 }
-
-}  // namespace content

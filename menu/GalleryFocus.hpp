@@ -3,8 +3,6 @@
 
 class MainMenu;
 
-namespace content {
-
 // Lets the keys and a pad reach the gallery's creatures: while it holds the focus, one creature
 // is chosen, a marker floats over it as it walks, a step goes to the next or the previous one in
 // slot order (round the ends), and a press does what a tap on it does: the creature opens in the
@@ -43,5 +41,3 @@ private:
     eng::Ref<eng::SceneObject> chosen_;  // the chosen creature's tap box
     bool active_ = false;
 };
-
-}  // namespace content
