@@ -6,7 +6,7 @@
 #include "content/cards/CardShare.hpp"
 #include "content/creature/SkinPatterns.hpp"
 #include "content/editor/EditorIcons.hpp"
-#include "content/editor/EditorKeys.hpp"
+#include "editor/EditorKeys.hpp"
 #include "content/editor/EditorSceneParts.hpp"
 #include "content/editor/EditorWidgets.hpp"
 #include "content/editor/EntryDescription.hpp"

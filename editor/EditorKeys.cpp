@@ -1,4 +1,4 @@
-#include "content/editor/EditorKeys.hpp"
+#include "editor/EditorKeys.hpp"
 
 #include "content/editor/EditorIcons.hpp"
 #include "core/Main.hpp"
