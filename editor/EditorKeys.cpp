@@ -1,6 +1,5 @@
 #include "editor/EditorKeys.hpp"
 
-#include "content/editor/EditorIcons.hpp"
 #include "core/Main.hpp"
 #include "editor/EditorController.hpp"
 #include "editor/Idle.hpp"
@@ -8,8 +7,6 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-
-namespace content {
 
 void EditorKeys::visitRefs(eng::RefVisitor& v) {
     v(editor);
@@ -46,12 +43,10 @@ void EditorKeys::update() {
         const Progress::Ability* a = e->AbilityInfo();
         t->text = a ? Main::AddSpacesToSentence(a->name) : "Upgrade";
     }
-    if (e->colors != shownColors) {
+    if (paintPattern && e->colors != shownColors) {
         shownColors = e->colors;
         for (size_t i = 0; i < patternPreviews.size(); ++i)
             if (eng::ui::Image* image = patternPreviews[i].get())
-                image->sprite = EditorIcons::PatternPreview(static_cast<int>(i), shownColors);
+                image->sprite = paintPattern(static_cast<int>(i), shownColors);
     }
 }
-
-}  // namespace content
