@@ -1,6 +1,6 @@
 #include "synth/Instruments.hpp"
 
-namespace content::music::instruments {
+namespace synth::instruments {
 
 Instrument harp() {
     Instrument i;
@@ -105,4 +105,4 @@ Instrument softBass() {
     return i;
 }
 
-}  // namespace content::music::instruments
+}  // namespace synth::instruments

@@ -2,7 +2,7 @@
 #include "synth/Synth.hpp"
 
 // The instruments the songs are played on, each a few partials and an envelope.
-namespace content::music::instruments {
+namespace synth::instruments {
 
 Instrument harp();      // a bright pluck that rings and fades
 Instrument oud();       // a drier, nasal pluck with a quick fall
@@ -16,4 +16,4 @@ Instrument reed();      // a soft hollow lead of odd partials, bright but never 
 Instrument bass();      // a round plucked bass
 Instrument softBass();  // a rounder, longer bass for calm pieces
 
-}  // namespace content::music::instruments
+}  // namespace synth::instruments

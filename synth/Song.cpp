@@ -6,7 +6,7 @@
 #include <sstream>
 #include <utility>
 
-namespace content::music {
+namespace synth {
 
 namespace {
 
@@ -225,4 +225,4 @@ eng::AudioClipPtr makeSongClip(const Song& song) {
                                     [song] { return renderSong(song); });
 }
 
-}  // namespace content::music
+}  // namespace synth

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "synth/Synth.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "synth/Synth.hpp"
 
-namespace content::music {
+namespace synth {
 
 // How a part reads its pattern. Patterns are steps separated by spaces ('|' marks bars for the
 // eye only); "-" holds the previous note one step longer and "." is a rest. A pattern shorter
@@ -55,4 +55,4 @@ std::vector<float> renderPartAlone(const Song& song, size_t part);
 // Seconds of one loop.
 double songSeconds(const Song& song);
 
-}  // namespace content::music
+}  // namespace synth

@@ -4,7 +4,7 @@
 
 #include "synth/Instruments.hpp"
 
-namespace content::music {
+namespace synth {
 
 namespace {
 
@@ -227,4 +227,4 @@ std::vector<Song> stageSongs() {
     return {meadow(), tide(), dunes(), canopy(), glow(), puddle()};
 }
 
-}  // namespace content::music
+}  // namespace synth

@@ -3,11 +3,11 @@
 
 #include "synth/Song.hpp"
 
-namespace content::music {
+namespace synth {
 
 // The calm piece of the menu and both editors.
 Song menuSong();
 // The stages' playlist, each song its own key, tempo and instruments.
 std::vector<Song> stageSongs();
 
-}  // namespace content::music
+}  // namespace synth

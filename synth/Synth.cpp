@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace content::music {
+namespace synth {
 
 namespace {
 
@@ -260,4 +260,4 @@ void addEcho(std::vector<float>& out, const std::vector<float>& send, size_t del
         out[i] += line[i] - send[i];
 }
 
-}  // namespace content::music
+}  // namespace synth

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace content::music {
+namespace synth {
 
 // The songs are made at a modest rate: their voices are soft and band-limited, and half the
 // samples keep start-up quick and memory small.
@@ -69,4 +69,4 @@ void addEcho(std::vector<float>& out, const std::vector<float>& send, size_t del
 // The frequency of a MIDI note number (69 is A 440 Hz).
 float noteHz(int midi);
 
-}  // namespace content::music
+}  // namespace synth

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace content::music;
+using namespace synth;
 
 void BM_PlainSineOfTheMenuPieceLength(benchmark::State& state) {
     const auto frames = static_cast<size_t>(songSeconds(menuSong()) * songRate);

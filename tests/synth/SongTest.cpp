@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace content::music;
+using namespace synth;
 
 std::vector<Song> everySong() {
     std::vector<Song> songs = stageSongs();

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace content::music;
+using namespace synth;
 
 // Upward zero crossings per second over [from, to) seconds of samples.
 double crossingsPerSecond(const std::vector<float>& s, double from, double to) {
