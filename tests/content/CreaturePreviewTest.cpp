@@ -8,9 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/preview/CreaturePreviewScene.hpp"
-#include "diagnostics/report/Report.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/storage/KeyValueStore.hpp"
