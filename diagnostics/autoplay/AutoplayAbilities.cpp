@@ -5,10 +5,10 @@
 #include <glm/geometric.hpp>
 
 #include "abilities/Ability.hpp"
-#include "diagnostics/autoplay/Autoplay.hpp"
-#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "core/Extension.hpp"
 #include "core/Info.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "play/creature/Player.hpp"

@@ -2,8 +2,8 @@
 #include <glm/geometric.hpp>
 
 #include "abilities/Spiderweb.hpp"
-#include "diagnostics/autoplay/Autoplay.hpp"
 #include "core/Extension.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "engine/core/World.hpp"
 #include "play/creature/Player.hpp"
 

@@ -2,9 +2,9 @@
 // sat through and closed, as a person does.
 #include <glm/vec4.hpp>
 
-#include "diagnostics/autoplay/Autoplay.hpp"
 #include "content/game/SponsoredBreak.hpp"
 #include "core/Library.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/Extension.hpp"
 #include "diagnostics/autoplay/Autoplay.hpp"
 #include "diagnostics/autoplay/EnemyBodies.hpp"
-#include "core/Extension.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"

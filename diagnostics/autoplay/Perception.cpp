@@ -5,9 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "abilities/Sonar.hpp"
+#include "core/Extension.hpp"
 #include "diagnostics/autoplay/Autoplay.hpp"
 #include "diagnostics/autoplay/EnemyBodies.hpp"
-#include "core/Extension.hpp"
 #include "engine/render/Camera.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"

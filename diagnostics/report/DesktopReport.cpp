@@ -1,8 +1,8 @@
 #include <optional>
 
 #include "content/game/StageMaps.hpp"
-#include "diagnostics/report/Report.hpp"
 #include "content/settings/DesktopSettings.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/World.hpp"

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/report/Report.hpp"
 #include "core/Options.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "menu/MainMenu.hpp"

@@ -1,7 +1,7 @@
 // The music player's part of the run summary.
-#include "diagnostics/report/Report.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/audio/AudioSource.hpp"
 
 namespace content {

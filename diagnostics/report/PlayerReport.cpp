@@ -2,8 +2,8 @@
 #include <map>
 
 #include "abilities/Ability.hpp"
-#include "diagnostics/report/Report.hpp"
 #include "core/Hand.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/core/World.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"

@@ -1,11 +1,11 @@
 // The stage's and the enemies' parts of the run summary.
 #include <algorithm>
 
-#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "content/game/DefeatStory.hpp"
-#include "diagnostics/report/Report.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Text.hpp"
 #include "map/MapCreator.hpp"

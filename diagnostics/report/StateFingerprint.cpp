@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "core/Library.hpp"
+#include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "engine/core/World.hpp"
 #include "play/creature/Creature.hpp"
 #include "play/creature/Player.hpp"
