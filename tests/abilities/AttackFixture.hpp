@@ -10,6 +10,7 @@
 #include "play/enemy/CreatureController.hpp"
 #include "record/CreatureLoader.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/Session.hpp"
 
 // The creature world with the game's layer table and the attack templates, and held parts: a
 // hand holding a claw or a spike at a point of the model, as the loader leaves them.
@@ -21,12 +22,7 @@ protected:
         CreatureLoader::claws.clear();
         CreatureLoader::spikes.clear();
     }
-    ~AttackTest() override {
-        CreatureLoader::claws.clear();
-        CreatureLoader::spikes.clear();
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
-    }
+    ~AttackTest() override { hatchling::test::resetSession(); }
 
     // A holder on the creature's model with its held part at `at` (model space). Claws go to
     // CreatureLoader::claws, spikes to CreatureLoader::spikes, for the next ability made.

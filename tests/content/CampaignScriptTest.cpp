@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/storage/Png.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -32,10 +33,7 @@ int run(const std::string& command) {
 }  // namespace
 
 TEST(CampaignScript, PlaysTheFirstStageFromAnEggAndFeedsTheBalanceReport) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("hatchling-campaign-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = hatchling::test::scratch();
     const std::string source = HATCHLING_SOURCE_DIR;
     const fs::path lines = dir / "campaign.jsonl";
     ASSERT_EQ(run("LAST_STAGE=0 FRAMES=9000 HATCHLING_BIN=" + std::string(HATCHLING_BIN_DIR) +

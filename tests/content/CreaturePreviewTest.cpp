@@ -17,41 +17,15 @@
 #include "engine/storage/Png.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
+#include "tests/content/PreviewFixture.hpp"
+#include "tests/support/NeedGl.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of each test's own: ctest runs them side by side.
-fs::path scratch() {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-creature-preview-test" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(dir);
-    return dir;
-}
-
-eng::AppConfig config(bool headless) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    eng::AppConfig c;
-    c.headless = headless;
-    c.width = 640;
-    c.height = 360;
-    c.dataDir = (scratch() / "data").string();
-    return c;
-}
-
-class CreaturePreview : public ::testing::Test {
-protected:
-    CreaturePreview() { General::ResetForTests(); }
-    ~CreaturePreview() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
-    }
-};
+using CreaturePreview = PreviewTest;
+using hatchling::test::scratch;
 
 glm::quat hip(Player& p, int leg) {
     return p.legsAnimation[leg]->object().node().child(0)->localRotation();
@@ -62,7 +36,7 @@ float degreesBetween(const glm::quat& a, const glm::quat& b) {
 }
 
 TEST_F(CreaturePreview, TheSampleWalksACircleWithItsLegsMoving) {
-    eng::App app(config(true));
+    eng::App app(previewConfig(true));
     ASSERT_TRUE(app.ok()) << app.error();
     content::registerCreaturePreviewScene(app.world(), {});
     app.world().loadSceneNow(content::creaturePreviewSceneIndex);
@@ -126,7 +100,7 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
                           Case{2, {"Jumping", "Jumping", "Running", "Running"}}}) {
         SCOPED_TRACE(c.slot);
         General::ResetForTests();
-        eng::App app(config(true));
+        eng::App app(previewConfig(true));
         ASSERT_TRUE(app.ok()) << app.error();
         content::registerCreaturePreviewScene(app.world(), {c.slot});
         app.world().loadSceneNow(content::creaturePreviewSceneIndex);
@@ -150,7 +124,7 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
 }
 
 TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {
-    eng::App app(config(true));
+    eng::App app(previewConfig(true));
     ASSERT_TRUE(app.ok()) << app.error();
     content::registerCreaturePreviewScene(app.world(), {});
     app.world().loadSceneNow(content::creaturePreviewSceneIndex);
@@ -195,15 +169,12 @@ TEST(CreaturePreviewCommand, WritesItsReportAtExit) {
 
 // Drawn offscreen: a creature in its colours over the sand, nothing blank or black.
 TEST_F(CreaturePreview, TheScreenshotShowsAColourfulCreature) {
-    eng::AppConfig c = config(false);
+    eng::AppConfig c = previewConfig(false);
     c.frames = 40;
     c.screenshotPath = (scratch() / "creature.png").string();
     fs::remove(c.screenshotPath);
     eng::App app(c);
-    if (!app.ok()) {
-        if (std::getenv("CI")) FAIL() << "CI needs offscreen GL: " << app.error();
-        GTEST_SKIP() << "no offscreen GL here: " << app.error();
-    }
+    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     content::registerCreaturePreviewScene(app.world(), {});
     app.world().loadSceneNow(content::creaturePreviewSceneIndex);
     ASSERT_EQ(app.run(), 0);

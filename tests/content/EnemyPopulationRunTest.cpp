@@ -16,6 +16,7 @@
 #include "play/enemy/CreatureController.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Session.hpp"
 
 namespace {
 
@@ -37,16 +38,11 @@ int soakFrames() {
 class EnemyPopulationRun : public ::testing::TestWithParam<int> {
 protected:
     EnemyPopulationRun() {
+        hatchling::test::resetSession();
         store = eng::KeyValueStore::openInMemory();
         Progress::UseStore(store.get());
-        Progress::Clear();
-        General::ResetForTests();
     }
-    ~EnemyPopulationRun() override {
-        SceneReset::ResetSceneState();
-        Progress::UseStore(nullptr);
-        General::ResetForTests();
-    }
+    ~EnemyPopulationRun() override { hatchling::test::resetSession(); }
     std::unique_ptr<eng::KeyValueStore> store;
 };
 

@@ -11,46 +11,20 @@
 #include "engine/app/App.hpp"
 #include "engine/storage/Png.hpp"
 #include "play/creature/Creature.hpp"
+#include "tests/content/PreviewFixture.hpp"
+#include "tests/support/NeedGl.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path enemyScratch() {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-enemy-preview-test" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(dir);
-    return dir;
-}
-
-eng::AppConfig enemyConfig(bool headless) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    eng::AppConfig c;
-    c.headless = headless;
-    c.width = 640;
-    c.height = 360;
-    c.dataDir = (enemyScratch() / "data").string();
-    return c;
-}
-
-class EnemyPreview : public ::testing::Test {
-protected:
-    EnemyPreview() { General::ResetForTests(); }
-    ~EnemyPreview() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
-    }
-};
+using EnemyPreview = PreviewTest;
 
 }  // namespace
 
 // All 64 stand dressed, in reading order: weakest top left, along rows, meat eaters above.
 TEST_F(EnemyPreview, EveryEnemyStandsDressedInReadingOrder) {
-    eng::App app(enemyConfig(true));
+    eng::App app(previewConfig(true));
     ASSERT_TRUE(app.ok()) << app.error();
     content::registerEnemyPreviewScene(app.world());
     app.world().loadSceneNow(content::enemyPreviewSceneIndex);
@@ -79,15 +53,12 @@ TEST_F(EnemyPreview, EveryEnemyStandsDressedInReadingOrder) {
 
 // Drawn offscreen: cool prey and warm hunters over the pale ground, nothing black.
 TEST_F(EnemyPreview, TheScreenshotShowsCoolAndWarmCreatures) {
-    eng::AppConfig c = enemyConfig(false);
+    eng::AppConfig c = previewConfig(false);
     c.frames = 10;
-    c.screenshotPath = (enemyScratch() / "enemies.png").string();
+    c.screenshotPath = (hatchling::test::scratch() / "enemies.png").string();
     fs::remove(c.screenshotPath);
     eng::App app(c);
-    if (!app.ok()) {
-        if (std::getenv("CI")) FAIL() << "CI needs offscreen GL: " << app.error();
-        GTEST_SKIP() << "no offscreen GL here: " << app.error();
-    }
+    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     content::registerEnemyPreviewScene(app.world());
     app.world().loadSceneNow(content::enemyPreviewSceneIndex);
     ASSERT_EQ(app.run(), 0);

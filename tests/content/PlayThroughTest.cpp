@@ -16,6 +16,7 @@
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -42,11 +43,7 @@ std::set<std::string> recordKeys() {
 }
 
 TEST(PlayThrough, FromAnEmptyFolderToTheMenuLeavesExactlyTheRecordAndItsSkin) {
-    // A folder of this process's own: another checkout's run of this test may be going on.
-    const fs::path dir =
-        fs::temp_directory_path() / ("hatchling-play-through-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = hatchling::test::scratch();
     const fs::path data = dir / "data";
     const std::string command = "HATCHLING_BIN=" + std::string(HATCHLING_BIN_DIR) + "/hatchling " +
                                 std::string(HATCHLING_SOURCE_DIR) + "/scripts/play-through.sh " +

@@ -70,7 +70,6 @@ TEST(ColorPalette, TheSquaresCornersAreWhiteThePureHueAndBlack) {
 class PickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         eng::AppConfig config;
         config.headless = true;
         config.width = 1280;

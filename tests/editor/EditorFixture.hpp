@@ -21,6 +21,7 @@
 #include "engine/physics3d/Physics3D.hpp"
 #include "engine/render/Camera.hpp"
 #include "tests/record/RecordFixture.hpp"
+#include "tests/support/Session.hpp"
 
 // A creature editor on the creature content's templates, as the scene lays it out: the body
 // right of x = 0 with its re-skinned collision mesh, a camera at z = -10 looking along +z (the
@@ -54,11 +55,7 @@ public:
         camera->orthographic = true;
         camera->orthographicSize = 3;
     }
-    ~EditorTest() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Scene::current = SceneName::Menu;
-    }
+    ~EditorTest() override { hatchling::test::resetSession(); }
 
     eng::World& world() { return runner.world(); }
     void frames(int n) { runner.frames(n); }

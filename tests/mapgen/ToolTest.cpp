@@ -8,6 +8,7 @@
 #include "content/lands/StageLands.hpp"
 #include "core/Engine.hpp"
 #include "tests/mapgen/MapgenTestSupport.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace mapgen::test {
 namespace {
@@ -35,13 +36,8 @@ protected:
     void SetUp() override {
         if (!fs::exists(fs::path(HATCHLING_BIN_DIR) / "hatchling-mapgen"))
             GTEST_SKIP() << "hatchling-mapgen is not built";
-        dir = fs::temp_directory_path() /
-              ("mapgen-tool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = hatchling::test::scratch();
     }
-    void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Session.hpp"
 
 // Counts the player's Move calls: Creature::Move runs a movement ability's step once per call.
 class MoveCounter : public MovementAbility {
@@ -40,13 +41,7 @@ public:
 // and ability starts are counted. Touch positions are given in canvas units.
 class ControlsTest : public ::testing::Test {
 protected:
-    ~ControlsTest() override {
-        Info::pause = false;
-        Info::gameOver = false;
-        Info::controlType = 0;
-        Library::player = nullptr;
-        Progress::abilities.clear();
-    }
+    ~ControlsTest() override { hatchling::test::resetSession(); }
 
     // abilityNames: the record's active abilities, each of which the player gets as a counting
     // ability.

@@ -21,6 +21,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/storage/Png.hpp"
 #include "menu/MainMenu.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -195,17 +196,7 @@ TEST_F(MainMenuTest, RemovingACreatureRenumbersTheGalleryAndTheSkins) {
 // a tap on the creature of slot 0, Remove.
 TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
     namespace fs = std::filesystem;
-    // A folder of this process's own: another run of the tests may be at the same place.
-    std::string pattern = (fs::temp_directory_path() / "hatchling-menu-command-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(path, ec);
-        }
-    } cleanup{dir};
+    const fs::path dir = hatchling::test::scratch();
     eng::AppConfig config = content::gameConfig();
     config.dataDir = (dir / "data").string();
     {

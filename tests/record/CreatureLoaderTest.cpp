@@ -6,6 +6,7 @@
 #include "engine/core/Euler.hpp"
 #include "record/CreatureLoader.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/Session.hpp"
 
 namespace {
 
@@ -25,8 +26,7 @@ public:
 class LoaderTest : public CreatureTest {
 protected:
     LoaderTest() {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
+        hatchling::test::resetSession();
         auto part = [&](const std::string& name, const std::string& tag) -> eng::SceneObject& {
             eng::SceneObject& t = world().createTemplate(name);
             t.setTag(tag);
@@ -47,11 +47,7 @@ protected:
         }
         Scene::current = SceneName::Game;
     }
-    ~LoaderTest() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Scene::current = SceneName::Menu;
-    }
+    ~LoaderTest() override { hatchling::test::resetSession(); }
     static Progress::ImprovementInfo entry(std::string name, bool copy = true, bool hand = false) {
         return Progress::ImprovementInfo(std::move(name), 0.3f, 0.2f, 0.1f, 30, copy, 10, hand);
     }

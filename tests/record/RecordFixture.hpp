@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/storage/Files.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Scratch.hpp"
 
 // A data folder of its own with an open store, and the record reset to its initial values.
 struct RecordFixture : ::testing::Test {
@@ -18,9 +18,9 @@ struct RecordFixture : ::testing::Test {
     std::unique_ptr<eng::KeyValueStore> store;
 
     RecordFixture() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hatchling-record-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = (hatchling::test::scratch() / "record").string();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
         Info::path = folder + "/";
         reopen();
         resetRecord();

@@ -13,6 +13,7 @@
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -39,10 +40,7 @@ ShapeRun shapeHatchling(const fs::path& data, const std::string& args) {
 }
 
 TEST(BodyShapeCommand, AScriptedShapeAndFoodReachTheStore) {
-    // The process's own folder: test runs of other checkouts on the machine use the same names.
-    const fs::path dir = fs::temp_directory_path() / (std::string("hatchling-body-shape-command") +
-                                                      "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = hatchling::test::scratch();
     const ShapeRun run =
         shapeHatchling(dir / "data", "--body-shape --frames 150 --input-script " +
                                          std::string(HATCHLING_TEST_DATA) + "/body-shape-play.txt");

@@ -14,6 +14,7 @@
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Files.hpp"
 #include "tests/content/cards/CardFixture.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -56,11 +57,7 @@ std::map<std::string, std::string> slotZero(eng::KeyValueStore& s) {
 
 class CardCommandTest : public ::testing::Test {
 protected:
-    CardCommandTest() {
-        dir = fs::temp_directory_path() / ("hatchling-card-command-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    CardCommandTest() { dir = hatchling::test::scratch(); }
     ~CardCommandTest() override {
         Progress::UseStore(nullptr);
         Progress::Clear();
@@ -146,11 +143,11 @@ namespace {
 TEST_F(CardCommandTest, ACardDroppedWhileANewCreatureIsMadeIsRefused) {
     const fs::path data = dir / "data", card = dir / "card.png";
     makeFolder(data, true);
-    ASSERT_TRUE(eng::files::writeWhole(card.string(),
-                                       content::cards::encodeCard(CardFixture::smallPicture(),
-                                                                  CardFixture::sample())
-                                           .value())
-                    .ok());
+    ASSERT_TRUE(
+        eng::files::writeWhole(
+            card.string(),
+            content::cards::encodeCard(CardFixture::smallPicture(), CardFixture::sample()).value())
+            .ok());
     const fs::path script = dir / "drop.txt";
     std::ofstream(script) << "10 drop " << card.string() << "\n";
     const Outcome run = hatchling("--headless --body-shape --frames 30 --data-dir " +

@@ -18,21 +18,11 @@
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path playScratch() {
-    // The process's own folder: test runs of other checkouts on the machine use the same names.
-    const fs::path dir =
-        fs::temp_directory_path() /
-        (std::string("hatchling-editor-play-test") + "-" + std::to_string(::getpid())) /
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 int runEditor(const fs::path& data, const std::string& args, std::string& output) {
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
@@ -92,7 +82,7 @@ std::set<std::string> keysOfTheRecord(const fs::path& data, const Stored& record
 }
 
 TEST(EditorPlay, AScriptedVisitBuysPaintsUndoesRedoesAndFinishesIntoTheStage) {
-    const fs::path dir = playScratch();
+    const fs::path dir = hatchling::test::scratch();
     std::string output;
     const int code = runEditor(
         dir / "data",

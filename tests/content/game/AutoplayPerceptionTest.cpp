@@ -42,10 +42,6 @@ protected:
     std::vector<content::Danger> Seen() {
         return content::perceivedDangers(player(), content::Perception::Now(player(), false));
     }
-    ~AutoplayPerception() override {
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
-    }
 };
 
 }  // namespace

@@ -73,7 +73,6 @@ protected:
         population->newCreation = 1e9f;
         return *population;
     }
-    ~AutoplayFlees() override { CreatureController::meatEaters.clear(); }
 };
 
 // A creature that can eat the player and stands still is run from, and the report counts it.

@@ -19,6 +19,7 @@
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Files.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +30,7 @@ struct StoreStartTest : ::testing::Test {
     eng::AppConfig config = content::gameConfig();
 
     StoreStartTest() {
-        std::string pattern = (fs::temp_directory_path() / "hatchling-start-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
+        dir = hatchling::test::scratch();
         config.dataDir = (dir / "data").string();
         fs::create_directories(config.dataDir);
     }

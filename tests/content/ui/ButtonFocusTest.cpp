@@ -47,7 +47,6 @@ TEST(ButtonFocusNeighbour, AButtonInLineBeatsANearerOneOffToTheSide) {
 class ButtonFocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         eng::AppConfig config;
         config.headless = true;
         runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);

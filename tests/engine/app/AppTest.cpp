@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "tests/engine/platform/OutsideFiles.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Scratch.hpp"
 
 using namespace eng;
 using namespace eng::ui;
@@ -28,9 +29,7 @@ using namespace eng::ui;
 namespace {
 
 std::string tempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "hatchling-app-test";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    return (hatchling::test::scratch() / name).string();
 }
 
 }  // namespace
@@ -38,8 +37,6 @@ std::string tempPath(const std::string& name) {
 // Renders the demo offscreen and looks at the picture: not one flat colour, and the HUD bar's
 // pixels (its first quarter is always filled) have the bar's colour.
 TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string out = tempPath("smoke.png");
     std::filesystem::remove(out);
 
@@ -92,8 +89,6 @@ TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
 
 // The same shaders run on a GLES 3.0 context, as on phones.
 TEST(ScreenshotSmoke, DemoSceneRendersOnGles3) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     AppConfig config;
     config.width = 320;
     config.height = 180;

@@ -15,6 +15,7 @@
 #include "play/food/Plant.hpp"
 #include "play/stage/Controller.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/Session.hpp"
 
 // Creatures laid out as the creature template is, with an Enemy on their root and a sensor
 // beside their body; the population with its area, and the health bar template.
@@ -30,14 +31,7 @@ protected:
         Enemy::healthBarObject = &bar;
         Map::Create(100, 100);
     }
-    ~EnemyTest() override {
-        SceneReset::ResetSceneState();
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
-        Info::enemyBoost = 0;
-        Info::enemyAbilityLevel = 0;
-        Map::Create(0, 0);
-    }
+    ~EnemyTest() override { hatchling::test::resetSession(); }
 
     Enemy& makeEnemy(bool meat, int startSize = 0, glm::vec2 at = {0, 0}) {
         Enemy& e = makeCreature<Enemy>(startSize, at);

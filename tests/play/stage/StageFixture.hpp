@@ -25,6 +25,7 @@
 #include "play/stage/UI.hpp"
 #include "record/Progress.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/Session.hpp"
 
 // The video service outlives the world (its system and the wrapper's destruction reach it), so
 // it sits in a base constructed before the creature fixture's runner.
@@ -55,11 +56,7 @@ protected:
         for (int i = 0; i < 21; ++i)
             plant.push_back(&Template("plant" + std::to_string(i)));
     }
-    ~StageTest() override {
-        Connection::reachable = {};
-        SceneReset::ResetSceneState();
-        Progress::UseStore(nullptr);
-    }
+    ~StageTest() override { hatchling::test::resetSession(); }
 
     // Builds the scene for the stored stage and wakes its setup; one frame runs the starts.
     void Build(int mission, float aspect = 16.0f / 9.0f) {

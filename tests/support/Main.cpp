@@ -1,0 +1,15 @@
+// The main of every test executable: the user's folders point into the process's scratch root,
+// and a run started by hand draws and sounds nowhere, as under ctest.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/Scratch.hpp"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    hatchling::test::keepAwayFromHome();
+    return RUN_ALL_TESTS();
+}
