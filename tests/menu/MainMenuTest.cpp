@@ -21,6 +21,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/storage/Png.hpp"
 #include "menu/MainMenu.hpp"
+#include "tests/support/InputSteps.hpp"
 #include "tests/support/Scratch.hpp"
 
 namespace {
@@ -62,11 +63,9 @@ struct MainMenuTest : RecordFixture {
         return *m;
     }
     void press(eng::Key key) {
-        auto& in = *runner.world().system<eng::Input>();
-        in.queue({.type = eng::InputEvent::Type::KeyDown, .key = key});
-        runner.frames(1);
-        in.queue({.type = eng::InputEvent::Type::KeyUp, .key = key});
-        runner.frames(1);
+        hatchling::test::InputSteps(*runner.world().system<eng::Input>(), [this](int n) {
+            runner.frames(n);
+        }).press(key);
     }
     std::string window(const MainMenu& m) const { return m.windowOld ? m.windowOld->name() : ""; }
     std::vector<int> slots(const MainMenu& m) const {

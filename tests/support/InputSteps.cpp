@@ -48,13 +48,13 @@ void InputSteps::pressPad(const std::string& button) {
     }
 }
 
-void InputSteps::click(glm::vec2 at) {
+void InputSteps::click(glm::vec2 at, int framesAfter) {
     pointer(Type::MouseMove, at);
     frames_(1);
     pointer(Type::MouseDown, at);
     frames_(1);
     pointer(Type::MouseUp, at);
-    frames_(2);
+    frames_(framesAfter);
 }
 
 }  // namespace hatchling::test

@@ -39,8 +39,9 @@ public:
     // A press and its release, a frame after each.
     void press(eng::Key key);
     void pressPad(const std::string& button);
-    // The pointer moves to a point, presses and lets go there; two frames follow the release.
-    void click(glm::vec2 at);
+    // The pointer moves to a point, presses and lets go there, a frame after the move and the
+    // press and framesAfter after the release.
+    void click(glm::vec2 at, int framesAfter = 2);
 
 private:
     eng::Input& input_;

@@ -25,6 +25,7 @@
 #include "play/stage/UI.hpp"
 #include "record/Progress.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/InputSteps.hpp"
 #include "tests/support/Session.hpp"
 
 // The video service outlives the world (its system and the wrapper's destruction reach it), so
@@ -138,15 +139,7 @@ protected:
     }
 
     void Press(eng::Key key) {
-        eng::InputEvent down;
-        down.type = eng::InputEvent::Type::KeyDown;
-        down.key = key;
-        input->queue(down);
-        frames(1);
-        eng::InputEvent up = down;
-        up.type = eng::InputEvent::Type::KeyUp;
-        input->queue(up);
-        frames(1);
+        hatchling::test::InputSteps(*input, [this](int n) { frames(n); }).press(key);
     }
 
     // Frames (real time runs on while the time scale is 0) until done says so, at most 5 s.
