@@ -18,6 +18,7 @@
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
 #include "tests/content/PreviewFixture.hpp"
+#include "tests/support/Commands.hpp"
 #include "tests/support/NeedGl.hpp"
 
 namespace {
@@ -155,11 +156,11 @@ TEST(CreaturePreviewReport, WithoutAPlayerThePlayerIsNull) {
 TEST(CreaturePreviewCommand, WritesItsReportAtExit) {
     const fs::path report = scratch() / "report.json";
     fs::remove(report);
-    const std::string cmd = std::string(HATCHLING_BIN_DIR) +
-                            "/hatchling --headless --preview-creature --frames 20 --data-dir " +
-                            (scratch() / "data").string() + " --report " + report.string() +
-                            " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const hatchling::test::CommandRun run =
+        hatchling::test::runCommand(hatchling::test::executable("hatchling") +
+                                    " --headless --preview-creature --frames 20 --data-dir " +
+                                    (scratch() / "data").string() + " --report " + report.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(report);
     std::stringstream text;
     text << in.rdbuf();

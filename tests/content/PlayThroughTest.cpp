@@ -16,6 +16,7 @@
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Commands.hpp"
 #include "tests/support/Scratch.hpp"
 
 namespace {
@@ -45,12 +46,10 @@ std::set<std::string> recordKeys() {
 TEST(PlayThrough, FromAnEmptyFolderToTheMenuLeavesExactlyTheRecordAndItsSkin) {
     const fs::path dir = hatchling::test::scratch();
     const fs::path data = dir / "data";
-    const std::string command = "HATCHLING_BIN=" + std::string(HATCHLING_BIN_DIR) + "/hatchling " +
-                                std::string(HATCHLING_SOURCE_DIR) + "/scripts/play-through.sh " +
-                                data.string() + " > " + (dir / "output.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "scripts/play-through.sh failed; see " << (dir / "output.txt");
+    const hatchling::test::CommandRun run = hatchling::test::runCommand(
+        "HATCHLING_BIN=" + hatchling::test::executable("hatchling") + " " +
+        std::string(HATCHLING_SOURCE_DIR) + "/scripts/play-through.sh " + data.string());
+    ASSERT_EQ(run.exitCode, 0) << "scripts/play-through.sh failed:\n" << run.output;
 
     eng::AppConfig config = content::gameConfig();
     config.dataDir = data.string();

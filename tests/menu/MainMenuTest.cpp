@@ -21,6 +21,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/storage/Png.hpp"
 #include "menu/MainMenu.hpp"
+#include "tests/support/Commands.hpp"
 #include "tests/support/InputSteps.hpp"
 #include "tests/support/Scratch.hpp"
 
@@ -212,21 +213,14 @@ TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
     }
     Progress::Clear();
     const fs::path report = dir / "report.json";
-    const std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(HATCHLING_BIN_DIR) +
-        "/hatchling --headless --seed 5 --frames 130 --data-dir " + config.dataDir + " --report " +
-        report.string() + " --input-script " + HATCHLING_TEST_DATA + "/menu-remove.txt 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        output.append(buf, n);
-    ASSERT_EQ(::pclose(p), 0) << output;
-    std::stringstream text;
-    text << std::ifstream(report).rdbuf();
-    EXPECT_NE(text.str().find("\"sceneName\": \"Menu\""), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("\"slots\": [0, 1]"), std::string::npos) << text.str();
+    const hatchling::test::CommandRun run = hatchling::test::runCommand(
+        hatchling::test::executable("hatchling") + " --headless --seed 5 --frames 130 --data-dir " +
+        config.dataDir + " --report " + report.string() + " --input-script " + HATCHLING_TEST_DATA +
+        "/menu-remove.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string text = hatchling::test::readText(report);
+    EXPECT_NE(text.find("\"sceneName\": \"Menu\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"slots\": [0, 1]"), std::string::npos) << text;
 
     content::GameServices services(config, true);
     auto& s = services.store();

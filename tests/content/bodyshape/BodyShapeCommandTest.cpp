@@ -13,30 +13,18 @@
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Commands.hpp"
 #include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ShapeRun {
-    int exitCode = -1;
-    std::string output;
-};
+using ShapeRun = hatchling::test::CommandRun;
 
 ShapeRun shapeHatchling(const fs::path& data, const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(HATCHLING_BIN_DIR) + "/hatchling --headless " +
-                                "--data-dir " + data.string() + " " + args + " 2>&1";
-    ShapeRun run;
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        run.output.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return hatchling::test::runCommand(hatchling::test::executable("hatchling") +
+                                       " --headless --data-dir " + data.string() + " " + args);
 }
 
 TEST(BodyShapeCommand, AScriptedShapeAndFoodReachTheStore) {

@@ -14,29 +14,17 @@
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Files.hpp"
 #include "tests/content/cards/CardFixture.hpp"
+#include "tests/support/Commands.hpp"
 #include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = hatchling::test::CommandRun;
 
 Outcome hatchling(const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(HATCHLING_BIN_DIR) + "/hatchling " + args + " 2>&1";
-    Outcome run;
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        run.output.append(buf, n);
-    const int raw = ::pclose(p);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return hatchling::test::runCommand(hatchling::test::executable("hatchling") + " " + args);
 }
 
 // A data folder of the game's own, opened the way the game opens it.
@@ -80,10 +68,10 @@ TEST_F(CardCommandTest, ACreatureTravelsToAFreshDataFolder) {
     makeFolder(from, false);
     const Outcome out =
         hatchling("--data-dir " + from.string() + " --export-card 0 " + card.string());
-    ASSERT_EQ(out.status, 0) << out.output;
+    ASSERT_EQ(out.exitCode, 0) << out.output;
     EXPECT_NE(out.output.find("Card saved"), std::string::npos) << out.output;
     const Outcome in = hatchling("--data-dir " + to.string() + " --import-card " + card.string());
-    ASSERT_EQ(in.status, 0) << in.output;
+    ASSERT_EQ(in.exitCode, 0) << in.output;
 
     std::map<std::string, std::string> made, arrived;
     {
@@ -99,7 +87,7 @@ TEST_F(CardCommandTest, ACreatureTravelsToAFreshDataFolder) {
         std::ofstream(text) << "not a picture";
         const Outcome refused =
             hatchling("--data-dir " + to.string() + " --import-card " + text.string());
-        EXPECT_EQ(refused.status, 1) << refused.output;
+        EXPECT_EQ(refused.exitCode, 1) << refused.output;
         EXPECT_NE(refused.output.find("not a whole PNG"), std::string::npos) << refused.output;
         EXPECT_FALSE(services.store().hasKey("1a"));
     }
@@ -124,7 +112,7 @@ TEST_F(CardCommandTest, ADroppedCardJoinsTheGallery) {
     const Outcome run =
         hatchling("--headless --seed 5 --frames 40 --data-dir " + data.string() + " --report " +
                   report.string() + " --input-script " + script.string());
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     std::stringstream text;
     text << std::ifstream(report).rdbuf();
     EXPECT_NE(text.str().find("\"slots\": [0, 1]"), std::string::npos) << text.str();
@@ -152,7 +140,7 @@ TEST_F(CardCommandTest, ACardDroppedWhileANewCreatureIsMadeIsRefused) {
     std::ofstream(script) << "10 drop " << card.string() << "\n";
     const Outcome run = hatchling("--headless --body-shape --frames 30 --data-dir " +
                                   data.string() + " --input-script " + script.string());
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     content::GameServices services(folderConfig(data), true);
     EXPECT_FALSE(services.store().hasKey("1a"));
     EXPECT_FALSE(services.store().hasKey("1an0"));
