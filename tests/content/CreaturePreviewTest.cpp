@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <glm/gtc/quaternion.hpp>
@@ -25,7 +26,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using CreaturePreview = PreviewTest;
+class CreaturePreview : public PreviewTest {
+protected:
+    // The creature preview, headless, after frames frames.
+    eng::App& preview(int frames, content::CreaturePreviewOptions options = {}) {
+        app.reset();  // one app at a time
+        app = std::make_unique<eng::App>(previewConfig(true));
+        EXPECT_TRUE(app->ok()) << app->error();
+        content::registerCreaturePreviewScene(app->world(), options);
+        app->world().loadSceneNow(content::creaturePreviewSceneIndex);
+        app->frames(frames);
+        return *app;
+    }
+    std::unique_ptr<eng::App> app;
+};
 using hatchling::test::scratch;
 
 glm::quat hip(Player& p, int leg) {
@@ -37,11 +51,7 @@ float degreesBetween(const glm::quat& a, const glm::quat& b) {
 }
 
 TEST_F(CreaturePreview, TheSampleWalksACircleWithItsLegsMoving) {
-    eng::App app(previewConfig(true));
-    ASSERT_TRUE(app.ok()) << app.error();
-    content::registerCreaturePreviewScene(app.world(), {});
-    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
-    app.frames(40);
+    eng::App& app = preview(40);
     Player* p = app.world().findObjectOfType<Player>();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->legsAnimation.size(), 6u);
@@ -101,11 +111,7 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
                           Case{2, {"Jumping", "Jumping", "Running", "Running"}}}) {
         SCOPED_TRACE(c.slot);
         General::ResetForTests();
-        eng::App app(previewConfig(true));
-        ASSERT_TRUE(app.ok()) << app.error();
-        content::registerCreaturePreviewScene(app.world(), {c.slot});
-        app.world().loadSceneNow(content::creaturePreviewSceneIndex);
-        app.frames(2);
+        eng::App& app = preview(2, {c.slot});
         Player* p = app.world().findObjectOfType<Player>();
         ASSERT_TRUE(p);
         std::vector<std::string> parts;
@@ -125,11 +131,7 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
 }
 
 TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {
-    eng::App app(previewConfig(true));
-    ASSERT_TRUE(app.ok()) << app.error();
-    content::registerCreaturePreviewScene(app.world(), {});
-    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
-    app.frames(10);
+    eng::App& app = preview(10);
     content::Report report;
     report.add(
         [](eng::World&, content::JsonObject& out) { out.set("extra", "a \"quoted\"\nline"); });
@@ -170,17 +172,11 @@ TEST(CreaturePreviewCommand, WritesItsReportAtExit) {
 
 // Drawn offscreen: a creature in its colours over the sand, nothing blank or black.
 TEST_F(CreaturePreview, TheScreenshotShowsAColourfulCreature) {
-    eng::AppConfig c = previewConfig(false);
-    c.frames = 40;
-    c.screenshotPath = (scratch() / "creature.png").string();
-    fs::remove(c.screenshotPath);
-    eng::App app(c);
-    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
-    content::registerCreaturePreviewScene(app.world(), {});
-    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
-    ASSERT_EQ(app.run(), 0);
-    auto img = eng::png::load(c.screenshotPath);
-    ASSERT_TRUE(img) << img.message();
+    eng::Image picture;
+    shoot([](eng::World& w) { content::registerCreaturePreviewScene(w, {}); },
+          content::creaturePreviewSceneIndex, 40, picture);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const eng::Image* img = &picture;
     int total = 0, sand = 0, orange = 0, cream = 0, black = 0;
     for (size_t i = 0; i < img->rgba.size(); i += 4) {
         const int r = img->rgba[i], g = img->rgba[i + 1], b = img->rgba[i + 2];

@@ -53,17 +53,11 @@ TEST_F(EnemyPreview, EveryEnemyStandsDressedInReadingOrder) {
 
 // Drawn offscreen: cool prey and warm hunters over the pale ground, nothing black.
 TEST_F(EnemyPreview, TheScreenshotShowsCoolAndWarmCreatures) {
-    eng::AppConfig c = previewConfig(false);
-    c.frames = 10;
-    c.screenshotPath = (hatchling::test::scratch() / "enemies.png").string();
-    fs::remove(c.screenshotPath);
-    eng::App app(c);
-    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
-    content::registerEnemyPreviewScene(app.world());
-    app.world().loadSceneNow(content::enemyPreviewSceneIndex);
-    ASSERT_EQ(app.run(), 0);
-    auto img = eng::png::load(c.screenshotPath);
-    ASSERT_TRUE(img) << img.message();
+    eng::Image picture;
+    shoot([](eng::World& w) { content::registerEnemyPreviewScene(w); },
+          content::enemyPreviewSceneIndex, 10, picture);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const eng::Image* img = &picture;
     int total = 0, ground = 0, cool = 0, warm = 0, black = 0;
     for (size_t i = 0; i < img->rgba.size(); i += 4) {
         const int r = img->rgba[i], g = img->rgba[i + 1], b = img->rgba[i + 2];

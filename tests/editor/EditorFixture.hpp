@@ -151,6 +151,13 @@ public:
         buyDrag(key);
         dragTo(at);
     }
+    // A hand on the body's upper flank holding a claw placed beside it: parts 0 and 1 are the
+    // hand and its mirror copy, 2 and 3 the claw and its copy.
+    void placeHandWithClaw() {
+        place("Hand", {1.0f, 0.5f});
+        const glm::vec3 hand = part(0).position();
+        place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
+    }
 
     eng::Node& container() const { return *editor->improvementContainer; }
     int pairs() const { return container().childCount() / 2; }

@@ -39,8 +39,32 @@ struct RecordFixture : ::testing::Test {
         store = std::move(opened).value();
         Progress::UseStore(store.get());
     }
+    // Closes the store, removes every file of the folder and opens a new store there.
+    void startEmpty() {
+        Progress::UseStore(nullptr);
+        store.reset();
+        for (auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(entry.path());
+        reopen();
+    }
     static void resetRecord() { Progress::Clear(); }
     std::string skin(int slot) const { return folder + "/" + std::to_string(slot) + ".png"; }
+    // The bytes the tests write as creature c's skin file.
+    static std::string skinOf(int creature) { return "skin" + std::to_string(creature); }
+    // The creature of each slot (its texture choice), after checking that the slot's skin file
+    // is the same creature's; check(slot, creature) looks at more of the slot.
+    template <class Check>
+    std::vector<int> creaturesInSlots(Check check) {
+        std::vector<int> out;
+        for (int slot = 0; store->hasKey(std::to_string(slot) + "a"); ++slot) {
+            Progress::id = slot;
+            const int creature = Progress::LoadOtherEditorChanges();
+            EXPECT_EQ(read(skin(slot)), skinOf(creature)) << "slot " << slot;
+            check(slot, creature);
+            out.push_back(creature);
+        }
+        return out;
+    }
     std::string read(const std::string& path) const {
         auto bytes = eng::files::readWhole(path);
         return bytes.ok() ? std::string(bytes.value().begin(), bytes.value().end()) : "<absent>";

@@ -34,6 +34,13 @@ eng::InputEvent axisEvent(const std::string& axis, float value) {
     return e;
 }
 
+eng::InputEvent screenSizeEvent(int width, int height) {
+    eng::InputEvent e;
+    e.type = Type::ScreenSize;
+    e.position = {width, height};
+    return e;
+}
+
 void InputSteps::press(eng::Key key) {
     for (bool down : {true, false}) {
         this->key(key, down);

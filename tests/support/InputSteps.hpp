@@ -21,6 +21,8 @@ eng::InputEvent pointerEvent(eng::InputEvent::Type type, glm::vec2 at, int id = 
 eng::InputEvent padEvent(const std::string& button, bool down);
 // A pad stick ("Horizontal" or "Vertical") at value.
 eng::InputEvent axisEvent(const std::string& axis, float value);
+// The window took a new size, in pixels.
+eng::InputEvent screenSizeEvent(int width, int height);
 
 // Queues into one world's input and runs its frames.
 class InputSteps {

@@ -182,13 +182,7 @@ TEST_F(BodyShapeSceneTest, PadPressesRestoreAndLeftReturnsToTheSliders) {
 // The pad's stick held right: one step at once, then more while it stays held, to the end.
 TEST_F(BodyShapeSceneTest, AHeldStickRepeatsItsStep) {
     Start();
-    auto stick = [&](float x) {
-        eng::InputEvent e;
-        e.type = eng::InputEvent::Type::Axis;
-        e.name = "Horizontal";
-        e.value = x;
-        input().queue(e);
-    };
+    auto stick = [&](float x) { game->steps().axis("Horizontal", x); };
     stick(1);
     frames(1);
     EXPECT_FLOAT_EQ(slider(8).value, 1.1f);
@@ -256,10 +250,7 @@ TEST_F(BodyShapeSceneTest, LayoutFitsEveryScaleAndScreenShape) {
 
 TEST_F(BodyShapeSceneTest, AResizedWindowKeepsTheRowsLinkedToTheBones) {
     Start();
-    eng::InputEvent e;
-    e.type = eng::InputEvent::Type::ScreenSize;
-    e.position = {1024, 768};
-    input().queue(e);
+    input().queue(hatchling::test::screenSizeEvent(1024, 768));
     frames(2);
     ASSERT_EQ(input().screenWidth(), 1024);
     expectLeadersLinkRowsToBones("1024x768");

@@ -60,6 +60,17 @@ protected:
         ASSERT_TRUE(Progress::SaveWithSkin(c.colors, c.textureId, c.skin));
         if (firstRunDone) ASSERT_TRUE(services.store().setInt("Control", 1).ok());
     }
+    // The sample's card beside the data folders, and a script that drops it at frame 10.
+    fs::path cardDropScript() {
+        const fs::path card = dir / "card.png", script = dir / "drop.txt";
+        EXPECT_TRUE(eng::files::writeWhole(card.string(),
+                                           content::cards::encodeCard(CardFixture::smallPicture(),
+                                                                      CardFixture::sample())
+                                               .value())
+                        .ok());
+        std::ofstream(script) << "10 drop " << card.string() << "\n";
+        return script;
+    }
     fs::path dir;
 };
 
@@ -100,23 +111,16 @@ TEST_F(CardCommandTest, ACreatureTravelsToAFreshDataFolder) {
 
 // A card dropped on the menu's window (a script's drop line) walks into the gallery as slot 1.
 TEST_F(CardCommandTest, ADroppedCardJoinsTheGallery) {
-    const fs::path data = dir / "data", card = dir / "card.png";
+    const fs::path data = dir / "data", report = dir / "report.json";
     makeFolder(data, true);
-    ASSERT_TRUE(
-        eng::files::writeWhole(
-            card.string(),
-            content::cards::encodeCard(CardFixture::smallPicture(), CardFixture::sample()).value())
-            .ok());
-    const fs::path script = dir / "drop.txt", report = dir / "report.json";
-    std::ofstream(script) << "10 drop " << card.string() << "\n";
+    const fs::path script = cardDropScript();
     const Outcome run =
         hatchling("--headless --seed 5 --frames 40 --data-dir " + data.string() + " --report " +
                   report.string() + " --input-script " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::stringstream text;
-    text << std::ifstream(report).rdbuf();
-    EXPECT_NE(text.str().find("\"slots\": [0, 1]"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("\"window\": \"Communique\""), std::string::npos) << text.str();
+    const std::string text = hatchling::test::readText(report);
+    EXPECT_NE(text.find("\"slots\": [0, 1]"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"window\": \"Communique\""), std::string::npos) << text;
     content::GameServices services(folderConfig(data), true);
     EXPECT_TRUE(services.store().hasKey("1a"));
     EXPECT_EQ(services.store().getString("1an0"), "Claw");
@@ -129,15 +133,9 @@ namespace {
 // While a new creature is being made it holds the first free slot unsaved: a card dropped then
 // would take that slot and be lost under the new creature's save, so it is refused.
 TEST_F(CardCommandTest, ACardDroppedWhileANewCreatureIsMadeIsRefused) {
-    const fs::path data = dir / "data", card = dir / "card.png";
+    const fs::path data = dir / "data";
     makeFolder(data, true);
-    ASSERT_TRUE(
-        eng::files::writeWhole(
-            card.string(),
-            content::cards::encodeCard(CardFixture::smallPicture(), CardFixture::sample()).value())
-            .ok());
-    const fs::path script = dir / "drop.txt";
-    std::ofstream(script) << "10 drop " << card.string() << "\n";
+    const fs::path script = cardDropScript();
     const Outcome run = hatchling("--headless --body-shape --frames 30 --data-dir " +
                                   data.string() + " --input-script " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
