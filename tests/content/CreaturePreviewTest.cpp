@@ -21,6 +21,7 @@
 #include "tests/content/PreviewFixture.hpp"
 #include "tests/support/Commands.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Pictures.hpp"
 
 namespace {
 
@@ -124,7 +125,9 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
                                          ->sharedMaterial()
                                          ->mainTexture;
         ASSERT_TRUE(worn);
-        if (c.slot == 1) EXPECT_EQ(worn->getPixel(7, 7), (eng::Color32{200, 100, 0, 255}));
+        if (c.slot == 1) {
+            EXPECT_EQ(worn->getPixel(7, 7), (eng::Color32{200, 100, 0, 255}));
+        }
     }
     Progress::UseStore(nullptr);
     Info::path.clear();
@@ -176,16 +179,17 @@ TEST_F(CreaturePreview, TheScreenshotShowsAColourfulCreature) {
     shoot([](eng::World& w) { content::registerCreaturePreviewScene(w, {}); },
           content::creaturePreviewSceneIndex, 40, picture);
     if (IsSkipped() || HasFatalFailure()) return;
-    const eng::Image* img = &picture;
-    int total = 0, sand = 0, orange = 0, cream = 0, black = 0;
-    for (size_t i = 0; i < img->rgba.size(); i += 4) {
-        const int r = img->rgba[i], g = img->rgba[i + 1], b = img->rgba[i + 2];
-        ++total;
-        if (r > 190 && g > 165 && b > 110 && b < 175 && r - b > 50) ++sand;
-        if (r > 180 && g > 80 && g < 160 && b < 90) ++orange;  // the skin's first colour
-        if (r > 200 && g > 190 && b > 130 && std::abs(r - g) < 40 && b < 200) ++cream;
-        if (std::max({r, g, b}) < 20) ++black;
-    }
+    using hatchling::test::countPixels;
+    const int total = static_cast<int>(picture.rgba.size() / 4);
+    const int sand = countPixels(picture, [](int r, int g, int b) {
+        return r > 190 && g > 165 && b > 110 && b < 175 && r - b > 50;
+    });
+    // The skin's first colour.
+    const int orange = countPixels(
+        picture, [](int r, int g, int b) { return r > 180 && g > 80 && g < 160 && b < 90; });
+    const int black = countPixels(picture, [](int r, int g, int b) {
+        return std::max({r, g, b}) < 20;
+    });
     EXPECT_GT(sand, total / 2) << "the ground fills the view";
     EXPECT_GT(orange, total / 200) << "the striped body shows";
     EXPECT_LT(sand, total - total / 50) << "something stands on the ground";

@@ -13,6 +13,7 @@
 #include "play/creature/Creature.hpp"
 #include "tests/content/PreviewFixture.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Pictures.hpp"
 
 namespace {
 
@@ -57,16 +58,17 @@ TEST_F(EnemyPreview, TheScreenshotShowsCoolAndWarmCreatures) {
     shoot([](eng::World& w) { content::registerEnemyPreviewScene(w); },
           content::enemyPreviewSceneIndex, 10, picture);
     if (IsSkipped() || HasFatalFailure()) return;
-    const eng::Image* img = &picture;
-    int total = 0, ground = 0, cool = 0, warm = 0, black = 0;
-    for (size_t i = 0; i < img->rgba.size(); i += 4) {
-        const int r = img->rgba[i], g = img->rgba[i + 1], b = img->rgba[i + 2];
-        ++total;
-        if (std::abs(r - g) < 20 && std::abs(g - b) < 30 && r > 150) ++ground;
-        if (b > r + 40) ++cool;
-        if (r > 170 && r > b + 90 && g < 150) ++warm;
-        if (std::max({r, g, b}) < 20) ++black;
-    }
+    using hatchling::test::countPixels;
+    const int total = static_cast<int>(picture.rgba.size() / 4);
+    const int ground = countPixels(picture, [](int r, int g, int b) {
+        return std::abs(r - g) < 20 && std::abs(g - b) < 30 && r > 150;
+    });
+    const int cool = countPixels(picture, [](int r, int, int b) { return b > r + 40; });
+    const int warm =
+        countPixels(picture, [](int r, int g, int b) { return r > 170 && r > b + 90 && g < 150; });
+    const int black = countPixels(picture, [](int r, int g, int b) {
+        return std::max({r, g, b}) < 20;
+    });
     EXPECT_GT(ground, total / 3) << "the ground shows between them";
     EXPECT_GT(cool, total / 200) << "blue prey";
     EXPECT_GT(warm, total / 200) << "red hunters";
