@@ -17,16 +17,16 @@ function(hatchling_library name dir)
     endif()
 endfunction()
 
-# One GoogleTest executable per test folder; every test is registered with CTest.
+# One GoogleTest executable per test folder; every test is registered with CTest. Each links the
+# tests' support library (tests/support/), whose main runs the tests.
 function(hatchling_tests name dir)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     if(NOT sources)
         return()
     endif()
-    # Each test in a game session of its own (tests/support/SessionPerTest.cpp).
-    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/SessionPerTest.cpp)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
     target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
     hatchling_speed_up(${name} TEST)
     target_compile_definitions(${name} PRIVATE

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.hpp"
 #include "menu/GalleryFocus.hpp"
 #include "menu/MainMenu.hpp"
+#include "tests/support/InputSteps.hpp"
 
 namespace {
 
@@ -41,23 +42,14 @@ struct GalleryKeysTest : RecordFixture {
         EXPECT_NE(m, nullptr);
         return *m;
     }
-    void send(eng::InputEvent::Type type, Key key = Key::Unknown, const char* name = "") {
-        eng::InputEvent e;
-        e.type = type;
-        e.key = key;
-        e.name = name;
-        runner.world().system<eng::Input>()->queue(e);
-        runner.frames(1);
+    hatchling::test::InputSteps steps() {
+        return {*runner.world().system<eng::Input>(), [this](int n) { runner.frames(n); }};
     }
-    void press(Key key) {
-        send(eng::InputEvent::Type::KeyDown, key);
-        send(eng::InputEvent::Type::KeyUp, key);
+    void press(Key key) { steps().press(key); }
+    void pad(const char* button) { steps().pressPad(button); }
+    GalleryFocus& gallery() {
+        return *runner.world().findObjectOfType<GalleryFocus>();
     }
-    void pad(const char* button) {
-        send(eng::InputEvent::Type::ButtonDown, Key::Unknown, button);
-        send(eng::InputEvent::Type::ButtonUp, Key::Unknown, button);
-    }
-    GalleryFocus& gallery() { return *runner.world().findObjectOfType<GalleryFocus>(); }
     content::MenuNavigation& navigation() {
         return *runner.world().findObjectOfType<content::MenuNavigation>();
     }

@@ -43,10 +43,6 @@ protected:
     std::vector<content::Danger> Seen() {
         return content::perceivedDangers(player(), content::Perception::Now(player(), false));
     }
-    ~AutoplayPerception() override {
-        CreatureController::Shared::get().meatEaters.clear();
-        CreatureController::Shared::get().plantEaters.clear();
-    }
 };
 
 }  // namespace

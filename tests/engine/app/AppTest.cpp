@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "tests/engine/platform/OutsideFiles.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Scratch.hpp"
 
 using namespace eng;
 using namespace eng::ui;
@@ -28,9 +29,34 @@ using namespace eng::ui;
 namespace {
 
 std::string tempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "hatchling-app-test";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    return (hatchling::test::scratch() / name).string();
+}
+
+// A headless app on the test's own data folder.
+AppConfig headless() {
+    AppConfig config;
+    config.headless = true;
+    config.dataDir = tempPath("data");
+    return config;
+}
+
+// A headless app that replays an input script of the given text.
+AppConfig scripted(const std::string& name, const std::string& text) {
+    const std::string script = tempPath(name);
+    std::ofstream(script) << text;
+    AppConfig config = headless();
+    config.inputScript = script;
+    return config;
+}
+
+// An app of the given screen, run for frames frames, on the test's own data folder.
+AppConfig sized(int width, int height, int frames) {
+    AppConfig config;
+    config.width = width;
+    config.height = height;
+    config.frames = frames;
+    config.dataDir = tempPath("data");
+    return config;
 }
 
 }  // namespace
@@ -38,17 +64,11 @@ std::string tempPath(const std::string& name) {
 // Renders the demo offscreen and looks at the picture: not one flat colour, and the HUD bar's
 // pixels (its first quarter is always filled) have the bar's colour.
 TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string out = tempPath("smoke.png");
     std::filesystem::remove(out);
 
-    AppConfig config;
-    config.width = 640;
-    config.height = 360;
-    config.frames = 10;
+    AppConfig config = sized(640, 360, 10);
     config.screenshotPath = out;
-    config.dataDir = tempPath("data");
     App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     eng::demo::registerDemoScene(app.world());
@@ -92,14 +112,8 @@ TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
 
 // The same shaders run on a GLES 3.0 context, as on phones.
 TEST(ScreenshotSmoke, DemoSceneRendersOnGles3) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    AppConfig config;
-    config.width = 320;
-    config.height = 180;
-    config.frames = 3;
+    AppConfig config = sized(320, 180, 3);
     config.preferGles = true;
-    config.dataDir = tempPath("data");
     App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     auto* gl = dynamic_cast<GlBackend*>(&app.renderer().backend());
@@ -119,11 +133,9 @@ TEST(ScreenshotSmoke, DemoSceneRendersOnGles3) {
 }
 
 TEST(App, HeadlessRunsTheFramesAndDrawsNothing) {
-    AppConfig config;
-    config.headless = true;
+    AppConfig config = headless();
     config.frames = 5;
     config.seed = 7;
-    config.dataDir = tempPath("data");
     App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
     EXPECT_FALSE(app.hasWindow());
@@ -145,11 +157,9 @@ TEST(App, InputScriptClicksTheDemoButton) {
         // The button sits at canvas (0, -400): pixel (640, 360 - 400 × 2/3) on 1280×720.
         f << "2 mouse move 640 95\n3 mouse down 0 640 95\n4 mouse up 0 640 95\n";
     }
-    AppConfig config;
-    config.headless = true;
+    AppConfig config = headless();
     config.frames = 8;
     config.inputScript = script;
-    config.dataDir = tempPath("data");
     App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
     eng::demo::registerDemoScene(app.world());
@@ -161,9 +171,7 @@ TEST(App, InputScriptClicksTheDemoButton) {
 }
 
 TEST(App, StepsLikeTheHeadlessRunnerWithEverySystem) {
-    AppConfig config;
-    config.headless = true;
-    config.dataDir = tempPath("data");
+    AppConfig config = headless();
     App app(config);
     ASSERT_TRUE(app.ok());
     app.frames(3);
@@ -176,12 +184,7 @@ TEST(App, StepsLikeTheHeadlessRunnerWithEverySystem) {
 }
 
 TEST(App, BrokenInputScriptIsAnError) {
-    const std::string script = tempPath("bad.txt");
-    std::ofstream(script) << "x touch\n";
-    AppConfig config;
-    config.headless = true;
-    config.inputScript = script;
-    App app(config);
+    App app(scripted("bad.txt", "x touch\n"));
     EXPECT_FALSE(app.ok());
     EXPECT_NE(app.error().find("input script"), std::string::npos);
     EXPECT_EQ(app.run(), 1);
@@ -196,10 +199,8 @@ TEST(HeadlessRunner, StepsAtAThirtiethOfASecond) {
 }
 
 TEST(App, FpsFigureFromTheFirstFrame) {
-    AppConfig config;
-    config.headless = true;
+    AppConfig config = headless();
     config.showFps = true;
-    config.dataDir = tempPath("data");
     App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
     app.frames(1);
@@ -213,8 +214,7 @@ TEST(App, FpsFigureFromTheFirstFrame) {
 
 TEST(App, InputScriptThatIsNotAFileIsAnErrorNotAHang) {
     testfiles::OutsideFiles files("app-script");
-    AppConfig config;
-    config.headless = true;
+    AppConfig config = headless();
     config.inputScript = files.refused()[1].path;  // a FIFO nobody writes to
     App app(config);
     EXPECT_FALSE(app.ok());
@@ -239,13 +239,7 @@ TEST(HeadlessRunner, EverySystemIsThereFromTheStart) {
 // A recorded session's time steps drive a headless replay frame by frame, and a script's screen
 // size reaches the renderer (what the interface lays out and hit-tests by), not only the input.
 TEST(App, AScriptsStepsAndScreenDriveAHeadlessRun) {
-    const std::string script = tempPath("steps.txt");
-    std::ofstream(script) << "0 screen 800 600\n2 step 0.05\n4 step 0.02\n";
-    AppConfig c;
-    c.headless = true;
-    c.inputScript = script;
-    c.dataDir = tempPath("data");
-    App app(c);
+    App app(scripted("steps.txt", "0 screen 800 600\n2 step 0.05\n4 step 0.02\n"));
     ASSERT_TRUE(app.ok()) << app.error();
     std::vector<float> steps;
     for (int i = 0; i < 6; ++i) {
@@ -262,11 +256,9 @@ TEST(App, AScriptsStepsAndScreenDriveAHeadlessRun) {
 TEST(App, ARecordedRunIsSeededAndItsHeaderSaysSo) {
     const std::string file = tempPath("recorded.txt");
     {
-        AppConfig c;
-        c.headless = true;
+        AppConfig c = headless();
         c.recordPath = file;
         c.recordArgs = {"--editor"};
-        c.dataDir = tempPath("data");
         App app(c);
         ASSERT_TRUE(app.ok()) << app.error();
         ASSERT_TRUE(app.config().seed);
