@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # A long run of the real game under the sanitizers, headless: the autoplay plays stage after
-# stage (Next or Restart at each end) in one process for about MINUTES minutes while its memory is
-# sampled each minute. It fails on a
-# sanitizer report (a leak at the end included) or when the memory grows by more than 10 % from
-# the first sample after the warm-up to the last.
+# stage (Next or Restart at each end) in one process for MINUTES minutes while its memory is
+# sampled each minute; then it is stopped with SIGTERM, which ends the run as a player's quit
+# does, so the leak check runs at its end. It fails on a sanitizer report (a leak at the end
+# included), on any other end than that stop, or when the memory grows by more than 10 % from
+# the sample at the end of the warm-up to the highest one after it.
 #
 #   scripts/soak.sh [MINUTES]            10 minutes when none is given
 #
 # BUILD   the sanitizer build (build-asan)          SEED   the run's seed (1)
 # STAGE   the stage to start at (0)                 WARMUP minutes before the baseline sample
 #                                                          (2, or 1 for runs under 4 minutes)
-# The log, the samples and the game's report are kept in $BUILD/soak/.
+# The log, the samples ("minute kB") and the game's report are kept in $BUILD/soak/.
+#
+# What the samples measure: the sanitizer holds freed memory back in a quarantine to catch use
+# after free (256 MB by default) and keeps what its size classes once held, so with its defaults
+# the resident size mostly tells how full the quarantine is and what the busiest moment needed.
+# The soak bounds the quarantine (32 MB, filled within the first seconds, well inside the
+# warm-up) and has freed pages handed back to the system each second, so the resident size
+# follows the game's own heap; a bigger ASAN_OPTIONS given from outside replaces all of this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +32,7 @@ out=$build/soak
 mkdir -p "$out"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=32:thread_local_quarantine_size_kb=256:allocator_release_to_os_interval_ms=1000}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 data=$(mktemp -d "${TMPDIR:-/tmp}/hatchling-soak-XXXXXX")
@@ -32,15 +40,9 @@ trap 'rm -rf "$data"' EXIT
 log=$out/soak.log
 samples=$out/memory.txt
 : >"$samples"
-args=(--headless --seed "${SEED:-1}" --stage "${STAGE:-0}" --autoplay --autoplay-next
-  --data-dir "$data/data" --report "$out/report.json")
-# The run ends by its frame count, so the game quits as a player's would and the leak check runs
-# at its end: a short run first tells how many frames a minute holds here.
-start=$(date +%s%N)
-"$game" "${args[@]}" --frames 3000 >"$log" 2>&1 || true
-per_minute=$((3000 * 60000000000 / ($(date +%s%N) - start + 1)))
-rm -rf "$data/data"
-"$game" "${args[@]}" --frames $((per_minute * minutes)) >"$log" 2>&1 &
+# The frame count only keeps the fixed time step of a counted run: the clock ends the run.
+"$game" --headless --seed "${SEED:-1}" --stage "${STAGE:-0}" --autoplay --autoplay-next \
+  --data-dir "$data/data" --report "$out/report.json" --frames 2000000000 >"$log" 2>&1 &
 pid=$!
 
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0; }
@@ -49,11 +51,15 @@ for ((m = 1; m <= minutes; ++m)); do
   kill -0 "$pid" 2>/dev/null || break
   echo "$m $(rss)" | tee -a "$samples"
 done
-# A few minutes for the end and the leak check over a sanitizer build's memory.
-for ((s = 0; s < 600 && $(kill -0 "$pid" 2>/dev/null && echo 1 || echo 0); ++s)); do sleep 1; done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "soak: the game did not end; stopped" >&2
-  kill -9 "$pid" 2>/dev/null || true
+stopped=0
+if kill -TERM "$pid" 2>/dev/null; then
+  stopped=1
+  # A few minutes for the end and the leak check over a sanitizer build's memory.
+  for ((s = 0; s < 600 && $(kill -0 "$pid" 2>/dev/null && echo 1 || echo 0); ++s)); do sleep 1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "soak: the game did not end after SIGTERM; killed" >&2
+    kill -9 "$pid" 2>/dev/null || true
+  fi
 fi
 status=0
 wait "$pid" || status=$?
@@ -63,8 +69,12 @@ if grep -q -E "runtime error|Sanitizer" "$log"; then
   echo "soak: a sanitizer report (see $log):" >&2
   grep -m5 -E "runtime error|SUMMARY|Sanitizer" "$log" >&2
   failed=1
-elif [ "$status" -ne 0 ]; then
-  echo "soak: the game ended with status $status (see $log)" >&2
+elif [ "$stopped" = 0 ]; then
+  echo "soak: the game ended on its own before the last minute, with status $status (see $log)" >&2
+  failed=1
+elif [ "$status" -ne 143 ]; then
+  # 128 + SIGTERM is the game's answer to the stop; anything else is a fault.
+  echo "soak: the game ended with status $status, not as stopped (see $log)" >&2
   failed=1
 fi
 baseline=$(awk -v w="$warmup" '$1 == w { print $2 }' "$samples")
