@@ -4,14 +4,15 @@
 # sampled each minute; then it is stopped with SIGTERM, which ends the run as a player's quit
 # does, so the leak check runs at its end. It fails on a sanitizer report (a leak at the end
 # included), on any other end than that stop, or when the memory grows by more than 10 % from
-# the sample at the end of the warm-up to the highest one after it.
+# the minute that ends the warm-up to the highest minute after it (a minute's median reading).
 #
 #   scripts/soak.sh [MINUTES]            10 minutes when none is given
 #
 # BUILD   the sanitizer build (build-asan)          SEED   the run's seed (1)
 # STAGE   the stage to start at (0)                 WARMUP minutes before the baseline sample
 #                                                          (2, or 1 for runs under 4 minutes)
-# The log, the samples ("minute kB") and the game's report are kept in $BUILD/soak/.
+# The log, the samples and the game's report are kept in $BUILD/soak/: memory.txt has a line a
+# minute, "minute median lowest highest" of its six resident-size readings in kB.
 #
 # What the samples measure: the sanitizer holds freed memory back in a quarantine to catch use
 # after free (256 MB by default) and keeps what its size classes once held, so with its defaults
@@ -42,14 +43,25 @@ samples=$out/memory.txt
 : >"$samples"
 # The frame count only keeps the fixed time step of a counted run: the clock ends the run.
 "$game" --headless --seed "${SEED:-1}" --stage "${STAGE:-0}" --autoplay --autoplay-next \
-  --data-dir "$data/data" --report "$out/report.json" --frames 2000000000 >"$log" 2>&1 &
+  --data-dir "$data/data" --report "$out/report.json" --frames 100000000 >"$log" 2>&1 &
 pid=$!
 
-rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0; }
+rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
+# Six readings a minute; the minute's figure is their median, so one busy moment (a stage being
+# built, say) is not taken for growth, while a leak, which lifts every reading, still is. The
+# readings are kept too.
+: >"$out/readings.txt"
 for ((m = 1; m <= minutes; ++m)); do
-  sleep 60
-  kill -0 "$pid" 2>/dev/null || break
-  echo "$m $(rss)" | tee -a "$samples"
+  minute=()
+  for ((k = 0; k < 6; ++k)); do
+    sleep 10
+    r=$(rss) || true
+    [ -n "$r" ] || break 2
+    minute+=("$r")
+    echo "$m $r" >>"$out/readings.txt"
+  done
+  sorted=($(printf '%s\n' "${minute[@]}" | sort -n))
+  echo "$m $(((sorted[2] + sorted[3]) / 2)) ${sorted[0]} ${sorted[5]}" | tee -a "$samples"
 done
 stopped=0
 if kill -TERM "$pid" 2>/dev/null; then
