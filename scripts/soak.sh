@@ -10,7 +10,7 @@
 #
 # BUILD   the sanitizer build (build-asan)          SEED   the run's seed (1)
 # STAGE   the stage to start at (0)                 WARMUP minutes before the baseline sample
-#                                                          (2, or 1 for runs under 4 minutes)
+#                                                          (5; 2 under 20 minutes, 1 under 4)
 # The log, the samples and the game's report are kept in $BUILD/soak/: memory.txt has a line a
 # minute, "minute median lowest highest" of its six resident-size readings in kB.
 #
@@ -20,6 +20,9 @@
 # The soak bounds the quarantine (32 MB, filled within the first seconds, well inside the
 # warm-up) and has freed pages handed back to the system each second, so the resident size
 # follows the game's own heap; a bigger ASAN_OPTIONS given from outside replaces all of this.
+# In the first minutes the sanitizer build also holds some 35 MB that it hands back between
+# minute 2 and 5 (the optimised build shows no such bump): a long soak's baseline is taken after
+# that, so the check starts from what the game settles at rather than from the bump.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +30,7 @@ minutes=${1:-10}
 build=${BUILD:-build-asan}
 game=$build/bin/hatchling
 [ -x "$game" ] || { echo "soak: $game is not built" >&2; exit 2; }
-warmup=${WARMUP:-$((minutes < 4 ? 1 : 2))}
+warmup=${WARMUP:-$((minutes < 4 ? 1 : minutes < 20 ? 2 : 5))}
 ((minutes > warmup)) || { echo "soak: MINUTES must exceed the warm-up ($warmup)" >&2; exit 2; }
 out=$build/soak
 mkdir -p "$out"
