@@ -22,13 +22,14 @@ struct Checkpoint {
     uint64_t hash = 0;            // FNV-1a over all of the above
 };
 
-// A long run keeps its first `kept` checkpoints whole (about 14 hours of play at 60 frames a
-// second) and folds every later one into a running hash, so its memory stays bounded however
-// long it runs while two runs that part late still differ in the report.
+// A long run keeps its first `kept` checkpoints whole (near three hours of play at 60 frames a
+// second; with some thirty enemies about 1 MB) and folds every later one into a running hash,
+// so its memory stays bounded however long it runs while two runs that part late still differ
+// in the report.
 class StateFingerprint : public eng::System {
 public:
     static constexpr uint64_t every = 300;
-    static constexpr size_t kept = 10000;
+    static constexpr size_t kept = 2000;
     struct Rest {
         uint64_t count = 0;       // checkpoints folded in
         uint64_t firstFrame = 0;  // of the first of them
