@@ -25,6 +25,9 @@ struct Fnv {
         // Floats go in as their bits, so the slightest difference shows.
         uint64_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
+        addBits(bits);
+    }
+    void addBits(uint64_t bits) {
         for (int i = 0; i < 8; ++i) {
             h ^= (bits >> (8 * i)) & 0xff;
             h *= 1099511628211ull;
@@ -75,7 +78,19 @@ Checkpoint StateFingerprint::take(eng::World& world) {
 
 void StateFingerprint::endFrame(eng::World& world) {
     const uint64_t frame = world.time().frameCount;
-    if (frame > 0 && frame % every == 0) checkpoints_.push_back(take(world));
+    if (frame == 0 || frame % every != 0) return;
+    if (checkpoints_.size() < kept) {
+        checkpoints_.push_back(take(world));
+        return;
+    }
+    Fnv f;
+    if (rest_.count == 0)
+        rest_.firstFrame = frame;
+    else
+        f.h = rest_.hash;
+    f.addBits(take(world).hash);
+    rest_.hash = f.h;
+    ++rest_.count;
 }
 
 StateFingerprint& addStateFingerprint(eng::World& world) {
@@ -101,6 +116,14 @@ void reportFingerprint(eng::World& world, JsonObject& out) {
         list.push_back(std::move(o));
     }
     out.set("fingerprint", list);
+    // Only a run past the kept checkpoints has it, so every shorter report stays as it was.
+    if (const StateFingerprint::Rest& rest = watcher->rest(); rest.count > 0) {
+        JsonObject o;
+        o.set("from", static_cast<double>(rest.firstFrame));
+        o.set("checkpoints", static_cast<double>(rest.count));
+        o.set("hash", fmt::format("{:016x}", rest.hash));
+        out.set("fingerprintRest", o);
+    }
 }
 
 }  // namespace content

@@ -22,23 +22,36 @@ struct Checkpoint {
     uint64_t hash = 0;            // FNV-1a over all of the above
 };
 
+// A long run keeps its first `kept` checkpoints whole (near three hours of play at 60 frames a
+// second; with some thirty enemies about 1 MB) and folds every later one into a running hash,
+// so its memory stays bounded however long it runs while two runs that part late still differ
+// in the report.
 class StateFingerprint : public eng::System {
 public:
     static constexpr uint64_t every = 300;
+    static constexpr size_t kept = 2000;
+    struct Rest {
+        uint64_t count = 0;       // checkpoints folded in
+        uint64_t firstFrame = 0;  // of the first of them
+        uint64_t hash = 0;        // FNV-1a over their hashes, in order
+    };
     void endFrame(eng::World& world) override;
     const std::vector<Checkpoint>& checkpoints() const { return checkpoints_; }
+    const Rest& rest() const { return rest_; }
     // What is alive now, as a checkpoint of the current frame.
     static Checkpoint take(eng::World& world);
 
 private:
     std::vector<Checkpoint> checkpoints_;
+    Rest rest_;
 };
 
 // Adds the fingerprint to world, after its other systems.
 StateFingerprint& addStateFingerprint(eng::World& world);
 
 // "fingerprint" (null without the watcher): one object per checkpoint with frame, hash (16 hex
-// digits), scene, player, DNA, enemies and food.
+// digits), scene, player, DNA, enemies and food. Past the kept ones, "fingerprintRest" gives
+// from (the first folded frame), checkpoints and hash.
 void reportFingerprint(eng::World& world, JsonObject& out);
 
 }  // namespace content
