@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/report/Report.hpp"
-#include "content/report/StateFingerprint.hpp"
+#include "diagnostics/report/Report.hpp"
+#include "diagnostics/report/StateFingerprint.hpp"
 #include "engine/core/World.hpp"
 
 namespace {
