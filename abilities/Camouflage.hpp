@@ -24,7 +24,6 @@ public:
     };
     static Values ValuesAt(int level);
     // The camouflage look; published by General.
-    static inline eng::MaterialPtr material;
 
     Camouflage(Creature& creature, int level);
 

@@ -1,4 +1,5 @@
 #include "abilities/Claw.hpp"
+#include "core/Templates.hpp"
 
 #include "core/Hand.hpp"
 #include "core/Info.hpp"
@@ -32,6 +33,7 @@ Claw::Claw(Creature& owner, int lvl, const HeldParts& held) : MovementAbility(ow
         hands.emplace_back(holder->object().getComponent<eng::Animation>());
         claws.emplace_back(holder->child);
         eng::Ref<eng::CircleCollider2D> hit;
+        const auto& colliderObject = Templates::get().clawColliderObject;
         if (colliderObject && creature->transform) {
             eng::SceneObject& o = eng::instantiate(*colliderObject, creature->transform.get());
             hit = o.getComponent<eng::CircleCollider2D>();

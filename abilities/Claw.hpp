@@ -17,7 +17,6 @@ public:
     std::vector<eng::Ref<eng::CircleCollider2D>> circleColliders;
     std::vector<eng::Ref<eng::Animation>> hands;
     std::vector<eng::Ref<eng::Node>> claws;
-    static inline eng::Ref<eng::SceneObject> colliderObject;  // template of one hit circle
     float rotationZ = 0;
     int count = 0;
 

@@ -18,7 +18,6 @@ public:
 
     Data data;
     std::vector<eng::Ref<eng::Animation>> animations;  // the spinnerets on the model
-    static inline eng::Ref<eng::SceneObject> cobweb;   // template of a web
 
     // The numbers at an upgrade level; every object of the class takes its own from here.
     struct Values {

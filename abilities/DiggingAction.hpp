@@ -17,7 +17,6 @@ public:
     };
     static Values ValuesAt(int level);
     // What shows above ground where a creature moves under it; published by General.
-    static inline eng::Ref<eng::SceneObject> marker;
 
     DiggingAction(Creature& creature, int level);
 

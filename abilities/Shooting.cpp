@@ -1,4 +1,5 @@
 #include "abilities/Shooting.hpp"
+#include "core/Templates.hpp"
 
 #include <cmath>
 
@@ -62,6 +63,7 @@ void Shooting::Begin() {
         const glm::quat rotation =
             creature->model ? creature->model->rotation() : glm::quat(1, 0, 0, 0);
         for (auto& spike : claws) {
+            const auto& spine = Templates::get().round;
             if (!spike || !spine) continue;
             eng::SceneObject& shot = eng::instantiate(*spine);
             shot.node().setPosition(spike->position());

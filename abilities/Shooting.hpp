@@ -20,7 +20,6 @@ public:
     std::shared_ptr<Data> data;
     std::vector<eng::Ref<eng::Animation>> hands;
     std::vector<eng::Ref<eng::Node>> claws;
-    static inline eng::Ref<eng::SceneObject> spine;  // template of a projectile
 
     // The numbers at an upgrade level; every object of the class takes its own from here.
     // damage is each spike's when the creature holds an even number of them.

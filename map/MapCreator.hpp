@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SessionState.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "engine/render/Material.hpp"
@@ -27,7 +28,9 @@ public:
     Bound bound;
     eng::Ref<eng::Node> map;  // parent of everything built
     eng::MaterialPtr mapMaterial;
-    static inline int landId = 0;
+    struct Shared : SessionState<Shared> {
+        int landId = 0;  // the land of the stage built last
+    };
 
     // Where the player is put (the start cell's centre). The stage setup connects it to its
     // player; unset, the start is only recorded.

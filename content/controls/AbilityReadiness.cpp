@@ -83,7 +83,7 @@ void AbilityReadiness::start() {
 }
 
 void AbilityReadiness::update() {
-    Player* player = Library::player.get();
+    Player* player = Library::get().player.get();
     if (!player || player->isDestroyed()) return;
     const float dt = world().time().unscaledDeltaTime;
     for (size_t i = 0; i < faces_.size(); ++i) {

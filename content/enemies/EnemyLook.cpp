@@ -45,7 +45,7 @@ bool EnemyLook::Dress(Creature& creature) {
         return false;
     }
     dressed = true;
-    CreatureLoader::Record record = enemyRecord(*e, Info::enemyAbilityLevel);
+    CreatureLoader::Record record = enemyRecord(*e, Info::get().enemyAbilityLevel);
     // Until every ability class is registered, a missing one keeps its button empty; the loader
     // would say so for every enemy, so it is said here once per name instead.
     for (Progress::Ability& a : record.abilities) {

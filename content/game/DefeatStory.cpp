@@ -99,7 +99,7 @@ CreatureFacts CreatureFacts::Of(const Creature& creature) {
     f.swimmer = creature.swim;
     f.webWalker = creature.webWalker;
     // The player's abilities are the record's, in button order.
-    for (const Progress::Ability& a : Progress::abilities)
+    for (const Progress::Ability& a : Progress::get().abilities)
         f.abilities.push_back(a.name);
     return f;
 }

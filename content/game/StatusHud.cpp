@@ -163,7 +163,7 @@ StatusHud& StatusHud::Build(eng::World&, eng::SceneObject& barsPanel) {
 }
 
 void StatusHud::update() {
-    Player* player = Library::player.get();
+    Player* player = Library::get().player.get();
     std::vector<Status> now;
     if (player && !player->isDestroyed()) now = statusesOf(*player);
     for (size_t i = 0; i < chips_.size(); ++i) {

@@ -32,21 +32,22 @@ std::string saveSampleRecord(const std::string& dataDir, const std::vector<std::
     config.dataDir = dataDir;
     {
         GameServices services(config, true);
+        eng::StateStore::Scope session(services.session());
+        Progress& record = Progress::get();
         for (int slot = 0; slot < slots; ++slot) {
-            Progress::Clear();
-            Progress::id = slot;
+            record.Clear();
+            record.id = slot;
             ensureStarterCreature();
-            Progress::improvementInfos = sampleCreatureRecord().improvementInfos;
-            Progress::abilities.clear();
+            record.improvementInfos = sampleCreatureRecord().improvementInfos;
+            record.abilities.clear();
             for (const std::string& name : abilities)
-                Progress::abilities.emplace_back(name, 0);
-            Progress::Atomic([] {
-                Progress::SaveImprovements();
-                Progress::SaveAbilities();
+                record.abilities.emplace_back(name, 0);
+            record.Atomic([&] {
+                record.SaveImprovements();
+                record.SaveAbilities();
             });
         }
     }
-    Progress::Clear();
     return {};
 }
 

@@ -14,19 +14,19 @@
 namespace {
 
 bool known(const std::string& name) {
-    auto it = Info::Body::allParts.find(name);
-    return it != Info::Body::allParts.end() && it->second;
+    auto it = Info::get().body.allParts.find(name);
+    return it != Info::get().body.allParts.end() && it->second;
 }
 
 }  // namespace
 
 CreatureLoader::Record CreatureLoader::Record::FromProgress() {
     Record r;
-    r.bodyShape = Progress::bodyShape;
-    r.foodType = Progress::foodType;
-    r.improvementInfos = Progress::improvementInfos;
-    r.abilities = Progress::abilities;
-    r.passiveAbility = Progress::passiveAbility;
+    r.bodyShape = Progress::get().bodyShape;
+    r.foodType = Progress::get().foodType;
+    r.improvementInfos = Progress::get().improvementInfos;
+    r.abilities = Progress::get().abilities;
+    r.passiveAbility = Progress::get().passiveAbility;
     return r;
 }
 
@@ -41,13 +41,13 @@ CreatureLoader CreatureLoader::Fill(Creature& c, const Record& record, bool abil
     const int foodType = record.foodType == 1 ? 1 : 0;
 
     if (c.head && c.head->parent())
-        Progress::ApplyBodyShape(
+        Progress::get().ApplyBodyShape(
             Extension::GetChildren(*c.head->parent(), Engine::bonesInSkieleton), record.bodyShape);
     if (c.body && c.body->node().childCount() > 0)
         c.body->node().child(0)->object().setLayer(Layer::SceneObject::meatMouth - 2 * foodType);
     c.meatEater = foodType == 0;
     if (c.head)
-        if (eng::Node* mouth = Progress::ApplyFoodType(*c.head, foodType))
+        if (eng::Node* mouth = Progress::get().ApplyFoodType(*c.head, foodType))
             c.mouthAnimation = mouth->object().getComponentInChildren<eng::Animation>(true);
     if (loader.parent) loader.ApplyImprovements(record.improvementInfos);
     if (abilities) loader.ApplyAbilities(record.abilities, record.passiveAbility);
@@ -77,7 +77,7 @@ void CreatureLoader::ApplyImprovements(const std::vector<Progress::ImprovementIn
         if (!node) continue;
         Progress::ImprovementInfo placed = info;
         placed.posY = -placed.posY;
-        Progress::ApplyImprovement(*node, *parent, placed, 1.6f);
+        Progress::get().ApplyImprovement(*node, *parent, placed, 1.6f);
         if (holds) holders.emplace_back(n, info);
         n += info.copy ? 2 : 1;
     }
@@ -113,8 +113,8 @@ void CreatureLoader::ApplyHand(int i, const Progress::ImprovementInfo&, int bonu
 }
 
 eng::Node* CreatureLoader::CreateBodyPart() {
-    auto it = Info::Body::allParts.find(info.name);
-    if (it == Info::Body::allParts.end() || !it->second) return nullptr;
+    auto it = Info::get().body.allParts.find(info.name);
+    if (it == Info::get().body.allParts.end() || !it->second) return nullptr;
     return &eng::instantiate(*it->second).node();
 }
 

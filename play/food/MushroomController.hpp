@@ -10,7 +10,6 @@
 class MushroomController : public eng::ComponentOf<MushroomController>, public IFruitController {
 public:
     int amountOfMushrooms = 0;
-    static inline std::vector<eng::Ref<eng::SceneObject>> mushrooms;  // templates with a Fruit
     float newCreation = 0;
 
     static constexpr int maxAmountOfMushrooms = 50;

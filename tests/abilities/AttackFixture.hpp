@@ -20,8 +20,8 @@ protected:
         templates = content::attackTemplates(world());
     }
     ~AttackTest() override {
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
+        CreatureController::Shared::get().meatEaters.clear();
+        CreatureController::Shared::get().plantEaters.clear();
     }
 
     // A holder on the creature's model with its held part at `at` (model space). Claws go to

@@ -1,11 +1,12 @@
 #include "abilities/Claw.hpp"
+#include "core/Templates.hpp"
 #include "tests/abilities/AttackFixture.hpp"
 
 namespace {
 
 class ClawTest : public AttackTest {
 protected:
-    ClawTest() { Claw::colliderObject = templates.clawCollider; }
+    ClawTest() { Templates::get().clawColliderObject = templates.clawCollider; }
 };
 
 // The attacker's claw reaches 1.6 ahead of it (the model faces −y); the victim stands there.

@@ -14,7 +14,7 @@
 class MovementTest : public CreatureTest {
 protected:
     MovementTest() { InstallAbilities(); }
-    ~MovementTest() override { Map::Create(0, 0); }
+    ~MovementTest() override { Map::get().Create(0, 0); }
 
     Creature& steered(glm::vec2 at = {0, 0}, bool meatEater = true) {
         Creature& c = makeCreature(0, at);

@@ -1,12 +1,13 @@
 #include "abilities/Round.hpp"
 #include "abilities/Shooting.hpp"
+#include "core/Templates.hpp"
 #include "tests/abilities/AttackFixture.hpp"
 
 namespace {
 
 class ShootingTest : public AttackTest {
 protected:
-    ShootingTest() { Shooting::spine = templates.round; }
+    ShootingTest() { Templates::get().round = templates.round; }
 
     size_t roundsInFlight() { return world().findObjectsOfType<Round>().size(); }
 };

@@ -6,6 +6,7 @@
 #include "content/creature/SampleCreature.hpp"
 #include "core/Hand.hpp"
 #include "core/Layer.hpp"
+#include "core/Templates.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
@@ -53,8 +54,8 @@ TEST_F(CreatureContentTest, EveryCatalogueNameWithABodyIsPublishedWithItsTagAndC
     };
     for (const Part& p : parts) {
         SCOPED_TRACE(p.name);
-        auto it = Info::Body::allParts.find(p.name);
-        ASSERT_NE(it, Info::Body::allParts.end());
+        auto it = Info::get().body.allParts.find(p.name);
+        ASSERT_NE(it, Info::get().body.allParts.end());
         ASSERT_TRUE(it->second);
         eng::SceneObject& t = *it->second;
         EXPECT_EQ(t.tag(), p.tag);
@@ -77,12 +78,12 @@ TEST_F(CreatureContentTest, EveryCatalogueNameWithABodyIsPublishedWithItsTagAndC
             EXPECT_NE(hand->parent.get(), &t.node()) << "a point inside the part";
         }
     }
-    EXPECT_EQ(Info::Body::allParts.size(), parts.size());
+    EXPECT_EQ(Info::get().body.allParts.size(), parts.size());
     for (const char* pure : {"Antidote", "Camouflage", "AirBomb"})
-        EXPECT_EQ(Info::Body::allParts.count(pure), 0u) << pure << " is an ability only";
+        EXPECT_EQ(Info::get().body.allParts.count(pure), 0u) << pure << " is an ability only";
 
-    ASSERT_EQ(Info::Body::mouth.size(), 2u);
-    for (auto& m : Info::Body::mouth) {
+    ASSERT_EQ(Info::get().body.mouth.size(), 2u);
+    for (auto& m : Info::get().body.mouth) {
         ASSERT_TRUE(m);
         auto* bite = m->getComponent<eng::Animation>();
         ASSERT_TRUE(bite);
@@ -217,7 +218,7 @@ TEST_F(CreatureContentTest, TheSampleIsDressedWithoutAWarning) {
     // The meat mouth went under the head's first child, and bites.
     ASSERT_TRUE(c.mouthAnimation);
     EXPECT_EQ(c.mouthAnimation->object().node().parent(), c.head->child(0));
-    EXPECT_EQ(c.mouthAnimation->object().name(), Info::Body::mouth[0]->name());
+    EXPECT_EQ(c.mouthAnimation->object().name(), Info::get().body.mouth[0]->name());
     EXPECT_TRUE(c.mouthAnimation->play());
 }
 
@@ -230,12 +231,12 @@ TEST_F(CreatureContentTest, APlantEaterGetsThePlantMouthAndItsLayer) {
     EXPECT_FALSE(c.meatEater);
     EXPECT_EQ(c.body->node().child(0)->object().layer(), Layer::SceneObject::plantMouth);
     ASSERT_TRUE(c.mouthAnimation);
-    EXPECT_EQ(c.mouthAnimation->object().name(), Info::Body::mouth[1]->name());
+    EXPECT_EQ(c.mouthAnimation->object().name(), Info::get().body.mouth[1]->name());
 }
 
 TEST_F(CreatureContentTest, MeatAndThePoisonEffectArePublished) {
-    ASSERT_TRUE(Info::meat);
-    eng::SceneObject& meat = *Info::meat;
+    ASSERT_TRUE(Info::get().meat);
+    eng::SceneObject& meat = *Info::get().meat;
     EXPECT_TRUE(meat.getComponent<Meat>());
     EXPECT_EQ(meat.layer(), Layer::SceneObject::meat);
     auto* rb = meat.getComponent<eng::Rigidbody2D>();
@@ -245,9 +246,9 @@ TEST_F(CreatureContentTest, MeatAndThePoisonEffectArePublished) {
     EXPECT_GT(rb->drag(), 0);
     EXPECT_TRUE(meat.getComponent<eng::Collider2D>()->isTrigger());
 
-    ASSERT_TRUE(Creature::poisonEffect);
-    EXPECT_TRUE(Creature::poisonEffect->getComponent<eng::ParticleSystem>());
-    EXPECT_TRUE(Creature::poisonEffect->getComponent<eng::ParticleSystemRenderer>());
+    ASSERT_TRUE(Templates::get().poisonEffect);
+    EXPECT_TRUE(Templates::get().poisonEffect->getComponent<eng::ParticleSystem>());
+    EXPECT_TRUE(Templates::get().poisonEffect->getComponent<eng::ParticleSystemRenderer>());
     EXPECT_EQ(world().find("General"), nullptr) << "the General removes itself";
 }
 
