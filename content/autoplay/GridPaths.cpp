@@ -13,6 +13,10 @@ namespace {
 constexpr std::array<glm::ivec2, 8> gridPathSteps{glm::ivec2{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                                   {1, 1},           {1, -1}, {-1, 1}, {-1, -1}};
 
+bool blockedOn(const Map& map, glm::ivec2 cell) {
+    return map.Get(cell.x, cell.y) >= static_cast<uint8_t>(GridType::Terrain);
+}
+
 }  // namespace
 
 glm::ivec2 GridPaths::CellOf(glm::vec2 position) {
@@ -25,12 +29,15 @@ glm::vec2 GridPaths::CentreOf(glm::ivec2 cell) {
 }
 
 bool GridPaths::Blocked(glm::ivec2 cell) {
-    return Map::get().Get(cell.x, cell.y) >= static_cast<uint8_t>(GridType::Terrain);
+    return blockedOn(Map::get(), cell);
 }
 
 void GridPaths::Spread(glm::ivec2 start) {
-    width_ = Map::get().width;
-    height_ = Map::get().height;
+    // The grid is looked up once: the search asks for every cell it reaches.
+    const Map& map = Map::get();
+    const auto Blocked = [&map](glm::ivec2 cell) { return blockedOn(map, cell); };
+    width_ = map.width;
+    height_ = map.height;
     start_ = start;
     const size_t cells = size_t(width_) * size_t(height_);
     distance_.assign(cells, -1);
