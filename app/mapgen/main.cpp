@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
 #include "core/Engine.hpp"
+#include "map/LandList.hpp"
 #include "map/MapText.hpp"
+#include "map/StageLands.hpp"
 #include "tools/mapgen/MapFiles.hpp"
 #include "tools/mapgen/MapGenerator.hpp"
 #include "tools/mapgen/MapPreview.hpp"
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<MapLand> lands;
-    for (const auto& l : content::landList())
+    for (const auto& l : landList())
         lands.push_back({l.name, l.foodCount, l.decorationCount});
     if (listLands) {
         for (const MapLand& l : lands)
@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
     }
     if (listStageLands) {
         for (int stage = 0; stage < Engine::amountOfLevels; ++stage)
-            std::printf("%d\t%s\n", stage,
-                        lands.at(size_t(content::landOfStage(stage))).name.c_str());
+            std::printf("%d\t%s\n", stage, lands.at(size_t(landOfStage(stage))).name.c_str());
         return 0;
     }
 

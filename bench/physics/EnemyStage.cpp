@@ -16,7 +16,6 @@
 #include "content/enemies/EnemyArea.hpp"
 #include "content/enemies/EnemyRoster.hpp"
 #include "content/lands/Lands.hpp"
-#include "content/lands/StageLands.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
@@ -28,6 +27,7 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "map/Map.hpp"
 #include "map/MapCreator.hpp"
+#include "map/StageLands.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/FruitTree.hpp"
@@ -68,7 +68,7 @@ struct EnemyStageWorld {
         creator.mapMaterial = material;
         glm::vec3 start{0};
         creator.placePlayer = [&start](glm::vec3 p) { start = p; };
-        MapCreator::Shared::get().landId = content::landOfStage(0);
+        MapCreator::Shared::get().landId = landOfStage(0);
         if (auto error = creator.Beginning(stageText())) {
             failure = error->Describe();
             return;

@@ -7,7 +7,6 @@
 
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/lands/Lands.hpp"
-#include "content/lands/StageLands.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/General.hpp"
 #include "core/Library.hpp"
@@ -17,6 +16,7 @@
 #include "engine/physics2d/Physics2D.hpp"
 #include "map/Map.hpp"
 #include "map/MapCreator.hpp"
+#include "map/StageLands.hpp"
 #include "play/creature/Player.hpp"
 #include "play/food/Fruit.hpp"
 #include "play/food/FruitTree.hpp"
@@ -55,7 +55,7 @@ struct FoodStage {
         creator.map = &root.node();
         creator.mapMaterial = material;
         creator.placePlayer = [this](glm::vec3 p) { start = p; };
-        MapCreator::Shared::get().landId = content::landOfStage(stage);
+        MapCreator::Shared::get().landId = landOfStage(stage);
         if (auto error = creator.Beginning(StageText())) {
             failure = error->Describe();
             return;

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "content/demo/DemoScene.hpp"
 #include "engine/app/App.hpp"
+#include "engine/demo/DemoScene.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 using namespace eng;
@@ -26,8 +26,8 @@ void runDemo(benchmark::State& state, bool headless) {
         state.SkipWithError(app.error().c_str());
         return;
     }
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     for (int i = 0; i < 10; ++i)
         app.frame();  // uploads and batches happen here
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <sstream>
 
-#include "content/lands/LandList.hpp"
 #include "content/lands/Lands.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "map/LandList.hpp"
 #include "map/MapText.hpp"
 
 using namespace eng;
@@ -41,7 +41,7 @@ void overviewCamera(World& world) {
 bool buildStageGround(World& world, std::string& error) {
     const MaterialPtr material = content::makeMapMaterial();
     const std::vector<Land> lands = content::buildLands(world, material);
-    const auto& entry = content::landList()[land];
+    const auto& entry = landList()[land];
     const LandShape shape{groundPieceCount, entry.foodCount, entry.decorationCount};
     const MapTextResult text = ParseMapText(stageText(), shape);
     if (!text) {

@@ -7,7 +7,6 @@
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/game/GameHud.hpp"
-#include "content/menu/GalleryFocus.hpp"
 #include "content/menu/GalleryFraming.hpp"
 #include "content/menu/GalleryPlates.hpp"
 #include "content/menu/MenuEgg.hpp"
@@ -21,6 +20,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics3d/MeshCollider.hpp"
+#include "menu/GalleryFocus.hpp"
 #include "menu/MainMenu.hpp"
 #include "play/enemy/Enemy.hpp"
 

@@ -8,10 +8,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/preview/CreaturePreviewScene.hpp"
-#include "content/report/Report.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Templates.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/storage/KeyValueStore.hpp"

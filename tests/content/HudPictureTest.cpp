@@ -8,7 +8,6 @@
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
-#include "content/lands/LandList.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
@@ -18,6 +17,7 @@
 #include "engine/platform/RewardedVideo.hpp"
 #include "engine/storage/Png.hpp"
 #include "engine/ui/Text.hpp"
+#include "map/LandList.hpp"
 #include "map/MapCreator.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"
@@ -152,8 +152,7 @@ TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
     spawn(app.world(), false, 0, -1, at + glm::vec3(-3.5f, -1.5f, 0));  // prey
     spawn(app.world(), true, 11, -1, at + glm::vec3(3.5f, -1.5f, 0));   // prey with claws
     // A wholesome mushroom and a poisonous one in view, for their two rings.
-    const std::string land =
-        content::landList()[static_cast<size_t>(MapCreator::Shared::get().landId)].name;
+    const std::string land = landList()[static_cast<size_t>(MapCreator::Shared::get().landId)].name;
     for (const char* kind : {"Mushroom", "Toadstool"})
         if (eng::SceneObject* t = app.world().findTemplate(land + "/" + kind))
             eng::instantiate(*t).node().setPosition(

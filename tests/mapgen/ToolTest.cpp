@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
 #include "core/Engine.hpp"
+#include "map/LandList.hpp"
+#include "map/StageLands.hpp"
 #include "tests/mapgen/MapgenTestSupport.hpp"
 
 namespace mapgen::test {
@@ -83,8 +83,8 @@ TEST_F(Tool, ListsTheLandOfEveryStage) {
     ASSERT_EQ(r.status, 0) << r.errors;
     std::string expected;
     for (int stage = 0; stage < Engine::amountOfLevels; ++stage)
-        expected += std::to_string(stage) + "\t" +
-                    content::landList().at(size_t(content::landOfStage(stage))).name + "\n";
+        expected +=
+            std::to_string(stage) + "\t" + landList().at(size_t(landOfStage(stage))).name + "\n";
     EXPECT_EQ(r.output, expected);
 }
 

@@ -7,7 +7,6 @@
 
 #include "../record/RecordFixture.hpp"
 #include "content/creature/SampleCreature.hpp"
-#include "content/menu/GalleryFocus.hpp"
 #include "content/menu/MenuNavigation.hpp"
 #include "content/menu/MenuScene.hpp"
 #include "core/Scene.hpp"
@@ -15,6 +14,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "menu/GalleryFocus.hpp"
 #include "menu/MainMenu.hpp"
 
 namespace {
@@ -57,9 +57,7 @@ struct GalleryKeysTest : RecordFixture {
         send(eng::InputEvent::Type::ButtonDown, Key::Unknown, button);
         send(eng::InputEvent::Type::ButtonUp, Key::Unknown, button);
     }
-    content::GalleryFocus& gallery() {
-        return *runner.world().findObjectOfType<content::GalleryFocus>();
-    }
+    GalleryFocus& gallery() { return *runner.world().findObjectOfType<GalleryFocus>(); }
     content::MenuNavigation& navigation() {
         return *runner.world().findObjectOfType<content::MenuNavigation>();
     }

@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "content/autoplay/Perception.hpp"
 #include "core/Extension.hpp"
+#include "diagnostics/autoplay/Perception.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/enemy/Enemy.hpp"
 

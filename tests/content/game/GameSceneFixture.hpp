@@ -8,12 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "content/autoplay/Autoplay.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/menu/MenuScene.hpp"
-#include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "core/General.hpp"
@@ -21,6 +19,8 @@
 #include "core/Library.hpp"
 #include "core/SceneReset.hpp"
 #include "core/Templates.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/input/Input.hpp"
 #include "play/creature/Player.hpp"

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <set>
 
-#include "content/demo/DemoScene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/demo/DemoScene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics2d/Physics2D.hpp"
@@ -51,8 +51,8 @@ TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
     config.dataDir = tempPath("data");
     App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     ASSERT_EQ(app.run(), 0);
     EXPECT_GT(app.renderer().stats().drawCalls, 0);
     EXPECT_LT(app.renderer().stats().drawCalls, 100);  // the ground is batched
@@ -75,14 +75,14 @@ TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
 
     Canvas scale;  // the demo canvas's scaler settings
     scale.matchWidthOrHeight = 0.5f;
-    const glm::vec4 bar = content::demoBarRect;
+    const glm::vec4 bar = eng::demo::demoBarRect;
     int barPixels = 0, checked = 0;
-    for (float f = 0.02f; f < content::demoBarMinimumFill - 0.02f; f += 0.02f) {
+    for (float f = 0.02f; f < eng::demo::demoBarMinimumFill - 0.02f; f += 0.02f) {
         const glm::vec2 canvasPoint{bar.x + bar.z * f, bar.y + bar.w / 2};
         const glm::vec2 px = scale.canvasToScreenPoint(canvasPoint, {640, 360});
         const Color32 c = at(static_cast<int>(px.x), 360 - 1 - static_cast<int>(px.y));
         ++checked;
-        const Color32 want = content::demoBarColor;
+        const Color32 want = eng::demo::demoBarColor;
         if (std::abs(c.r - want.r) < 12 && std::abs(c.g - want.g) < 12 &&
             std::abs(c.b - want.b) < 12)
             ++barPixels;
@@ -105,8 +105,8 @@ TEST(ScreenshotSmoke, DemoSceneRendersOnGles3) {
     auto* gl = dynamic_cast<GlBackend*>(&app.renderer().backend());
     ASSERT_NE(gl, nullptr);
     NEED_GL(gl->isGles(), "the driver gave no GLES context");
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     ASSERT_EQ(app.run(), 0);
     int w = 0, h = 0;
     std::vector<Color32> px;
@@ -128,8 +128,8 @@ TEST(App, HeadlessRunsTheFramesAndDrawsNothing) {
     ASSERT_TRUE(app.ok()) << app.error();
     EXPECT_FALSE(app.hasWindow());
     EXPECT_EQ(App::current(), &app);
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(app.world().time().frameCount, 5u);
     EXPECT_NEAR(app.world().time().time, 5.0 / 30, 1e-6);
@@ -152,8 +152,8 @@ TEST(App, InputScriptClicksTheDemoButton) {
     config.dataDir = tempPath("data");
     App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     EXPECT_EQ(app.run(), 0);
     SceneObject* counter = app.world().find("Counter");
     ASSERT_NE(counter, nullptr);
