@@ -102,12 +102,16 @@ struct EditorScene {
         in->queue(e);
         runner.frames(1);
     }
-    void place(const std::string& key, glm::vec2 at) {
+    // A new part of that kind taken from its button (the button is left in the scene).
+    eng::SceneObject& takeNew(const std::string& key) {
         pointer(eng::InputEvent::Type::MouseDown, {-3, 0});
         eng::SceneObject& button = runner.world().create(key);
         editor->ChooseImprovement(button.node());
         editor->CreateImprovement();
-        runner.world().destroy(button);
+        return button;
+    }
+    void place(const std::string& key, glm::vec2 at) {
+        runner.world().destroy(takeNew(key));
         pointer(eng::InputEvent::Type::MouseMove, at);
         pointer(eng::InputEvent::Type::MouseMove, at);
         pointer(eng::InputEvent::Type::MouseUp, at);
@@ -182,10 +186,7 @@ BENCHMARK(BM_EditorFinishParts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 void BM_EditorDragFrame(benchmark::State& state) {
     EditorScene scene;
     scene.placeTypicalParts();
-    scene.pointer(eng::InputEvent::Type::MouseDown, {-3, 0});
-    eng::SceneObject& button = scene.runner.world().create("Running");
-    scene.editor->ChooseImprovement(button.node());
-    scene.editor->CreateImprovement();
+    scene.takeNew("Running");
     bool up = false;
     for (auto _ : state) {
         up = !up;
@@ -200,10 +201,7 @@ BENCHMARK(BM_EditorDragFrame)->Unit(benchmark::kMicrosecond);
 void BM_EditorDragStep(benchmark::State& state) {
     EditorScene scene;
     scene.placeTypicalParts();
-    scene.pointer(eng::InputEvent::Type::MouseDown, {-3, 0});
-    eng::SceneObject& button = scene.runner.world().create("Running");
-    scene.editor->ChooseImprovement(button.node());
-    scene.editor->CreateImprovement();
+    scene.takeNew("Running");
     scene.pointer(eng::InputEvent::Type::MouseMove, {1.0f, 0.35f});
     EditorAction* drag = scene.editor->action.get();
     for (auto _ : state)

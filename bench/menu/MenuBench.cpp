@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchApp.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/startup/GameConfig.hpp"
@@ -56,9 +57,7 @@ struct MenuApp {
     std::string error;
 
     MenuApp() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
+        bench::useBenchDrivers();
         const std::string& data = galleryFolder();
         if (data.empty()) {
             error = "the gallery's data folder could not be written";

@@ -4,12 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "content/game/GameScene.hpp"
-#include "content/game/MenuAndEditorScenes.hpp"
-#include "content/game/StarterCreature.hpp"
-#include "engine/app/App.hpp"
+#include "bench/support/BenchApp.hpp"
+#include "bench/support/StageZeroApp.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "record/Progress.hpp"
 
 using namespace eng;
 
@@ -27,22 +24,9 @@ struct StageApp {
     std::unique_ptr<App> app;
 
     explicit StageApp(bool headless) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
-        AppConfig config;
-        config.headless = headless;
-        config.width = 1280;
-        config.height = 720;
-        config.frames = 1 << 30;
-        config.dataDir = "/tmp/hatchling-bench";
-        app = std::make_unique<App>(config);
+        app = std::make_unique<App>(bench::appConfig(headless));
         if (!app->ok()) return;
-        Progress::get().id = 0;
-        content::ensureStarterCreature();
-        Progress::get().mission = 0;
-        content::registerMenuAndEditorScenes(app->world());
-        content::registerGameScene(app->world(), {});
+        bench::registerStageZero(*app);
     }
     bool ok() const { return app->ok(); }
     void load() { app->world().loadSceneNow(content::gameSceneIndex); }

@@ -8,7 +8,6 @@
 
 namespace mapgen {
 
-
 namespace {
 
 [[noreturn]] void outOfDraws(const std::string& what, int draws) {
@@ -61,12 +60,7 @@ void MapGenerator::CreateLake(int startX, int startY) {
 void MapGenerator::CreateRivers() {
     const int bound = drawBound(width * height);
     for (int n = 0; n < rzeka.ilosc; ++n) {
-        int x = 0, y = 0, draws = 0;
-        do {
-            if (++draws > bound) outOfDraws("water cell to start a river from", bound);
-            x = random.range(0, width);
-            y = random.range(0, height);
-        } while (groundTypes[index(x, y)] != water);
+        const auto [x, y] = DrawCellOf(water, "water cell to start a river from", bound);
         const int wayOut = random.value() > 0.5f ? -1 : 1;
         const bool yIsExit = random.value() > 0.5f;
         CreateRiver(x, y, wayOut, yIsExit);
@@ -194,11 +188,21 @@ void MapGenerator::CreateDecoration() {
                     x = random.range(b * bx, b * bx + b);
                     y = random.range(b * by, b * by + b);
                 } while (IsEnvironmentOccupied(x, y, 0) != 0);
-                SetEnvironmentType(x, y,
-                                   land.foodCount + random.range(0, land.decorationCount) + 2, 0);
+                SetEnvironmentType(x, y, land.foodCount + random.range(0, land.decorationCount) + 2,
+                                   0);
             }
         }
     }
+}
+
+Cell MapGenerator::DrawCellOf(int type, const char* what, int bound) {
+    int x = 0, y = 0, draws = 0;
+    do {
+        if (++draws > bound) outOfDraws(what, bound);
+        x = random.range(0, width);
+        y = random.range(0, height);
+    } while (groundTypes[index(x, y)] != type);
+    return {x, y};
 }
 
 void MapGenerator::CreateDirt() {
@@ -206,12 +210,7 @@ void MapGenerator::CreateDirt() {
     if (n < 24) return;
     const int bound = drawBound(n);
     for (int patch = 0; patch < n / 24; ++patch) {
-        int x = 0, y = 0, draws = 0;
-        do {
-            if (++draws > bound) outOfDraws("grass cell for dirt", bound);
-            x = random.range(0, width);
-            y = random.range(0, height);
-        } while (groundTypes[index(x, y)] != grass);
+        const auto [x, y] = DrawCellOf(grass, "grass cell for dirt", bound);
         for (int i = x - 1; i <= x + 1; ++i) {
             for (int j = y - 1; j <= y + 1; ++j) {
                 if (!IsOutOfRange(i, j) && ground(i, j) == grass) ground(i, j) = dirt;

@@ -120,6 +120,9 @@ public:
     void CreateFruitTrees();
     void CreateDecoration();
     void CreateDirt();
+    // A cell of ground code `type` drawn at random, x then y, redrawn until one is found; after
+    // `bound` draws a GenerationError naming what was looked for.
+    Cell DrawCellOf(int type, const char* what, int bound);
 
     // --- output
     void SaveTerrain();
