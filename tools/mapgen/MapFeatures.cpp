@@ -107,15 +107,9 @@ void MapGenerator::CreateMountainRanges() {
     for (int n = 0; n < PasmoGorskie::ilosc; ++n) {
         int bx = 0, by = 0;
         GetFreeSurface(b, bx, by, &MapGenerator::IsEnvironmentOccupied, 3);
-        int startX = 0, startY = 0, draws = 0;
-        do {
-            if (++draws > bound)
-                outOfDraws("free 3 x 3 place for a mountain range in " + blockText(bx, by, b),
-                           bound);
-            startX = random.range(b * bx, b * bx + b);
-            startY = random.range(b * by, b * by + b);
-        } while (IsEnvironmentOccupied(startX, startY, 3) != 0);
-        CreateMountainRange(startX, startY, 3);
+        const Cell start =
+            DrawFreeCellInBlock(bx, by, b, 3, "free 3 x 3 place for a mountain range", bound);
+        CreateMountainRange(start.x, start.y, 3);
     }
 }
 
@@ -138,13 +132,10 @@ void MapGenerator::SetPlayerPosition() {
     const int bound = drawBound(b * b);
     int bx = 0, by = 0;
     GetFreeSurface(b, bx, by, &MapGenerator::IsEnvironmentOccupied, 4);
-    int draws = 0;
-    do {
-        if (++draws > bound)
-            outOfDraws("free 5 x 5 place for the player's start in " + blockText(bx, by, b), bound);
-        playerPositionX = random.range(b * bx, b * bx + b);
-        playerPositionY = random.range(b * by, b * by + b);
-    } while (IsEnvironmentOccupied(playerPositionX, playerPositionY, 4) != 0);
+    const Cell start =
+        DrawFreeCellInBlock(bx, by, b, 4, "free 5 x 5 place for the player's start", bound);
+    playerPositionX = start.x;
+    playerPositionY = start.y;
 }
 
 void MapGenerator::CreateFruitTrees() {
@@ -155,17 +146,15 @@ void MapGenerator::CreateFruitTrees() {
     for (int n = 0; n < Roslina::ilosc; ++n) {
         int bx = 0, by = 0;
         GetFreeSurface(b, bx, by, &MapGenerator::IsFoodOccupied, 0);
-        int x = 0, y = 0, draws = 0;
-        do {
-            if (++draws > bound) {
-                array.clear();
-                arraySet = false;
-                outOfDraws("free cell for a fruit tree in " + blockText(bx, by, b), bound);
-            }
-            x = random.range(b * bx, b * bx + b);
-            y = random.range(b * by, b * by + b);
-        } while (IsEnvironmentOccupied(x, y, 0) != 0);
-        SetEnvironmentType(x, y, random.range(0, land.foodCount) + 2, 0);
+        Cell at;
+        try {
+            at = DrawFreeCellInBlock(bx, by, b, 0, "free cell for a fruit tree", bound);
+        } catch (const GenerationError&) {
+            array.clear();
+            arraySet = false;
+            throw;
+        }
+        SetEnvironmentType(at.x, at.y, random.range(0, land.foodCount) + 2, 0);
     }
     array.clear();
     arraySet = false;
@@ -181,18 +170,24 @@ void MapGenerator::CreateDecoration() {
     for (int bx = 0; bx < W; ++bx) {
         for (int by = 0; by < H; ++by) {
             while (occ[bx * H + by]++ < target) {
-                int x = 0, y = 0, draws = 0;
-                do {
-                    if (++draws > bound)
-                        outOfDraws("free cell for decoration in " + blockText(bx, by, b), bound);
-                    x = random.range(b * bx, b * bx + b);
-                    y = random.range(b * by, b * by + b);
-                } while (IsEnvironmentOccupied(x, y, 0) != 0);
-                SetEnvironmentType(x, y, land.foodCount + random.range(0, land.decorationCount) + 2,
-                                   0);
+                const Cell at =
+                    DrawFreeCellInBlock(bx, by, b, 0, "free cell for decoration", bound);
+                SetEnvironmentType(at.x, at.y,
+                                   land.foodCount + random.range(0, land.decorationCount) + 2, 0);
             }
         }
     }
+}
+
+Cell MapGenerator::DrawFreeCellInBlock(int bx, int by, int b, int size, const char* what,
+                                       int bound) {
+    int x = 0, y = 0, draws = 0;
+    do {
+        if (++draws > bound) outOfDraws(std::string(what) + " in " + blockText(bx, by, b), bound);
+        x = random.range(b * bx, b * bx + b);
+        y = random.range(b * by, b * by + b);
+    } while (IsEnvironmentOccupied(x, y, size) != 0);
+    return {x, y};
 }
 
 Cell MapGenerator::DrawCellOf(int type, const char* what, int bound) {
