@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "bench/support/BenchDataFolder.hpp"
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/creature/SkinPatterns.hpp"
@@ -29,20 +31,14 @@ namespace {
 // An editor over a creature with four abilities and eight placed pairs, in a data folder of its
 // own: the body right of x = 0, an orthographic camera looking along +z.
 struct EditorScene {
-    std::string folder;
-    std::unique_ptr<eng::KeyValueStore> store;
+    std::optional<bench::DataFolder> data{std::in_place, "hatchling-bench-editor"};
+    eng::KeyValueStore* store = data->store.get();
     eng::HeadlessRunner runner;
     eng::Input* in = nullptr;
     eng::Camera* camera = nullptr;
     EditorController* editor = nullptr;
 
     EditorScene() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hatchling-bench-editor-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        Info::get().path = folder + "/";
-        store = std::move(eng::KeyValueStore::open(folder + "/store.db")).value();
-        Progress::get().UseStore(store.get());
         Progress::get().Clear();
         Progress::get().bodyShape.fill(1.0f);
         Progress::get().points = 1000;
@@ -87,11 +83,9 @@ struct EditorScene {
         runner.frames(3);
     }
     ~EditorScene() {
-        Progress::get().UseStore(nullptr);
-        store.reset();
+        data.reset();  // the store closes before the world goes
         Info::get().body.allParts.clear();
         Info::get().body.mouth.clear();
-        std::filesystem::remove_all(folder);
     }
 
     void pointer(eng::InputEvent::Type type, glm::vec2 at) {

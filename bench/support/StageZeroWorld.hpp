@@ -1,11 +1,10 @@
 #pragma once
 // Stage 0 built straight into a headless world, as the Game scene builds it, for the benchmarks
 // that measure a stage's frame without the scene's HUD and controls around it.
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "bench/support/StageMapText.hpp"
 
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/lands/Lands.hpp"
@@ -20,14 +19,6 @@
 #include "play/food/FruitTree.hpp"
 
 namespace bench {
-
-// Stage 0's map as the game ships it: any built stage map would do.
-inline std::string stageZeroText() {
-    std::ifstream in(HATCHLING_SOURCE_DIR "/assets/maps/0.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The Game scene's templates and the General in a world of this process's first stage (the
 // shared templates are published anew).
@@ -71,7 +62,7 @@ inline StageZeroMap buildStageZeroMap(eng::World& w, int trees) {
     creator.mapMaterial = material;
     creator.placePlayer = [&built](glm::vec3 p) { built.start = p; };
     MapCreator::Shared::get().landId = landOfStage(0);
-    if (auto error = creator.Beginning(stageZeroText())) {
+    if (auto error = creator.Beginning(stageMapText(0))) {
         built.failure = error->Describe();
         return built;
     }
