@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -93,16 +92,10 @@ void BM_MenuLoad20Creatures(benchmark::State& state) {
         state.SkipWithError(menu.error.c_str());
         return;
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    menu.load();
-    menu.app->frame();
-    const double firstMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    for (auto _ : state) {
+    bench::measureLoads(state, [&] {
         menu.load();
         menu.app->frame();
-    }
-    state.counters["first_ms"] = firstMs;
+    });
     state.counters["creatures"] = menu.walkers();
 }
 

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -42,16 +41,10 @@ void BM_StageStart(benchmark::State& state) {
         state.SkipWithError(stage.app->error().c_str());
         return;
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    stage.load();
-    stage.app->frame();
-    const double firstMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    for (auto _ : state) {
+    bench::measureLoads(state, [&] {
         stage.load();
         stage.app->frame();
-    }
-    state.counters["first_ms"] = firstMs;
+    });
     state.counters["objects"] = double(stage.app->world().objectCount());
 }
 
