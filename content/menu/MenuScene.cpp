@@ -17,6 +17,7 @@
 #include "content/physics/LayerTable.hpp"
 #include "content/ui/UiScale.hpp"
 #include "core/Scene.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics3d/MeshCollider.hpp"
