@@ -54,3 +54,21 @@ function(hatchling_bench name dir)
         HATCHLING_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
     set_property(GLOBAL APPEND PROPERTY HATCHLING_BENCHES ${name})
 endfunction()
+
+# The engine and the game's libraries, each folder after the ones it builds on; the desktop and
+# the web build both add them this way.
+macro(hatchling_add_libraries)
+    # Engine layer: knows nothing of the game.
+    add_subdirectory(engine)
+    add_subdirectory(core)
+    add_subdirectory(record)
+    add_subdirectory(map)
+    add_subdirectory(tools/mapgen)
+    add_subdirectory(play)
+    add_subdirectory(abilities)
+    add_subdirectory(editor)
+    add_subdirectory(menu)
+    add_subdirectory(synth)
+    add_subdirectory(content)
+    add_subdirectory(diagnostics)
+endmacro()

@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -34,13 +33,9 @@ struct MapRange {
 
 constexpr int maxMapNumber = 99999;
 
+// A map number has at most as many digits as maxMapNumber.
 bool parseNumber(std::string_view text, int& value) {
-    if (text.empty() || text.size() > 5) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return true;
+    return parseDigits(text, 5, value);
 }
 
 std::optional<MapRange> parseMapRange(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bench/support/StageMapText.hpp"
 #include "content/lands/Lands.hpp"
 #include "core/Engine.hpp"
 #include "engine/app/App.hpp"
@@ -22,11 +23,7 @@ constexpr int stage = 24;
 const int land = landOfStage(stage);
 
 std::string StageText() {
-    std::ifstream in(std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) +
-                     ".txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return bench::stageMapText(stage);
 }
 
 LandShape StageLand() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "bench/support/StageMapText.hpp"
 #include "content/lands/Lands.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/Camera.hpp"
@@ -21,11 +22,7 @@ constexpr int stage = 24;
 constexpr int land = 3;
 
 std::string stageText() {
-    std::ifstream in(std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) +
-                     ".txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return bench::stageMapText(stage);
 }
 
 // A camera high over the middle of a 256 x 256 unit map, seeing all of it.

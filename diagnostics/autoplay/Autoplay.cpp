@@ -14,6 +14,7 @@
 #include "core/Scene.hpp"
 #include "diagnostics/autoplay/DescendantNamed.hpp"
 #include "diagnostics/autoplay/EnemyBodies.hpp"
+#include "diagnostics/autoplay/PressOnScreen.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -311,20 +312,7 @@ void Autoplay::PressButton(const char* name) {
     eng::SceneObject* button = descendantNamed(controller->gameOver->node(), name);
     auto* canvas = Info::get().canvas->object().getComponent<eng::ui::Canvas>();
     if (!button || !canvas) return;
-    const glm::vec2 screen(input->screenWidth(), input->screenHeight());
-    const glm::vec4 p = canvas->nodeToScreen(button->node(), screen) * glm::vec4(0, 0, 0, 1);
-    eng::InputEvent e;
-    e.position = {p.x, p.y};
-    e.id = 0;  // the primary button
-    if (pressStep_ == 0) {
-        e.type = eng::InputEvent::Type::MouseMove;
-        input->queue(e);
-        e.type = eng::InputEvent::Type::MouseDown;
-        input->queue(e);
-    } else if (pressStep_ == 1) {
-        e.type = eng::InputEvent::Type::MouseUp;
-        input->queue(e);
-    }
+    pressOnScreen(*input, *canvas, button->node(), pressStep_);
     // Pressed again every two seconds should a press be lost.
     pressStep_ = (pressStep_ + 1) % 60;
 }

@@ -1,10 +1,10 @@
 // The pilot's part in a revival: Revive pressed on the end-of-stage window, the sponsored break
 // sat through and closed, as a person does.
-#include <glm/vec4.hpp>
 
 #include "content/game/SponsoredBreak.hpp"
 #include "core/Library.hpp"
 #include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/autoplay/PressOnScreen.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -55,19 +55,7 @@ bool Autoplay::CloseSponsoredBreak() {
     for (eng::Node* n = &close->node(); n && !canvas; n = n->parent())
         canvas = n->object().getComponent<eng::ui::Canvas>();
     if (!input || !canvas) return true;
-    const glm::vec2 screen(input->screenWidth(), input->screenHeight());
-    const glm::vec4 p = canvas->nodeToScreen(close->node(), screen) * glm::vec4(0, 0, 0, 1);
-    eng::InputEvent e;
-    e.position = {p.x, p.y};
-    if (closeStep_ == 0) {
-        e.type = eng::InputEvent::Type::MouseMove;
-        input->queue(e);
-        e.type = eng::InputEvent::Type::MouseDown;
-        input->queue(e);
-    } else if (closeStep_ == 1) {
-        e.type = eng::InputEvent::Type::MouseUp;
-        input->queue(e);
-    }
+    pressOnScreen(*input, *canvas, close->node(), closeStep_);
     closeStep_ = (closeStep_ + 1) % 30;
     return true;
 }

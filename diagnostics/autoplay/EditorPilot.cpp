@@ -265,37 +265,26 @@ void EditorPilot::QueueClick(std::function<glm::vec2()> where, int after) {
     auto at = std::make_shared<glm::vec2>(0);
     steps_.push_back({after, [this, where, at] {
                           *at = where();
-                          auto* input = world().system<eng::Input>();
-                          if (!input) return;
-                          eng::InputEvent e;
-                          e.position = *at;
-                          e.type = eng::InputEvent::Type::MouseMove;
-                          input->queue(e);
-                          e.type = eng::InputEvent::Type::MouseDown;
-                          input->queue(e);
+                          SendPointer(eng::InputEvent::Type::MouseMove, *at);
+                          SendPointer(eng::InputEvent::Type::MouseDown, *at);
                       }});
-    steps_.push_back({1, [this, at] {
-                          auto* input = world().system<eng::Input>();
-                          if (!input) return;
-                          eng::InputEvent e;
-                          e.position = *at;
-                          e.type = eng::InputEvent::Type::MouseUp;
-                          input->queue(e);
-                      }});
+    steps_.push_back({1, [this, at] { SendPointer(eng::InputEvent::Type::MouseUp, *at); }});
+}
+
+void EditorPilot::SendPointer(eng::InputEvent::Type type, glm::vec2 at) {
+    auto* input = world().system<eng::Input>();
+    if (!input) return;
+    eng::InputEvent e;
+    e.type = type;
+    e.position = at;
+    e.id = 0;
+    input->queue(e);
 }
 
 void EditorPilot::QueueDrag(std::function<glm::vec2()> from, std::function<glm::vec2()> to) {
     auto a = std::make_shared<glm::vec2>(0);
     auto b = std::make_shared<glm::vec2>(0);
-    const auto send = [this](eng::InputEvent::Type type, glm::vec2 at) {
-        auto* input = world().system<eng::Input>();
-        if (!input) return;
-        eng::InputEvent e;
-        e.type = type;
-        e.position = at;
-        e.id = 0;
-        input->queue(e);
-    };
+    const auto send = [this](eng::InputEvent::Type type, glm::vec2 at) { SendPointer(type, at); };
     steps_.push_back({4, [a, b, from, to, send] {
                           *a = from();
                           *b = to();

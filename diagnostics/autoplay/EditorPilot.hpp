@@ -8,6 +8,7 @@
 
 #include "diagnostics/autoplay/ShopStrategy.hpp"
 #include "engine/core/Core.hpp"
+#include "engine/input/InputEvent.hpp"
 
 class EditorController;
 
@@ -46,6 +47,8 @@ private:
     void QueueCategory(const std::string& key);
     void QueueClick(std::function<glm::vec2()> where, int after = 4);
     void QueueDrag(std::function<glm::vec2()> from, std::function<glm::vec2()> to);
+    // One event of the primary button at a screen point (nothing without an input).
+    void SendPointer(eng::InputEvent::Type type, glm::vec2 at);
     void Note(const std::string& what);
 
     std::deque<Step> steps_;
