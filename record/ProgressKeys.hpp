@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SessionState.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
 // Key names, guarded writes and removal files of the creature record; used by the record's
