@@ -3,9 +3,12 @@
 # stage (Next or Restart at each end) in one process for MINUTES minutes while its memory is
 # sampled each minute; then it is stopped with SIGTERM, which ends the run as a player's quit
 # does, so the leak check runs at its end. It fails on a sanitizer report (a leak at the end
-# included), on any other end than that stop, or when the memory grows by more than 10 % from
-# the minute that ends the warm-up to the highest minute after it (a minute's median reading),
-# whether the resident size or, where gdb is at hand, the game's live heap.
+# included), on any other end than that stop, or when the memory grows by more than 10 % after
+# the warm-up, whether the resident size or, where gdb is at hand, the game's live heap.
+# Growth is told from five-minute figures (the median of five minutes' figures, fewer in a short
+# run): the first of them after the warm-up is the baseline, the highest later one is compared
+# with it. One stage holds a few MB more or less than the last, so single minutes would differ
+# by that alone, while a leak lifts every minute and so every five-minute figure too.
 #
 #   scripts/soak.sh [MINUTES]            10 minutes when none is given
 #
@@ -108,16 +111,30 @@ elif [ "$status" -ne 143 ]; then
   echo "soak: the game ended with status $status, not as stopped (see $log)" >&2
   failed=1
 fi
-# Growth of column c from the warm-up's last minute to the highest minute after it.
+# Growth of column c: the first and the highest later five-minute figure, from the warm-up's
+# last minute on.
 grown() {
   local c=$1 what=$2 base peak
-  base=$(awk -v w="$warmup" -v c="$c" '$1 == w && $c != "-" { print $c }' "$samples")
-  peak=$(awk -v w="$warmup" -v c="$c" '$1 > w && $c != "-" && $c > p { p = $c } END { print p }' "$samples")
+  read -r base peak < <(awk -v w="$warmup" -v c="$c" '
+    function median(from, n,   i, j, t, s) {
+      for (i = 0; i < n; ++i) s[i] = v[from + i]
+      for (i = 1; i < n; ++i)
+        for (j = i; j > 0 && s[j - 1] > s[j]; --j) { t = s[j]; s[j] = s[j - 1]; s[j - 1] = t }
+      return int((s[int((n - 1) / 2)] + s[int(n / 2)]) / 2)
+    }
+    $1 >= w && $c ~ /^[0-9]+$/ { v[++n] = $c }
+    END {
+      if (n < 2) exit
+      k = int(n / 2); if (k > 5) k = 5
+      base = median(1, k)
+      for (i = 2; i + k - 1 <= n; ++i) if ((m = median(i, k)) > peak) peak = m
+      print base, peak
+    }' "$samples")
   summary+=" $what ${base:-?} kB after the warm-up, peak ${peak:-?} kB after it;"
   if [ -z "$base" ] || [ -z "$peak" ]; then
     return 1
   elif ((peak * 10 > base * 11)); then
-    echo "soak: the $what grew from $base kB (minute $warmup) to a peak of $peak kB" >&2
+    echo "soak: the $what grew from $base kB (after minute $warmup) to a peak of $peak kB" >&2
     failed=1
   fi
 }
@@ -126,7 +143,7 @@ if ! grown 2 "resident size"; then
   echo "soak: too few memory samples" >&2
   failed=1
 fi
-if awk '$5 != "-" { found = 1 } END { exit !found }' "$samples"; then
+if awk '$5 ~ /^[0-9]+$/ { found = 1 } END { exit !found }' "$samples"; then
   grown 5 "live heap" || { echo "soak: too few live-heap samples" >&2; failed=1; }
 fi
 echo "soak: $minutes minute(s);$summary $([ $failed = 0 ] && echo flat, no report || echo FAILED)"
