@@ -70,10 +70,13 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print int((v[int((NR + 1)
 # built, say) is not taken for growth, while a leak, which lifts every reading, still is. The
 # readings are kept too.
 : >"$out/readings.txt"
+# Readings are kept to the clock (every 10 s from the start), whatever a reading takes.
+start=$(date +%s) reading=0
 for ((m = 1; m <= minutes; ++m)); do
   sizes=() heaps=()
   for ((k = 0; k < 6; ++k)); do
-    sleep 10
+    wait_s=$((start + 10 * ++reading - $(date +%s)))
+    ((wait_s <= 0)) || sleep "$wait_s"
     r=$(rss) || true
     [ -n "$r" ] || break 2
     h=$(live) || true
