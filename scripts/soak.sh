@@ -4,7 +4,7 @@
 # sampled each minute; then it is stopped with SIGTERM, which ends the run as a player's quit
 # does, so the leak check runs at its end. It fails on a sanitizer report (a leak at the end
 # included), on any other end than that stop, or when the memory grows by more than 10 % after
-# the warm-up, whether the resident size or, where gdb is at hand, the game's live heap.
+# the warm-up: the game's live heap where gdb is at hand, the resident size otherwise.
 # Growth is told from five-minute figures (the median of five minutes' figures, fewer in a short
 # run): the first of them after the warm-up is the baseline, the highest later one is compared
 # with it. One stage holds a few MB more or less than the last, so single minutes would differ
@@ -16,8 +16,8 @@
 # STAGE   the stage to start at (0)                 WARMUP minutes before the baseline sample
 #                                                          (5; 2 under 20 minutes, 1 under 4)
 # The log, the samples and the game's report are kept in $BUILD/soak/: memory.txt has a line a
-# minute, "minute median lowest highest live" of its six resident-size readings and the median
-# of its live-heap readings ("-" without gdb), in kB; readings.txt has every reading.
+# minute, "minute median lowest highest live" of its six resident-size (anonymous) readings and
+# the median of its live-heap readings ("-" without gdb), in kB; readings.txt has every reading.
 #
 # What the samples measure: the sanitizer holds freed memory back in a quarantine to catch use
 # after free (256 MB by default) and keeps what its size classes once held, so with its defaults
@@ -29,9 +29,15 @@
 # the GL driver, with the game's heap a sixth of it; so where gdb is installed each reading also
 # asks the sanitizer, through gdb, how many bytes the game holds allocated (a pause of under a
 # second), and that live heap is held to the same 10 %.
-# In the first minutes the sanitizer build also holds some 35 MB that it hands back between
-# minute 2 and 5 (the optimised build shows no such bump): a long soak's baseline is taken after
-# that, so the check starts from what the game settles at rather than from the bump.
+# The resident size counted is the anonymous part: the program's own file pages (40 to 60 MB of
+# a sanitizer build) stay resident or not as the machine's memory pressure decides, and on a
+# busy machine they left within the first minutes, which looked like the game handing back
+# 35 MB. Under the sanitizer that anonymous size still creeps (some 10 MB in the first quarter
+# hour, less later) while the live heap stays flat: its allocator keeps what each size class
+# once held and its bookkeeping of allocation stacks only grows. So the live heap is what is
+# held to the 10 % where it can be read, and the resident size is the check only without gdb;
+# both are always written down. A long soak's baseline is taken at minute 5, once the
+# quarantine is full and the first stages have been built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,7 +64,7 @@ samples=$out/memory.txt
   --data-dir "$data/data" --report "$out/report.json" --frames 100000000 >"$log" 2>&1 &
 pid=$!
 
-rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
+rss() { awk '/^RssAnon:/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
 live() {
   command -v gdb >/dev/null || return 0
   timeout 60 gdb -p "$pid" -batch -nx \
@@ -117,7 +123,7 @@ fi
 # Growth of column c: the first and the highest later five-minute figure, from the warm-up's
 # last minute on.
 grown() {
-  local c=$1 what=$2 base peak
+  local c=$1 what=$2 judged=${3:-1} base peak
   read -r base peak < <(awk -v w="$warmup" -v c="$c" '
     function median(from, n,   i, j, t, s) {
       for (i = 0; i < n; ++i) s[i] = v[from + i]
@@ -136,17 +142,19 @@ grown() {
   summary+=" $what ${base:-?} kB after the warm-up, peak ${peak:-?} kB after it;"
   if [ -z "$base" ] || [ -z "$peak" ]; then
     return 1
-  elif ((peak * 10 > base * 11)); then
+  elif ((judged && peak * 10 > base * 11)); then
     echo "soak: the $what grew from $base kB (after minute $warmup) to a peak of $peak kB" >&2
     failed=1
   fi
 }
 summary=""
-if ! grown 2 "resident size"; then
+heap=0
+awk '$5 ~ /^[0-9]+$/ { found = 1 } END { exit !found }' "$samples" && heap=1
+if ! grown 2 "resident size" $((!heap)); then
   echo "soak: too few memory samples" >&2
   failed=1
 fi
-if awk '$5 ~ /^[0-9]+$/ { found = 1 } END { exit !found }' "$samples"; then
+if ((heap)); then
   grown 5 "live heap" || { echo "soak: too few live-heap samples" >&2; failed=1; }
 fi
 echo "soak: $minutes minute(s);$summary $([ $failed = 0 ] && echo flat, no report || echo FAILED)"
