@@ -3,9 +3,12 @@
 # stage (Next or Restart at each end) in one process for MINUTES minutes while its memory is
 # sampled each minute; then it is stopped with SIGTERM, which ends the run as a player's quit
 # does, so the leak check runs at its end. It fails on a sanitizer report (a leak at the end
-# included), on any other end than that stop, or when the memory grows by more than 10 % from
-# the minute that ends the warm-up to the highest minute after it (a minute's median reading),
-# whether the resident size or, where gdb is at hand, the game's live heap.
+# included), on any other end than that stop, or when the memory grows by more than 10 % after
+# the warm-up: the game's live heap where gdb is at hand, the resident size otherwise.
+# Growth is told from five-minute figures (the median of five minutes' figures, fewer in a short
+# run): the first of them after the warm-up is the baseline, the highest later one is compared
+# with it. One stage holds a few MB more or less than the last, so single minutes would differ
+# by that alone, while a leak lifts every minute and so every five-minute figure too.
 #
 #   scripts/soak.sh [MINUTES]            10 minutes when none is given
 #
@@ -13,8 +16,8 @@
 # STAGE   the stage to start at (0)                 WARMUP minutes before the baseline sample
 #                                                          (5; 2 under 20 minutes, 1 under 4)
 # The log, the samples and the game's report are kept in $BUILD/soak/: memory.txt has a line a
-# minute, "minute median lowest highest live" of its six resident-size readings and the median
-# of its live-heap readings ("-" without gdb), in kB; readings.txt has every reading.
+# minute, "minute median lowest highest live" of its six resident-size (anonymous) readings and
+# the median of its live-heap readings ("-" without gdb), in kB; readings.txt has every reading.
 #
 # What the samples measure: the sanitizer holds freed memory back in a quarantine to catch use
 # after free (256 MB by default) and keeps what its size classes once held, so with its defaults
@@ -26,9 +29,15 @@
 # the GL driver, with the game's heap a sixth of it; so where gdb is installed each reading also
 # asks the sanitizer, through gdb, how many bytes the game holds allocated (a pause of under a
 # second), and that live heap is held to the same 10 %.
-# In the first minutes the sanitizer build also holds some 35 MB that it hands back between
-# minute 2 and 5 (the optimised build shows no such bump): a long soak's baseline is taken after
-# that, so the check starts from what the game settles at rather than from the bump.
+# The resident size counted is the anonymous part: the program's own file pages (40 to 60 MB of
+# a sanitizer build) stay resident or not as the machine's memory pressure decides, and on a
+# busy machine they left within the first minutes, which looked like the game handing back
+# 35 MB. Under the sanitizer that anonymous size still creeps (some 10 MB in the first quarter
+# hour, less later) while the live heap stays flat: its allocator keeps what each size class
+# once held and its bookkeeping of allocation stacks only grows. So the live heap is what is
+# held to the 10 % where it can be read, and the resident size is the check only without gdb;
+# both are always written down. A long soak's baseline is taken at minute 5, once the
+# quarantine is full and the first stages have been built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,7 +64,7 @@ samples=$out/memory.txt
   --data-dir "$data/data" --report "$out/report.json" --frames 100000000 >"$log" 2>&1 &
 pid=$!
 
-rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
+rss() { awk '/^RssAnon:/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
 live() {
   command -v gdb >/dev/null || return 0
   timeout 60 gdb -p "$pid" -batch -nx \
@@ -67,10 +76,13 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print int((v[int((NR + 1)
 # built, say) is not taken for growth, while a leak, which lifts every reading, still is. The
 # readings are kept too.
 : >"$out/readings.txt"
+# Readings are kept to the clock (every 10 s from the start), whatever a reading takes.
+start=$(date +%s) reading=0
 for ((m = 1; m <= minutes; ++m)); do
   sizes=() heaps=()
   for ((k = 0; k < 6; ++k)); do
-    sleep 10
+    wait_s=$((start + 10 * ++reading - $(date +%s)))
+    ((wait_s <= 0)) || sleep "$wait_s"
     r=$(rss) || true
     [ -n "$r" ] || break 2
     h=$(live) || true
@@ -108,25 +120,41 @@ elif [ "$status" -ne 143 ]; then
   echo "soak: the game ended with status $status, not as stopped (see $log)" >&2
   failed=1
 fi
-# Growth of column c from the warm-up's last minute to the highest minute after it.
+# Growth of column c: the first and the highest later five-minute figure, from the warm-up's
+# last minute on.
 grown() {
-  local c=$1 what=$2 base peak
-  base=$(awk -v w="$warmup" -v c="$c" '$1 == w && $c != "-" { print $c }' "$samples")
-  peak=$(awk -v w="$warmup" -v c="$c" '$1 > w && $c != "-" && $c > p { p = $c } END { print p }' "$samples")
+  local c=$1 what=$2 judged=${3:-1} base peak
+  read -r base peak < <(awk -v w="$warmup" -v c="$c" '
+    function median(from, n,   i, j, t, s) {
+      for (i = 0; i < n; ++i) s[i] = v[from + i]
+      for (i = 1; i < n; ++i)
+        for (j = i; j > 0 && s[j - 1] > s[j]; --j) { t = s[j]; s[j] = s[j - 1]; s[j - 1] = t }
+      return int((s[int((n - 1) / 2)] + s[int(n / 2)]) / 2)
+    }
+    $1 >= w && $c ~ /^[0-9]+$/ { v[++n] = $c }
+    END {
+      if (n < 2) exit
+      k = int(n / 2); if (k > 5) k = 5
+      base = median(1, k)
+      for (i = 2; i + k - 1 <= n; ++i) if ((m = median(i, k)) > peak) peak = m
+      print base, peak
+    }' "$samples")
   summary+=" $what ${base:-?} kB after the warm-up, peak ${peak:-?} kB after it;"
   if [ -z "$base" ] || [ -z "$peak" ]; then
     return 1
-  elif ((peak * 10 > base * 11)); then
-    echo "soak: the $what grew from $base kB (minute $warmup) to a peak of $peak kB" >&2
+  elif ((judged && peak * 10 > base * 11)); then
+    echo "soak: the $what grew from $base kB (after minute $warmup) to a peak of $peak kB" >&2
     failed=1
   fi
 }
 summary=""
-if ! grown 2 "resident size"; then
+heap=0
+awk '$5 ~ /^[0-9]+$/ { found = 1 } END { exit !found }' "$samples" && heap=1
+if ! grown 2 "resident size" $((!heap)); then
   echo "soak: too few memory samples" >&2
   failed=1
 fi
-if awk '$5 != "-" { found = 1 } END { exit !found }' "$samples"; then
+if ((heap)); then
   grown 5 "live heap" || { echo "soak: too few live-heap samples" >&2; failed=1; }
 fi
 echo "soak: $minutes minute(s);$summary $([ $failed = 0 ] && echo flat, no report || echo FAILED)"
