@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2 mesa-utils-bin
   xvfb xauth
+  gdb
   python3-matplotlib
   clang-16 libclang-rt-16-dev
   dpkg-dev fakeroot lintian appstream help2man desktop-file-utils man-db python3
