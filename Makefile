@@ -4,7 +4,8 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build play test bench asan-test mapgen maps format clean package
+.PHONY: setup configure build play test bench asan-test mapgen maps format clean package \
+	check-layers unity-off-check
 
 setup:
 	@bash scripts/setup.sh
@@ -31,6 +32,20 @@ test: setup $(ASAN_BUILD)/build.ninja
 		ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 900
 
+# Includes follow the layer order written at the top of CMakeLists.txt.
+check-layers:
+	@bash scripts/check-layers.sh
+
+# Every library compiled with unity builds off (each source on its own, unoptimised), in its own
+# folder: a source that compiles only beside the others of its batch fails here. No test is built.
+UNITY_OFF_BUILD ?= build-unity-off
+$(UNITY_OFF_BUILD)/build.ninja:
+	cmake -S . -B $(UNITY_OFF_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+		-DHATCHLING_UNITY=OFF $(CMAKE_ARGS)
+
+unity-off-check: setup $(UNITY_OFF_BUILD)/build.ninja
+	cmake --build $(UNITY_OFF_BUILD) -j $(JOBS) --target libraries
+
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	@bash scripts/run-benches.sh $(BUILD)
@@ -55,7 +70,7 @@ format:
 		\( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 -r clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(UNITY_OFF_BUILD)
 
 # The fuzz targets of fuzz/ (all, or those in FUZZ_TARGETS), built with clang in build-fuzz/,
 # each run for FUZZ_SECONDS.

@@ -1,4 +1,5 @@
 #include "abilities/AirBomb.hpp"
+#include "core/Templates.hpp"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -46,13 +47,13 @@ AirBomb::AirBomb(Creature& owner, int lvl) : Ability(owner, lvl) {
 bool AirBomb::Check() {
     if (bomb) return true;
     // Without a template there is no bomb to drop, and the stamina stays.
-    if (!gameObject) return false;
+    if (!Templates::get().airBomb) return false;
     return Ability::Check();
 }
 
 void AirBomb::Begin() {
     if (!bomb) {
-        if (gameObject) bomb.emplace(*gameObject, *creature);
+        if (const auto& airBomb = Templates::get().airBomb) bomb.emplace(*airBomb, *creature);
         return;
     }
     Explode();
@@ -87,12 +88,12 @@ void AirBomb::Explode() {
         }
     }
     eng::SceneObject* burst = nullptr;
-    if (explosion) {
+    if (const auto& explosion = Templates::get().explosion) {
         burst = &eng::instantiate(*explosion);
         burst->node().setPosition({b.position.x, b.position.y, 0.0f});
         eng::destroy(*burst, explosionTime);
     }
-    if (Music* music = Library::music.get()) {
+    if (Music* music = Library::get().music.get()) {
         music->PlaySoundEffect(Music::Effect::Babel);
     } else if (burst) {
         // Without the music player (a scene made for a test, say) the burst sounds itself.

@@ -2,8 +2,8 @@
 #include <glm/vec2.hpp>
 #include <optional>
 
-#include "abilities/Ability.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // The first trigger drops a bomb behind the creature; the next one blows it up, pushing away
 // every edible body in range (the bomber's too) and stunning the others.
@@ -19,7 +19,6 @@ public:
     std::optional<Bomb> bomb;  // none while no bomb is out
     int range = 0;
     float stun = 0;
-    static inline eng::Ref<eng::SceneObject> gameObject;  // template of the bomb
 
     // The numbers at an upgrade level; every object of the class takes its own from here.
     struct Values {
@@ -30,7 +29,6 @@ public:
     };
     static Values ValuesAt(int level);
     // The burst shown where a bomb goes off (not a rule of the game: content may leave it out).
-    static inline eng::Ref<eng::SceneObject> explosion;
     // Seconds a burst is kept before it goes: every burst would otherwise stay for the stage.
     static constexpr float explosionTime = 2.0f;
 

@@ -1,4 +1,5 @@
 #include "abilities/Camouflage.hpp"
+#include "core/Templates.hpp"
 
 #include "play/creature/Creature.hpp"
 #include "play/enemy/CreatureController.hpp"
@@ -33,12 +34,12 @@ void Camouflage::Begin() {
     // own: take the look it has now, or the end of the camouflage would strip the skin.
     if (!renderers.empty() && renderers.front()) {
         const eng::MaterialPtr now = renderers.front()->sharedMaterial();
-        if (now && now != material) sharedMaterial = now;
+        if (now && now != Templates::get().camouflageMaterial) sharedMaterial = now;
     }
     creature->untouchable = true;
     creature->speedController = speed;
     if (creature->carrion) CreatureController::SendInformationToAggressors(*creature->carrion);
-    SetMaterial(material);
+    SetMaterial(Templates::get().camouflageMaterial);
 }
 
 void Camouflage::End() {

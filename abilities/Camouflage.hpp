@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "abilities/Ability.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
+#include "play/creature/Ability.hpp"
 
 // Hides the creature from enemies (nobody eats it or fears it) and gives its body the
 // camouflage look. Free: it runs alongside attacks, but as a movement ability it still keeps
@@ -24,7 +24,6 @@ public:
     };
     static Values ValuesAt(int level);
     // The camouflage look; published by General.
-    static inline eng::MaterialPtr material;
 
     Camouflage(Creature& creature, int level);
 

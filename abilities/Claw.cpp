@@ -1,9 +1,9 @@
 #include "abilities/Claw.hpp"
+#include "core/Templates.hpp"
 
 #include "core/Hand.hpp"
 #include "core/Info.hpp"
 #include "play/creature/Creature.hpp"
-#include "record/CreatureLoader.hpp"
 
 namespace {
 constexpr int clawDamageUpgrades[] = {0, 1, 4};
@@ -20,7 +20,7 @@ Claw::Values Claw::ValuesAt(int level) {
     return v;
 }
 
-Claw::Claw(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
+Claw::Claw(Creature& owner, int lvl, const HeldParts& held) : MovementAbility(owner, lvl) {
     priority = 0;
     const Values v = ValuesAt(level);
     startCost = v.startCost;
@@ -28,11 +28,12 @@ Claw::Claw(Creature& owner, int lvl) : MovementAbility(owner, lvl) {
     damage = v.damage;
     SetMovementCost(v.costPerSecond);
     lockRotation = v.lockRotation;
-    for (Hand* holder : CreatureLoader::claws) {
+    for (Hand* holder : held.claws) {
         if (!holder) continue;
         hands.emplace_back(holder->object().getComponent<eng::Animation>());
         claws.emplace_back(holder->child);
         eng::Ref<eng::CircleCollider2D> hit;
+        const auto& colliderObject = Templates::get().clawColliderObject;
         if (colliderObject && creature->transform) {
             eng::SceneObject& o = eng::instantiate(*colliderObject, creature->transform.get());
             hit = o.getComponent<eng::CircleCollider2D>();

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "abilities/Ability.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
+#include "play/creature/Ability.hpp"
 
 // Claws held by hands hurt whatever edible body their hit circles touch, every third movement
 // step while the attack runs. The attack runs beside any exclusive ability but never beside
@@ -17,7 +17,6 @@ public:
     std::vector<eng::Ref<eng::CircleCollider2D>> circleColliders;
     std::vector<eng::Ref<eng::Animation>> hands;
     std::vector<eng::Ref<eng::Node>> claws;
-    static inline eng::Ref<eng::SceneObject> colliderObject;  // template of one hit circle
     float rotationZ = 0;
     int count = 0;
 
@@ -32,8 +31,8 @@ public:
     static Values ValuesAt(int level);
     int hits = 0;  // blows that landed on a creature since the claw was made (the run's report)
 
-    // Takes the claw holders from CreatureLoader::claws, as the loader has just made them.
-    Claw(Creature& creature, int level);
+    // Takes the claw holders of held, as the creature's dressing has just made them.
+    Claw(Creature& creature, int level, const HeldParts& held = {});
 
     void AssignEnemyAbility(Enemy& enemy) override;
     void Begin() override;

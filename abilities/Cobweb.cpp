@@ -1,4 +1,5 @@
 #include "abilities/Cobweb.hpp"
+#include "core/Templates.hpp"
 
 #include "abilities/Spiderweb.hpp"
 #include "core/Main.hpp"
@@ -37,7 +38,7 @@ void Cobweb::AssignEnemyAbility(Enemy&) {
 
 void Cobweb::Begin() {
     Ability::Begin();
-    if (cobweb) {
+    if (const auto& cobweb = Templates::get().cobweb) {
         eng::SceneObject& web = eng::instantiate(*cobweb);
         if (auto* s = web.getComponent<Spiderweb>()) s->Begin(*creature, data);
     }

@@ -2,9 +2,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "abilities/Ability.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // Lays a web behind the creature that holds the first creature to step in, its maker too
 // unless it walks on webs.
@@ -18,7 +18,6 @@ public:
 
     Data data;
     std::vector<eng::Ref<eng::Animation>> animations;  // the spinnerets on the model
-    static inline eng::Ref<eng::SceneObject> cobweb;   // template of a web
 
     // The numbers at an upgrade level; every object of the class takes its own from here.
     struct Values {

@@ -1,7 +1,7 @@
 #pragma once
-#include "abilities/Ability.hpp"
 #include "abilities/DiggingAction.hpp"
 #include "engine/core/Routine.hpp"
+#include "play/creature/Ability.hpp"
 
 // Digs in on the spot for diggingTime fixed steps, then hands over to its DiggingAction, which
 // moves underground. The one button addresses both phases.

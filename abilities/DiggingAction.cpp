@@ -1,4 +1,5 @@
 #include "abilities/DiggingAction.hpp"
+#include "core/Templates.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -30,6 +31,7 @@ void DiggingAction::Begin() {
     creature->speedController = speedController;
     if (creature->carrion) CreatureController::WipeAggressorsInformation(*creature->carrion);
     // The marker rides on the physics node, which keeps moving while the model is hidden.
+    const auto& marker = Templates::get().diggingMarker;
     if (marker && creature->transform && !shownMarker_)
         shownMarker_ = &eng::instantiate(*marker, creature->transform.get());
 }

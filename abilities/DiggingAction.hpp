@@ -1,6 +1,6 @@
 #pragma once
-#include "abilities/Ability.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // The underground half of digging: the body is hidden and out of physics and moves slowly;
 // standing still costs nothing, and with no stamina left it stays under but cannot move.
@@ -17,7 +17,6 @@ public:
     };
     static Values ValuesAt(int level);
     // What shows above ground where a creature moves under it; published by General.
-    static inline eng::Ref<eng::SceneObject> marker;
 
     DiggingAction(Creature& creature, int level);
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "abilities/Ability.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // A short straight leap over whatever is on the ground. Upgraded, the last part of the leap
 // homes in on food found ahead, and the jump ends as soon as the food is within reach.

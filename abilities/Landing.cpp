@@ -21,9 +21,9 @@ glm::vec3 LandingBodyPosition(Creature& c) {
 
 bool Landing::IsBlocked(Creature& creature) {
     const glm::vec3 p = LandingBodyPosition(creature);
-    if (Map::width > 0 && Map::height > 0) {
+    if (Map::get().width > 0 && Map::get().height > 0) {
         const glm::ivec2 cell = Extension::ToVector2Int(glm::vec2(p.x, p.y) * 0.5f);
-        if (Map::IsOutOfRange(cell)) return true;
+        if (Map::get().IsOutOfRange(cell)) return true;
     }
     auto* physics = creature.world().system<eng::Physics2D>();
     if (!physics) return false;
@@ -36,8 +36,8 @@ bool Landing::IsBlocked(Creature& creature) {
 }
 
 void Landing::SettleOnFreeGround(Creature& creature) {
-    if (Map::width <= 0 || Map::height <= 0 || !IsBlocked(creature)) return;
+    if (Map::get().width <= 0 || Map::get().height <= 0 || !IsBlocked(creature)) return;
     const glm::vec3 p = LandingBodyPosition(creature);
-    const glm::ivec2 free = Map::FindNearlestEmptyPoint(p, GridType::Terrain);
+    const glm::ivec2 free = Map::get().FindNearlestEmptyPoint(p, GridType::Terrain);
     creature.SetPosition({static_cast<float>(free.x), static_cast<float>(free.y), 0.0f});
 }

@@ -1,4 +1,4 @@
-#include "abilities/AbilityRegistry.hpp"
+#include "abilities/Abilities.hpp"
 #include "abilities/Camouflage.hpp"
 #include "abilities/Digging.hpp"
 #include "abilities/Jumping.hpp"

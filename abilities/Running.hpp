@@ -1,5 +1,5 @@
 #pragma once
-#include "abilities/Ability.hpp"
+#include "play/creature/Ability.hpp"
 
 // Runs faster than walking, turning no quicker than agility allows: with no input the creature
 // keeps running straight ahead.

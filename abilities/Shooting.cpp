@@ -1,11 +1,11 @@
 #include "abilities/Shooting.hpp"
+#include "core/Templates.hpp"
 
 #include <cmath>
 
 #include "abilities/Round.hpp"
 #include "core/Hand.hpp"
 #include "play/creature/Creature.hpp"
-#include "record/CreatureLoader.hpp"
 
 namespace {
 constexpr int shootingDamageUpgrades[] = {1, 4};
@@ -21,12 +21,12 @@ Shooting::Values Shooting::ValuesAt(int level) {
     return v;
 }
 
-Shooting::Shooting(Creature& owner, int lvl) : Ability(owner, lvl) {
+Shooting::Shooting(Creature& owner, int lvl, const HeldParts& held) : Ability(owner, lvl) {
     const Values v = ValuesAt(level);
     startCost = v.startCost;
     requiredSurplus = v.requiredSurplus;
     std::vector<Hand*> holders;
-    for (Hand* h : CreatureLoader::spikes)
+    for (Hand* h : held.spikes)
         if (h) holders.push_back(h);
     const int n = static_cast<int>(holders.size());
     if (n == 0) return;
@@ -63,6 +63,7 @@ void Shooting::Begin() {
         const glm::quat rotation =
             creature->model ? creature->model->rotation() : glm::quat(1, 0, 0, 0);
         for (auto& spike : claws) {
+            const auto& spine = Templates::get().round;
             if (!spike || !spine) continue;
             eng::SceneObject& shot = eng::instantiate(*spine);
             shot.node().setPosition(spike->position());

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "abilities/Ability.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // Every spike held by a hand or a tail fires one projectile along the creature's heading. The
 // spikes share the damage: one spike hits twice as hard as each of two.
@@ -20,7 +20,6 @@ public:
     std::shared_ptr<Data> data;
     std::vector<eng::Ref<eng::Animation>> hands;
     std::vector<eng::Ref<eng::Node>> claws;
-    static inline eng::Ref<eng::SceneObject> spine;  // template of a projectile
 
     // The numbers at an upgrade level; every object of the class takes its own from here.
     // damage is each spike's when the creature holds an even number of them.
@@ -33,8 +32,8 @@ public:
     };
     static Values ValuesAt(int level);
 
-    // Takes the spike holders from CreatureLoader::spikes, as the loader has just made them.
-    Shooting(Creature& creature, int level);
+    // Takes the spike holders of held, as the creature's dressing has just made them.
+    Shooting(Creature& creature, int level, const HeldParts& held = {});
 
     void AssignEnemyAbility(Enemy& enemy) override;
     void Begin() override;

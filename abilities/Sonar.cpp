@@ -1,4 +1,5 @@
 #include "abilities/Sonar.hpp"
+#include "core/Templates.hpp"
 
 #include "abilities/SonarController.hpp"
 #include "core/Info.hpp"
@@ -27,8 +28,9 @@ Sonar::Sonar(Creature& owner, int lvl) : Ability(owner, lvl) {
     plantEater = v.plantEater;
     // The panel belongs on the player's HUD: an enemy's sonar (or one made where there is no
     // HUD, as in the menu's gallery) makes none.
-    if (creature->IsEnemy() || !Info::canvas || !sonarController) return;
-    eng::Node& panel = Main::CanvasChildNew(*Info::canvas, *sonarController);
+    const auto& sonarController = Templates::get().sonarController;
+    if (creature->IsEnemy() || !Info::get().canvas || !sonarController) return;
+    eng::Node& panel = Main::CanvasChildNew(*Info::get().canvas, *sonarController);
     panel.setSiblingIndex(0);
     panel.object().setActive(false);
     gameObject = &panel.object();

@@ -1,6 +1,6 @@
 #pragma once
-#include "abilities/Ability.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 class SonarController;
 
@@ -9,10 +9,9 @@ class SonarController;
 // sonar without one can never start.
 class Sonar : public Ability {
 public:
-    eng::Ref<eng::SceneObject> gameObject;                     // the HUD panel
-    static inline eng::Ref<eng::SceneObject> sonarController;  // the panel's template, inactive
-    int duration = 0;         // seconds the panel stays fully visible
-    bool plantEater = false;  // "Food detection"
+    eng::Ref<eng::SceneObject> gameObject;  // the HUD panel
+    int duration = 0;                       // seconds the panel stays fully visible
+    bool plantEater = false;                // "Food detection"
 
     // The numbers at an upgrade level; every object of the class takes its own from here.
     struct Values {

@@ -46,7 +46,8 @@ void SonarController::Icon::Transparent() {
 }
 
 SonarController::SonarController()
-    : meatEater(CreatureController::meatEaters), plantEater(CreatureController::plantEaters) {}
+    : meatEater(CreatureController::Shared::get().meatEaters),
+      plantEater(CreatureController::Shared::get().plantEaters) {}
 
 // A copy is a new panel: its pools start empty and it has no sonar until Begin.
 SonarController::SonarController(const SonarController& other)
@@ -56,8 +57,8 @@ SonarController::SonarController(const SonarController& other)
       transform(other.transform),
       dangerous(other.dangerous),
       notDangerous(other.notDangerous),
-      meatEater(CreatureController::meatEaters),
-      plantEater(CreatureController::plantEaters) {}
+      meatEater(CreatureController::Shared::get().meatEaters),
+      plantEater(CreatureController::Shared::get().plantEaters) {}
 
 void SonarController::visitRefs(eng::RefVisitor& v) {
     v(canvasGroup);
@@ -67,8 +68,9 @@ void SonarController::visitRefs(eng::RefVisitor& v) {
 
 int SonarController::PlantSearchDistance() {
     // As far as the population makes enemies; before it has set up, a fixed reach.
-    return CreatureController::distance > 0 ? CreatureController::distance
-                                            : sonarFallbackSearchDistance;
+    return CreatureController::Shared::get().distance > 0
+               ? CreatureController::Shared::get().distance
+               : sonarFallbackSearchDistance;
 }
 
 void SonarController::Begin(Sonar& s) {
@@ -77,10 +79,10 @@ void SonarController::Begin(Sonar& s) {
     if (icon)
         if (auto* rect = icon->getComponent<eng::ui::RectTransform>()) width = rect->size.x;
     const int h = static_cast<int>(width * 0.5f);
-    Limit::maxX = 960 - h;
-    Limit::maxY = 540 - h;
-    Limit::minX = h - 960;
-    Limit::minY = h - 540;
+    Limit::get().maxX = 960 - h;
+    Limit::get().maxY = 540 - h;
+    Limit::get().minX = h - 960;
+    Limit::get().minY = h - 540;
 }
 
 void SonarController::onEnable() {
@@ -123,10 +125,11 @@ void SonarController::UpdateIcon(Icon& i, Creature& c) {
 glm::vec3 SonarController::SetIconPosition(Icon& i, glm::vec3 position) {
     const glm::vec3 q = Main::WorldToCanvasPosition(position);
     if (i.transform)
-        i.transform->setLocalPosition(
-            {std::clamp(q.x, static_cast<float>(Limit::minX), static_cast<float>(Limit::maxX)),
-             std::clamp(q.y, static_cast<float>(Limit::minY), static_cast<float>(Limit::maxY)),
-             0.0f});
+        i.transform->setLocalPosition({std::clamp(q.x, static_cast<float>(Limit::get().minX),
+                                                  static_cast<float>(Limit::get().maxX)),
+                                       std::clamp(q.y, static_cast<float>(Limit::get().minY),
+                                                  static_cast<float>(Limit::get().maxY)),
+                                       0.0f});
     return q;
 }
 

@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/SessionState.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/render/Sprite.hpp"
@@ -43,8 +44,8 @@ public:
     };
 
     // The area icons are kept in, in HUD canvas units (origin at the centre).
-    struct Limit {
-        static inline int maxX = 960, maxY = 540, minX = -960, minY = -540;
+    struct Limit : SessionState<Limit> {
+        int maxX = 960, maxY = 540, minX = -960, minY = -540;
     };
 
     eng::Ref<eng::ui::CanvasGroup> canvasGroup;

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "abilities/Ability.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/core/Core.hpp"
+#include "play/creature/Ability.hpp"
 
 // Flies above everything until stamina runs out or the player lands. Ending is two calls: the
 // first starts the descent, which is free, and the end of the descent ends the flight.

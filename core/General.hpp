@@ -4,7 +4,7 @@
 #include "engine/core/Core.hpp"
 #include "engine/render/Material.hpp"
 
-// Placed in the scenes to hand the shared templates to the static fields that use them. The first
+// Placed in the scenes to hand the shared templates to the session (Templates, Info). The first
 // one to wake publishes; every one removes its own scene object.
 class General : public eng::ComponentOf<General> {
 public:
@@ -26,11 +26,6 @@ public:
     void awake() override;
     void visitRefs(eng::RefVisitor& v) override;
 
-    // True once some General has published; later ones only remove themselves.
-    static bool Published() { return published; }
-    static void ResetForTests() { published = false; }
-
 private:
     void Publish();
-    static inline bool published = false;
 };

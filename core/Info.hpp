@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/SessionState.hpp"
 #include "engine/core/Core.hpp"
 
 class Creature;
@@ -10,20 +11,20 @@ namespace eng {
 class Collider2D;
 }
 
-// Run-time state that outlives the components of one scene.
-struct Info {
-    static inline eng::Ref<eng::Node> canvas;
-    static inline eng::Ref<eng::Node> emptyTransform;
-    static inline eng::Ref<eng::SceneObject> meat;  // template
-    static inline std::string path;                 // data folder followed by "/"
+// Run-time state that outlives the components of one scene: the session's (Info::get()).
+struct Info : SessionState<Info> {
+    eng::Ref<eng::Node> canvas;
+    eng::Ref<eng::Node> emptyTransform;
+    eng::Ref<eng::SceneObject> meat;  // template
+    std::string path;                 // data folder followed by "/"
     static inline const int textureHeight = 512;
     static inline const eng::WaitAwait wait = eng::endOfFrame();
     static inline const eng::WaitAwait waitFixed = eng::nextFixedStep();
-    static inline int enemyAbilityLevel = 0;
-    static inline float enemyBoost = 0;
-    static inline int controlType = 0;
-    static inline bool pause = false;
-    static inline bool gameOver = false;
+    int enemyAbilityLevel = 0;
+    float enemyBoost = 0;
+    int controlType = 0;
+    bool pause = false;
+    bool gameOver = false;
 
     // The enemies' extra speed factor of a stage: 0 up to stage 40, then growing by 0.25 over
     // the next 40 stages.
@@ -36,7 +37,8 @@ struct Info {
 
     struct Body {
         // Every body-part template by name, and the two mouth templates by food type.
-        static inline std::unordered_map<std::string, eng::Ref<eng::SceneObject>> allParts;
-        static inline std::vector<eng::Ref<eng::SceneObject>> mouth;
+        std::unordered_map<std::string, eng::Ref<eng::SceneObject>> allParts;
+        std::vector<eng::Ref<eng::SceneObject>> mouth;
     };
+    Body body;
 };

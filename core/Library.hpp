@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SessionState.hpp"
 #include "engine/core/Ref.hpp"
 
 class Controller;
@@ -8,13 +9,14 @@ class Plug;
 class UI;
 class CreatureController;
 
-// Where components find the scene's singletons. Each Game scene registers its own objects again
-// when it wakes; a Ref reads null once the object it named is gone.
-struct Library {
-    static inline eng::Ref<Controller> controller;
-    static inline eng::Ref<Music> music;
-    static inline eng::Ref<Player> player;
-    static inline eng::Ref<Plug> plug;
-    static inline eng::Ref<UI> ui;
-    static inline eng::Ref<CreatureController> creatureController;
+// Where components find the scene's singletons (the session's: Library::get()). Each Game scene
+// registers its own objects again when it wakes; a Ref reads null once the object it named is
+// gone.
+struct Library : SessionState<Library> {
+    eng::Ref<Controller> controller;
+    eng::Ref<Music> music;
+    eng::Ref<Player> player;
+    eng::Ref<Plug> plug;
+    eng::Ref<UI> ui;
+    eng::Ref<CreatureController> creatureController;
 };

@@ -5,12 +5,12 @@
 #include "core/Library.hpp"
 
 void Music::awake() {
-    if (Library::music) {
+    if (Library::get().music) {
         // One music player is enough; a menu loaded again brings a copy that is not needed.
         world().destroy(object());
         return;
     }
-    Library::music = this;
+    Library::get().music = this;
     RestartSongsRegister();
     world().dontDestroyOnLoad(object());
 }

@@ -10,7 +10,7 @@ bool Scene::Load(SceneName sceneName) {
         spdlog::warn("Scene.Load: {} is not a scene; nothing loaded", index);
         return false;
     }
-    current = sceneName;
+    get().current = sceneName;
     if (eng::World* world = eng::World::current()) world->loadScene(index);
     return true;
 }

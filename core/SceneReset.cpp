@@ -4,12 +4,14 @@
 #include "core/Library.hpp"
 
 void SceneReset::ResetSceneState() {
-    Info::canvas.reset();
-    Info::emptyTransform.reset();
-    Info::pause = false;
-    Info::gameOver = false;
-    Library::controller.reset();
-    Library::player.reset();
-    Library::ui.reset();
-    Library::creatureController.reset();
+    Info& info = Info::get();
+    info.canvas.reset();
+    info.emptyTransform.reset();
+    info.pause = false;
+    info.gameOver = false;
+    Library& library = Library::get();
+    library.controller.reset();
+    library.player.reset();
+    library.ui.reset();
+    library.creatureController.reset();
 }

@@ -23,11 +23,12 @@ void BodyShapeController::start() {
 }
 
 void BodyShapeController::onDestroy() {
-    if (MySlider::sliderController == this) MySlider::sliderController = nullptr;
+    if (MySlider::Shared::get().sliderController == this)
+        MySlider::Shared::get().sliderController = nullptr;
 }
 
 void BodyShapeController::CreateSliders() {
-    MySlider::sliderController = this;
+    MySlider::Shared::get().sliderController = this;
     eng::Node* parent = slidersParent.get();
     eng::SceneObject* slider = sliderTemplate.get();
     if (!parent || !slider) {
@@ -45,7 +46,7 @@ void BodyShapeController::CreateSliders() {
 }
 
 bool BodyShapeController::WriteBeginningTexture() {
-    const std::string path = Progress::TexturePath();
+    const std::string path = Progress::get().TexturePath();
     if (eng::files::exists(path))
         if (auto removed = eng::files::remove(path); !removed)
             spdlog::warn("body shape: could not delete the old skin {}: {}", path,
@@ -65,7 +66,7 @@ bool BodyShapeController::WriteBeginningTexture() {
 }
 
 void BodyShapeController::BeginSlide() {
-    MySlider* slider = MySlider::current.get();
+    MySlider* slider = MySlider::Shared::get().current.get();
     if (!slider) return;
     if (slider->node().parent() != slidersParent.get()) {
         currentBone = nullptr;  // not one of this editor's sliders: it shapes no bone
@@ -80,7 +81,7 @@ float BodyShapeController::BoneScale(float v) {
 }
 
 void BodyShapeController::UpdateSlide() {
-    MySlider* slider = MySlider::current.get();
+    MySlider* slider = MySlider::Shared::get().current.get();
     eng::Node* bone = currentBone.get();
     if (!slider || !bone) return;
     const float v = BoneScale(slider->value);
@@ -103,9 +104,9 @@ void BodyShapeController::ApplyChanges() {
     std::vector<eng::Node*> bones;
     for (const auto& bone : skeleton)
         bones.push_back(bone.get());
-    const bool saved = Progress::Atomic([&] {
-        Progress::SetBodyShape(bones);
-        Progress::SetFoodType(nameOfFoodType == "Plant" ? 1 : 0);
+    const bool saved = Progress::get().Atomic([&] {
+        Progress::get().SetBodyShape(bones);
+        Progress::get().SetFoodType(nameOfFoodType == "Plant" ? 1 : 0);
     });
     if (!saved) {
         const char* message =

@@ -12,7 +12,7 @@
 void EditorController::LoadTexture() {
     playerTexture = std::make_shared<eng::Texture>(512, Info::textureHeight);
     playerTexture->name = "Skin";
-    const std::string path = Progress::TexturePath();
+    const std::string path = Progress::get().TexturePath();
     auto image = eng::png::load(path);
     const bool fits = image && image->width == 512 && image->height == Info::textureHeight &&
                       playerTexture->loadRgbaTopDown(image->width, image->height, image->rgba);
@@ -24,7 +24,7 @@ void EditorController::LoadTexture() {
                      image ? "wrong size" : image.message());
         RecolorTexture();
         if (!textures.empty())
-            Progress::KeepRepaintedSkin(
+            Progress::get().KeepRepaintedSkin(
                 {playerTexture->width(), playerTexture->height(), playerTexture->rgbaTopDown()});
     }
     if (renderer)

@@ -95,10 +95,11 @@ void EditorController::start() {
     improvementsInfo = EditorImprovement::Get();
     const std::vector<eng::Node*> skeleton = Skeleton();
     if (body) scale = body->localScale().x;
-    if (Music* m = Library::music.get()) m->Play(SceneName::CreatureEditor);
-    Progress::ApplyBodyShape(skeleton);
+    if (Music* m = Library::get().music.get()) m->Play(SceneName::CreatureEditor);
+    Progress::get().ApplyBodyShape(skeleton);
     if (eng::Node* head = Head())
-        if (eng::Node* mouth = Progress::ApplyFoodType(*head)) mouth->setLocalScale({1, 1, 1});
+        if (eng::Node* mouth = Progress::get().ApplyFoodType(*head))
+            mouth->setLocalScale({1, 1, 1});
     for (const auto& image : abilityImages)
         emptySlots_.push_back(image ? image->sprite : nullptr);
     emptySlots_.push_back(passiveAbilityImage ? passiveAbilityImage->sprite : nullptr);
@@ -109,9 +110,9 @@ void EditorController::start() {
     ChangeWindow();
     UpdateCategory(false, improvementParent.get(), improvementCategoryId);
     SetPoints(0);
-    colors = Progress::LoadColors();
+    colors = Progress::get().LoadColors();
     ShowColors();
-    textureId = Progress::LoadOtherEditorChanges();
+    textureId = Progress::get().LoadOtherEditorChanges();
     if (!textures.empty())
         textureId = std::clamp(textureId, 0, static_cast<int>(textures.size()) - 1);
     LoadTexture();
@@ -122,9 +123,9 @@ void EditorController::ApplyImprovements() {
     if (!container) return;
     std::vector<int> holders;
     int placed = 0;
-    for (const Progress::ImprovementInfo& entry : Progress::improvementInfos) {
-        auto it = Info::Body::allParts.find(entry.name);
-        if (it == Info::Body::allParts.end() || !it->second) {
+    for (const Progress::ImprovementInfo& entry : Progress::get().improvementInfos) {
+        auto it = Info::get().body.allParts.find(entry.name);
+        if (it == Info::get().body.allParts.end() || !it->second) {
             // A part the game no longer has: the pairs after it keep their layout.
             spdlog::warn("editor: no body part named '{}'; it is left out", entry.name);
             continue;
@@ -133,7 +134,7 @@ void EditorController::ApplyImprovements() {
         improvementInfo = EditorImprovement::Find(improvementsInfo, entry.name);
         eng::Node* part = CreateBodyPart();
         if (!part) continue;
-        Progress::ApplyImprovement(*part, *container, entry, 1);
+        Progress::get().ApplyImprovement(*part, *container, entry, 1);
         if (entry.hand) holders.push_back(2 * placed);
         ++placed;
     }
@@ -155,11 +156,11 @@ void EditorController::ApplyHand(int i) {
 }
 
 void EditorController::ApplyAbilities() {
-    const size_t active = std::min<size_t>(Progress::abilities.size(), activeSlots);
+    const size_t active = std::min<size_t>(Progress::get().abilities.size(), activeSlots);
     for (size_t i = 0; i < active; ++i)
-        ShowAbilityIcon(static_cast<int>(i), Progress::abilities[i].name);
-    if (!Progress::passiveAbility.name.empty())
-        ShowAbilityIcon(passiveSlot, Progress::passiveAbility.name);
+        ShowAbilityIcon(static_cast<int>(i), Progress::get().abilities[i].name);
+    if (!Progress::get().passiveAbility.name.empty())
+        ShowAbilityIcon(passiveSlot, Progress::get().passiveAbility.name);
 }
 
 eng::SpritePtr EditorController::GetImprovementIcon(const std::string& name) const {
@@ -275,8 +276,8 @@ void EditorController::ChooseImprovement(eng::Node& button) {
     if (!info) return;
     improvementInfo = info;
     if (improvementChoiceEffect) improvementChoiceEffect->setPosition(button.position());
-    auto it = Info::Body::allParts.find(key);
-    choosenImprovement = it != Info::Body::allParts.end() ? it->second : nullptr;
+    auto it = Info::get().body.allParts.find(key);
+    choosenImprovement = it != Info::get().body.allParts.end() ? it->second : nullptr;
     if (uiImprovementInfo) uiImprovementInfo->setActive(true);
     if (improvementName) improvementName->text = Main::AddSpacesToSentence(key);
     if (improvementCost)

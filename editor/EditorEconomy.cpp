@@ -10,8 +10,8 @@ int EditorController::GetImprovementCost() const {
     const EditorImprovement::Info& info = *improvementInfo;
     if (info.oneTimePurchase) {
         const bool owned =
-            Progress::passiveAbility.name == info.name ||
-            std::any_of(Progress::abilities.begin(), Progress::abilities.end(),
+            Progress::get().passiveAbility.name == info.name ||
+            std::any_of(Progress::get().abilities.begin(), Progress::get().abilities.end(),
                         [&](const Progress::Ability& a) { return a.name == info.name; });
         if (owned) return 0;
     }
@@ -19,15 +19,16 @@ int EditorController::GetImprovementCost() const {
 }
 
 bool EditorController::IsImprovementBuyable() const {
-    return Progress::points >= GetImprovementCost();
+    return Progress::get().points >= GetImprovementCost();
 }
 
 void EditorController::SetPoints(int value) {
     // Checked: the record bounds what it loads, but a price is the catalogue's.
-    Progress::points = Progress::addPoints(Progress::points, value == INT_MIN ? INT_MAX : -value);
+    Progress::get().points =
+        Progress::addPoints(Progress::get().points, value == INT_MIN ? INT_MAX : -value);
     if (pointsAmountText)
         pointsAmountText->text =
-            std::to_string(static_cast<long long>(Progress::points) * displayFactor);
+            std::to_string(static_cast<long long>(Progress::get().points) * displayFactor);
 }
 
 bool EditorController::SetImprovement(bool success, bool created) {
@@ -53,20 +54,20 @@ bool EditorController::SetAbility() {
     if (info.IsUnlocked()) return true;
     Progress::Ability ability(info.name, 0);
     if (info.passive) {
-        if (!Progress::passiveAbility.name.empty()) {
+        if (!Progress::get().passiveAbility.name.empty()) {
             Communique("Passive abilities limit reached");
             return false;
         }
-        Progress::passiveAbility = ability;
+        Progress::get().passiveAbility = ability;
         ShowAbilityIcon(passiveSlot, info.name);
         return true;
     }
-    if (Progress::abilities.size() >= static_cast<size_t>(activeSlots)) {
+    if (Progress::get().abilities.size() >= static_cast<size_t>(activeSlots)) {
         Communique("Active abilities limit reached");
         return false;
     }
-    const int slot = static_cast<int>(Progress::abilities.size());
-    Progress::abilities.push_back(ability);
+    const int slot = static_cast<int>(Progress::get().abilities.size());
+    Progress::get().abilities.push_back(ability);
     ShowAbilityIcon(slot, info.name);
     return true;
 }
@@ -81,11 +82,12 @@ void EditorController::SellImprovement(const std::string& name) {
 
 Progress::Ability* EditorController::AbilityInfo() const {
     if (abilityInfo == passiveSlot)
-        return Progress::passiveAbility.name.empty() ? nullptr : &Progress::passiveAbility;
-    if (abilityInfo < 0 || abilityInfo >= static_cast<int>(Progress::abilities.size()) ||
+        return Progress::get().passiveAbility.name.empty() ? nullptr
+                                                           : &Progress::get().passiveAbility;
+    if (abilityInfo < 0 || abilityInfo >= static_cast<int>(Progress::get().abilities.size()) ||
         abilityInfo >= activeSlots)
         return nullptr;
-    return &Progress::abilities[static_cast<size_t>(abilityInfo)];
+    return &Progress::get().abilities[static_cast<size_t>(abilityInfo)];
 }
 
 void EditorController::ShowUpgradeWindow(int id) {
@@ -129,7 +131,7 @@ void EditorController::UpgradeImprovement() {
         return;
     }
     const int price = improvementInfo->UpgradeCost(ability->level);
-    if (Progress::points < price) {
+    if (Progress::get().points < price) {
         Communique("Not enough points");
         return;
     }

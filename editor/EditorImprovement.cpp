@@ -14,8 +14,8 @@ bool EditorImprovement::Info::IsAbility() const {
 }
 
 bool EditorImprovement::Info::IsUnlocked() const {
-    if (passive) return Progress::passiveAbility.name == name;
-    return std::any_of(Progress::abilities.begin(), Progress::abilities.end(),
+    if (passive) return Progress::get().passiveAbility.name == name;
+    return std::any_of(Progress::get().abilities.begin(), Progress::get().abilities.end(),
                        [&](const Progress::Ability& a) { return a.name == name; });
 }
 

@@ -11,8 +11,8 @@ bool EditorController::Finish() {
     eng::Node* container = improvementContainer.get();
     // Mid-drag the dragged pair is hidden or not in the container yet: it would not be saved.
     if (!container || !dynamic_cast<Idle*>(action.get())) return false;
-    std::vector<Progress::ImprovementInfo> previous = Progress::improvementInfos;
-    if (!Progress::TakeImprovements(*container)) {
+    std::vector<Progress::ImprovementInfo> previous = Progress::get().improvementInfos;
+    if (!Progress::get().TakeImprovements(*container)) {
         Communique("At least one pair of leg needed");
         return false;
     }
@@ -24,23 +24,23 @@ bool EditorController::Finish() {
         skin.rgba = playerTexture->rgbaTopDown();
     }
     // The record and its skin go in one save, so a failure leaves the stored creature whole.
-    if (!playerTexture || !Progress::SaveWithSkin(colors, textureId, skin)) {
-        Progress::improvementInfos = std::move(previous);
+    if (!playerTexture || !Progress::get().SaveWithSkin(colors, textureId, skin)) {
+        Progress::get().improvementInfos = std::move(previous);
         Communique("Could not save your creature");
         return false;
     }
     // The save settled everything it found and placed its skin: the copy can follow in the
     // background while the stage loads.
-    Progress::BackUpInBackground();
+    Progress::get().BackUpInBackground();
     Scene::Load(SceneName::Game);
     return true;
 }
 
 EditorState EditorController::CaptureState() const {
     EditorState s;
-    s.points = Progress::points;
-    s.abilities = Progress::abilities;
-    s.passiveAbility = Progress::passiveAbility;
+    s.points = Progress::get().points;
+    s.abilities = Progress::get().abilities;
+    s.passiveAbility = Progress::get().passiveAbility;
     s.colors = colors;
     s.textureId = textureId;
     eng::Node* container = improvementContainer.get();
@@ -85,10 +85,10 @@ void EditorController::RestoreState(const EditorState& state) {
     dragStart_.reset();
     HideUpgradeWindow();
     UnselectImprovement();
-    Progress::points = state.points;
-    Progress::abilities = state.abilities;
-    Progress::passiveAbility = state.passiveAbility;
-    Progress::improvementInfos = state.improvementInfos;
+    Progress::get().points = state.points;
+    Progress::get().abilities = state.abilities;
+    Progress::get().passiveAbility = state.passiveAbility;
+    Progress::get().improvementInfos = state.improvementInfos;
     ClearContainer();
     ApplyImprovements();
     ClearAbilityIcons();

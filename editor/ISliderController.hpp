@@ -1,7 +1,7 @@
 #pragma once
 
-// What a MySlider tells the one who listens to it: a slide began on MySlider::current, its value
-// changed, or it ended.
+// What a MySlider tells the one who listens to it: a slide began on
+// MySlider::Shared::get().current, its value changed, or it ended.
 class ISliderController {
 public:
     virtual ~ISliderController() = default;

@@ -37,10 +37,10 @@ void MySlider::start() {
 }
 
 void MySlider::BeginDrag() {
-    current = this;
+    Shared::get().current = this;
     // The layout may have moved since start (a resized window); the track is where it is now.
     positionX = node().localPosition().x;
-    if (sliderController) sliderController->BeginSlide();
+    if (Shared::get().sliderController) Shared::get().sliderController->BeginSlide();
 }
 
 void MySlider::Drag(float pointerWorldX) {
@@ -49,7 +49,7 @@ void MySlider::Drag(float pointerWorldX) {
     if (!std::isfinite(along)) return;  // a pointer taken through a degenerate canvas
     const float t = std::clamp(along, 0.0f, 1.0f);
     const float s = RoundHalfEven(t * amountOfSteps) / amountOfSteps;
-    if (MoveTo(s) && sliderController) sliderController->UpdateSlide();
+    if (MoveTo(s) && Shared::get().sliderController) Shared::get().sliderController->UpdateSlide();
 }
 
 void MySlider::Drag() {
@@ -57,7 +57,7 @@ void MySlider::Drag() {
 }
 
 void MySlider::RestoreValue() {
-    current = this;
+    Shared::get().current = this;
     SetValue(1);
 }
 
@@ -66,19 +66,19 @@ void MySlider::SetValue(float newValue) {
     if (eng::Node* m = marker.get())
         m->setLocalPosition({(newValue - minValue - valueDiffrence * 0.5f) * size, 0, 0});
     ShowValue();
-    if (sliderController) {
-        sliderController->BeginSlide();
-        sliderController->UpdateSlide();
+    if (Shared::get().sliderController) {
+        Shared::get().sliderController->BeginSlide();
+        Shared::get().sliderController->UpdateSlide();
     }
 }
 
 void MySlider::Step(int direction) {
     const int step = std::clamp(StepOf(value) + (direction > 0 ? 1 : -1), 0, amountOfSteps);
     if (step == StepOf(value)) return;
-    current = this;
-    if (sliderController) sliderController->BeginSlide();
-    if (MoveTo(static_cast<float>(step) / amountOfSteps) && sliderController)
-        sliderController->UpdateSlide();
+    Shared::get().current = this;
+    if (Shared::get().sliderController) Shared::get().sliderController->BeginSlide();
+    if (MoveTo(static_cast<float>(step) / amountOfSteps) && Shared::get().sliderController)
+        Shared::get().sliderController->UpdateSlide();
 }
 
 bool MySlider::MoveTo(float s) {
@@ -121,9 +121,9 @@ void MySlider::onDrag(const eng::ui::PointerEventData& e) {
 }
 
 void MySlider::onEndDrag(const eng::ui::PointerEventData&) {
-    if (sliderController) sliderController->EndSlide();
+    if (Shared::get().sliderController) Shared::get().sliderController->EndSlide();
 }
 
 void MySlider::onDestroy() {
-    if (current.get() == this) current = nullptr;
+    if (Shared::get().current.get() == this) Shared::get().current = nullptr;
 }

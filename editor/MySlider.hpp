@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "core/SessionState.hpp"
 #include "editor/ISliderController.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/ui/PointerEvents.hpp"
@@ -11,7 +12,8 @@ class Text;
 
 // A horizontal slider of eleven steps, 0.5 to 1.5 by 0.1, centred at 1. Its first child is the
 // marker (the knob), whose local x shows the value; the slider's own canvas width is the track.
-// Every change is told to MySlider::sliderController, after MySlider::current names the slider.
+// Every change is told to MySlider::Shared::get().sliderController, after
+// MySlider::Shared::get().current names the slider.
 //
 // Positions along the track (positionX, the pointer's x) are taken in the parent's space, the
 // space the slider's own width is measured in: the canvas scales its widgets (the interface
@@ -39,8 +41,11 @@ public:
     // Called whenever a drag or a step moves the knob to another step (a tick to hear).
     std::function<void()> stepped;
 
-    static inline eng::Ref<MySlider> current;
-    static inline ISliderController* sliderController = nullptr;
+    // The slider being dragged, and who hears of its changes: the session's.
+    struct Shared : SessionState<Shared> {
+        eng::Ref<MySlider> current;
+        ISliderController* sliderController = nullptr;
+    };
 
     // x rounded to the nearest whole number, a half going to the even neighbour.
     static float RoundHalfEven(float x);

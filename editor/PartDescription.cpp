@@ -20,7 +20,7 @@
 #include "core/Main.hpp"
 #include "editor/EditorController.hpp"
 #include "play/creature/Creature.hpp"
-#include "record/CreatureLoader.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "record/Progress.hpp"
 
 namespace {
@@ -206,10 +206,10 @@ PartDescription PartDescription::Of(const EditorImprovement::Info& info, bool ow
 int PartDescription::OwnedLevel(const EditorImprovement::Info& info) {
     if (!info.IsAbility()) return -1;
     if (info.passive)
-        return Progress::passiveAbility.name == info.name
-                   ? std::max(Progress::passiveAbility.level, 0)
+        return Progress::get().passiveAbility.name == info.name
+                   ? std::max(Progress::get().passiveAbility.level, 0)
                    : -1;
-    for (const Progress::Ability& a : Progress::abilities)
+    for (const Progress::Ability& a : Progress::get().abilities)
         if (a.name == info.name) return std::max(a.level, 0);
     return -1;
 }

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     creator.bound = {walls[0], walls[1], walls[2], walls[3]};
     glm::vec3 start{0};
     creator.placePlayer = [&start](glm::vec3 at) { start = at; };
-    MapCreator::landId = 0;
+    MapCreator::Shared::get().landId = 0;
 
     const auto error = creator.Beginning(text);
     if (error) {
@@ -76,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(root.node().children().empty());
         return 0;
     }
-    FUZZ_CHECK(Map::width >= 1 && Map::height >= 1);
-    FUZZ_CHECK(Map::grid.size() == size_t(Map::width) * size_t(Map::height));
-    FUZZ_CHECK(root.node().children().size() >= Map::grid.size());
+    FUZZ_CHECK(Map::get().width >= 1 && Map::get().height >= 1);
+    FUZZ_CHECK(Map::get().grid.size() == size_t(Map::get().width) * size_t(Map::get().height));
+    FUZZ_CHECK(root.node().children().size() >= Map::get().grid.size());
     world.step(1.0f / 30.0f);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/Info.hpp"
+#include "engine/core/StateStore.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "fuzz/FuzzSupport.hpp"
 #include "record/Progress.hpp"
@@ -65,11 +66,11 @@ void fill(eng::KeyValueStore& store, std::string_view text) {
 }
 
 void loadSlot() {
-    Progress::Load();
-    (void)Progress::LoadColors();
-    (void)Progress::LoadOtherEditorChanges();
-    FUZZ_CHECK(Progress::abilities.size() <= size_t(Progress::maxStoredCount));
-    FUZZ_CHECK(Progress::improvementInfos.size() <= size_t(Progress::maxStoredCount));
+    Progress::get().Load();
+    (void)Progress::get().LoadColors();
+    (void)Progress::get().LoadOtherEditorChanges();
+    FUZZ_CHECK(Progress::get().abilities.size() <= size_t(Progress::maxStoredCount));
+    FUZZ_CHECK(Progress::get().improvementInfos.size() <= size_t(Progress::maxStoredCount));
 }
 
 }  // namespace
@@ -85,7 +86,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         (std::filesystem::temp_directory_path() / "hatchling-fuzz-record-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     dataFolder = pattern;
-    Info::path = dataFolder + "/";
+    // The record's state lives in a session: the fuzzer keeps one for its whole run.
+    static eng::StateStore::Scope session(std::make_shared<eng::StateStore>());
+    Info::get().path = dataFolder + "/";
     store = eng::KeyValueStore::openInMemory();
     std::atexit([] {
         store.reset();
@@ -102,15 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fill(*store, std::string_view(reinterpret_cast<const char*>(data), size));
         FUZZ_CHECK(transaction.commit().ok());
     }
-    Progress::Clear();
-    Progress::UseStore(store.get());
+    Progress::get().Clear();
+    Progress::get().UseStore(store.get());
     loadSlot();
-    while (Progress::HasNextSave()) {
-        const int before = Progress::id;
-        Progress::GetNextCreature();
-        FUZZ_CHECK(Progress::id == before + 1);
+    while (Progress::get().HasNextSave()) {
+        const int before = Progress::get().id;
+        Progress::get().GetNextCreature();
+        FUZZ_CHECK(Progress::get().id == before + 1);
         loadSlot();
     }
-    Progress::UseStore(nullptr);
+    Progress::get().UseStore(nullptr);
     return 0;
 }

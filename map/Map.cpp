@@ -17,7 +17,7 @@ glm::ivec2 CellOf(glm::vec3 position) {
 }
 
 bool Empty(int x, int y, GridType t) {
-    return !Map::IsOutOfRange(x, y) && Map::Get(x, y) < static_cast<uint8_t>(t);
+    return !Map::get().IsOutOfRange(x, y) && Map::get().Get(x, y) < static_cast<uint8_t>(t);
 }
 
 }  // namespace

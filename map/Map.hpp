@@ -4,6 +4,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/SessionState.hpp"
+
 namespace eng {
 class Node;
 }
@@ -11,25 +13,26 @@ class Node;
 // What stands on a cell; a query with type t takes cells whose value is below t as empty.
 enum class GridType : uint8_t { Soil = 1, Terrain = 2 };
 
-// The occupancy grid of the current stage: free, planted or blocked, one byte per cell.
-struct Map {
-    static inline std::vector<uint8_t> grid;  // indexed [x, y] as x * height + y
-    static inline int width = 0;
-    static inline int height = 0;
+// The occupancy grid of the current stage (the session's: Map::get()): free, planted or blocked,
+// one byte per cell.
+struct Map : SessionState<Map> {
+    std::vector<uint8_t> grid;  // indexed [x, y] as x * height + y
+    int width = 0;
+    int height = 0;
 
     // A new grid of width × height free cells.
-    static void Create(int newWidth, int newHeight);
-    static uint8_t Get(int x, int y);              // 2 (blocked) outside the map
-    static void Set(int x, int y, uint8_t value);  // outside the map: nothing happens
+    void Create(int newWidth, int newHeight);
+    uint8_t Get(int x, int y);              // 2 (blocked) outside the map
+    void Set(int x, int y, uint8_t value);  // outside the map: nothing happens
 
     // Marks as terrain every cell whose centre lies inside a collider of the terrain layers
     // among the objects built under root; marks already there stay.
-    static void SetGrid(const eng::Node& root);
+    void SetGrid(const eng::Node& root);
 
-    static bool IsEmpty(glm::vec3 position, GridType gridType);
-    static glm::ivec2 FindNearlestEmptyPoint(glm::vec3 position, GridType gridType);
-    static void CreatePlant(glm::ivec2 point);
-    static void DestroyPlant(glm::ivec2 point);
-    static bool IsOutOfRange(int x, int y);
-    static bool IsOutOfRange(glm::ivec2 point) { return IsOutOfRange(point.x, point.y); }
+    bool IsEmpty(glm::vec3 position, GridType gridType);
+    glm::ivec2 FindNearlestEmptyPoint(glm::vec3 position, GridType gridType);
+    void CreatePlant(glm::ivec2 point);
+    void DestroyPlant(glm::ivec2 point);
+    bool IsOutOfRange(int x, int y);
+    bool IsOutOfRange(glm::ivec2 point) { return IsOutOfRange(point.x, point.y); }
 };

@@ -4,11 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Engine.hpp"
-#include "core/Library.hpp"
-#include "core/Music.hpp"
 #include "map/Map.hpp"
-// Header only: the static template list, so map does not link against play.
-#include "play/food/MushroomController.hpp"
 
 namespace {
 
@@ -33,9 +29,9 @@ std::optional<MapTextError> MapCreator::Beginning(std::string_view text) {
         spdlog::error("the stage's world was not built: {}", error.Describe());
         return std::optional<MapTextError>(std::move(error));
     };
-    if (landId < 0 || landId >= static_cast<int>(lands.size()))
-        return fail({0, fmt::format("there is no land {}", landId)});
-    land = &lands[static_cast<size_t>(landId)];
+    if (Shared::get().landId < 0 || Shared::get().landId >= static_cast<int>(lands.size()))
+        return fail({0, fmt::format("there is no land {}", Shared::get().landId)});
+    land = &lands[static_cast<size_t>(Shared::get().landId)];
     if (!map) return fail({0, "the builder has no map node to build under"});
 
     // The whole text is checked before anything is built, so a broken map never leaves half
@@ -53,14 +49,12 @@ std::optional<MapTextError> MapCreator::Beginning(std::string_view text) {
                                         group.type)});
 
     if (placePlayer) placePlayer(CellCentre(parsed->start));
-    Map::Create(parsed->width, parsed->height);
+    Map::get().Create(parsed->width, parsed->height);
     CreateTerrain(*parsed);
     CreateEnvironment(*parsed);
-    Map::SetGrid(*map);
+    Map::get().SetGrid(*map);
     SetBounds();
-    MushroomController::mushrooms = land->interactiveObjects;
     if (mapMaterial) mapMaterial->mainTexture = land->texture;
-    if (Music* music = Library::music.get()) music->Play(SceneName::Game);
     world().destroy(*this);
     return std::nullopt;
 }
@@ -90,13 +84,13 @@ void MapCreator::CreateEnvironment(const MapText& text) {
             eng::Node& node = w.instantiate(*tmpl, map.get()).node();
             node.setPosition(CellCentre(cell));
             node.setRotation(eng::eulerToQuat({0.0f, 0.0f, world().random().value() * 360.0f}));
-            Map::Set(cell.x, cell.y, static_cast<uint8_t>(GridType::Terrain));
+            Map::get().Set(cell.x, cell.y, static_cast<uint8_t>(GridType::Terrain));
         }
     }
 }
 
 void MapCreator::SetBounds() {
-    const float w = float(Map::width), h = float(Map::height);
+    const float w = float(Map::get().width), h = float(Map::get().height);
     struct Wall {
         eng::CapsuleCollider2D* collider;
         glm::vec2 offset, size;

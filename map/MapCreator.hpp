@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SessionState.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "engine/render/Material.hpp"
@@ -27,15 +28,20 @@ public:
     Bound bound;
     eng::Ref<eng::Node> map;  // parent of everything built
     eng::MaterialPtr mapMaterial;
-    static inline int landId = 0;
+    struct Shared : SessionState<Shared> {
+        int landId = 0;  // the land of the stage built last
+    };
 
     // Where the player is put (the start cell's centre). The stage setup connects it to its
     // player; unset, the start is only recorded.
     std::function<void(glm::vec3)> placePlayer;
 
     // Builds the world, or nothing at all when the text is broken: the error (with its line)
-    // is logged and returned so the stage can show it.
+    // is logged and returned so the stage can show it. Only the map is built: what the stage
+    // does with its land (the mushroom grower, the music) is the stage setup's.
     std::optional<MapTextError> Beginning(std::string_view text);
+    // The land the world was built from; null until Beginning has built one.
+    const Land* BuiltLand() const { return land; }
 
     void visitRefs(eng::RefVisitor& v) override;
 

@@ -15,8 +15,8 @@ constexpr std::array<const char*, AbilityButtons::count> abilityPadButtons{"A", 
 }  // namespace
 
 void AbilityButtons::Press(int index) {
-    if (Info::pause || Info::gameOver) return;
-    if (Player* p = Library::player.get(); p && !p->isDestroyed()) p->ActiveAbility(index);
+    if (Info::get().pause || Info::get().gameOver) return;
+    if (Player* p = Library::get().player.get(); p && !p->isDestroyed()) p->ActiveAbility(index);
 }
 
 void AbilityButtons::start() {

@@ -6,7 +6,7 @@
 #include "engine/input/Input.hpp"
 
 glm::vec2 DesktopSteering::Direction(const eng::Input& input) {
-    if (Info::pause || Info::gameOver) return {0, 0};
+    if (Info::get().pause || Info::get().gameOver) return {0, 0};
     const glm::vec2 axes(input.getAxis("Horizontal"), input.getAxis("Vertical"));
     const float length = glm::length(axes);
     // Two keys at once (a diagonal) add up to more than 1.

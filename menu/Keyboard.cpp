@@ -11,11 +11,11 @@
 
 void Keyboard::start() {
     world().destroy(*this);
-    player = Library::player;
+    player = Library::get().player;
 }
 
 void Keyboard::update() {
-    if (Info::pause) return;
+    if (Info::get().pause) return;
     Player* p = player.get();
     if (!p) return;
     const eng::Input& input = eng::input();

@@ -85,7 +85,7 @@ public:
     static constexpr float sharingTint[3] = {1.0f, 0.82f, 0.32f};
 
     // --- what content supplies
-    // The current slot's skin (Progress::TexturePath, repainted when missing); null: the
+    // The current slot's skin (Progress::get().TexturePath, repainted when missing); null: the
     // creature keeps the template's skin.
     std::function<eng::TexturePtr()> skinLoader;
     // Puts a skin on a dressed creature's body material.
@@ -141,7 +141,7 @@ public:
     void LoadCreatures();
     void LoadCreature();
     void StartNewGame();
-    // What a hatching prepares in the slot Progress::id names: an empty record with the first
+    // What a hatching prepares in the slot Progress::get().id names: an empty record with the first
     // points and the white and black colours (also used to start at the body-shape editor).
     static void PrepareNewCreature();
     void LoadGame();

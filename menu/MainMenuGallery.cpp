@@ -10,24 +10,25 @@
 #include "engine/physics3d/Physics3D.hpp"
 #include "engine/render/Camera.hpp"
 #include "menu/MainMenu.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/enemy/Enemy.hpp"
-#include "record/CreatureLoader.hpp"
 #include "record/Progress.hpp"
 
 void MainMenu::LoadCreatures() {
-    Progress::id = -1;
-    while (Progress::HasNextSave()) {
-        Progress::GetNextCreature();
+    Progress::get().id = -1;
+    while (Progress::get().HasNextSave()) {
+        Progress::get().GetNextCreature();
         LoadCreature();
     }
-    Progress::id += 1;
+    Progress::get().id += 1;
 }
 
 glm::vec3 MainMenu::PickSpot() const {
     auto* physics = world().system<eng::Physics2D>();
     glm::vec3 spot{0, 0, 0};
     for (int attempt = 0; attempt < spotTries; ++attempt) {
-        spot = {world().random().range(spotMinX, spotMaxX), world().random().range(spotMinY, spotMaxY), 0};
+        spot = {world().random().range(spotMinX, spotMaxX),
+                world().random().range(spotMinY, spotMaxY), 0};
         if (!physics || !physics->overlapPoint({spot.x, spot.y})) return spot;
     }
     spdlog::info("menu: the gallery floor is crowded; a creature starts where it may overlap");
@@ -35,7 +36,7 @@ glm::vec3 MainMenu::PickSpot() const {
 }
 
 void MainMenu::LoadCreature() {
-    Progress::Load();
+    Progress::get().Load();
     const glm::vec3 spot = PickSpot();
     eng::SceneObject* tmpl = emptyCreature.get();
     if (!tmpl) return;
@@ -52,7 +53,7 @@ void MainMenu::LoadCreature() {
     if (eng::SceneObject* c = creatureCollider.get())
         if (eng::Node* model = enemy->model.get()) {
             eng::SceneObject& collider = world().instantiate(*c, model);
-            creatureId.push_back({&collider, &object, Progress::id, Progress::mission});
+            creatureId.push_back({&collider, &object, Progress::get().id, Progress::get().mission});
         }
     object.node().setLocalScale(object.node().localScale() * 0.75f);
     enemy->speed = 2;
@@ -88,17 +89,17 @@ void MainMenu::StartNewGame() {
 }
 
 void MainMenu::PrepareNewCreature() {
-    Progress::Load();
-    Progress::points = 5;
-    Progress::SaveColors({eng::Color32{255, 255, 255, 255}, eng::Color32{0, 0, 0, 255}});
+    Progress::get().Load();
+    Progress::get().points = 5;
+    Progress::get().SaveColors({eng::Color32{255, 255, 255, 255}, eng::Color32{0, 0, 0, 255}});
 }
 
 void MainMenu::LoadGame() {
     eng::Node* hit = choosen.get();
     const int slot = hit ? SlotOf(hit->object()) : -1;
     if (slot < 0) return;
-    Progress::id = slot;
-    Progress::Load();
+    Progress::get().id = slot;
+    Progress::get().Load();
     sceneName = SceneName::CreatureEditor;
     WindowLoading();
     Scene::Load(sceneName);

@@ -11,12 +11,12 @@
 #include "record/Progress.hpp"
 
 int MainMenu::OptionGet(uint8_t id) const {
-    return Options::Get(Options::Read(Progress::store()), id);
+    return Options::Get(Options::Read(Progress::get().store()), id);
 }
 
 int MainMenu::OptionChange(uint8_t id, char c) {
-    const std::string options = Extension::ReplaceAt(Options::Read(Progress::store()), id, c);
-    if (eng::Status stored = Progress::store().setString(Options::key, options); !stored)
+    const std::string options = Extension::ReplaceAt(Options::Read(Progress::get().store()), id, c);
+    if (eng::Status stored = Progress::get().store().setString(Options::key, options); !stored)
         spdlog::warn("menu: the options could not be stored: {}", stored.message());
     return c - '0';
 }
@@ -38,7 +38,7 @@ void MainMenu::Control(int id) {
 }
 
 void MainMenu::ControlUpdate(int value, int /*old*/) {
-    Info::controlType = value;
+    Info::get().controlType = value;
     for (size_t i = 0; i < controlMarks.size(); ++i)
         if (eng::SceneObject* mark = controlMarks[i].get())
             mark->setActive(static_cast<int>(i) == value);
@@ -54,7 +54,7 @@ void MainMenu::MusicUpdate(int id) {
         const size_t i = id == 1 ? 1 : 0;
         if (i < musicSprites.size()) image->sprite = musicSprites[i];
     }
-    if (::Music* m = Library::music.get()) {
+    if (::Music* m = Library::get().music.get()) {
         if (id == 1)
             m->Enable();
         else

@@ -110,12 +110,12 @@ void MainMenu::RemoveCreature() {
         return;
     }
     int last = slot;
-    while (Progress::store().hasKey(std::to_string(last + 1) + "a"))
+    while (Progress::get().store().hasKey(std::to_string(last + 1) + "a"))
         ++last;
-    const bool complete = Progress::RemoveCreature(slot);
+    const bool complete = Progress::get().RemoveCreature(slot);
     CancelZoom();
     // A removal the record refused leaves every slot as it was, and so the gallery.
-    if (Progress::store().hasKey(std::to_string(last) + "a")) {
+    if (Progress::get().store().hasKey(std::to_string(last) + "a")) {
         Communique("This creature could not be removed.");
         return;
     }

@@ -49,12 +49,12 @@ void MainMenu::start() {
 
 eng::Routine MainMenu::StartUp() {
     windowOld = windowMain;
-    Info::emptyTransform = &world().create("Empty").node();
+    Info::get().emptyTransform = &world().create("Empty").node();
     if (eng::Node* camera = cameraTransform.get()) {
         cameraPosition = camera->position();
         cameraRotation = camera->rotation();
     }
-    auto& store = Progress::store();
+    auto& store = Progress::get().store();
     if (!store.hasKey("Control")) {
         WindowShow("Control");
         if (eng::Status s = store.setInt("Control", 1); !s)
@@ -65,14 +65,14 @@ eng::Routine MainMenu::StartUp() {
     if (Options::Sanitize(stored) != stored)
         if (eng::Status s = store.setString(Options::key, Options::defaults); !s)
             spdlog::warn("menu: the options could not be stored: {}", s.message());
-    if (!Library::plug.get())
+    if (!Library::get().plug.get())
         if (eng::SceneObject* p = plug.get()) world().instantiate(*p);
     ControlUpdate(OptionGet(control));
     MusicUpdate(OptionGet(music));
     LoadCreatures();
     SetCanvasResolution();
-    if (::Music* m = Library::music.get()) m->Play(SceneName::Menu);
-    if (Progress::id == 0) {
+    if (::Music* m = Library::get().music.get()) m->Play(SceneName::Menu);
+    if (Progress::get().id == 0) {
         co_await eng::waitUntil([this] { return windowOld.get() == windowMain.get(); });
         StartNewGame();
     }

@@ -52,7 +52,7 @@ glm::vec2 TouchPad::Frame(const eng::Input& input, eng::Node* knob, bool& istnie
     bool handled = false;
     for (const eng::Touch& touch : input.touches()) {
         const glm::vec3 p = CanvasPosition(input, touch.position);
-        if (Info::pause || Info::gameOver || p.x > openLimit) continue;
+        if (Info::get().pause || Info::get().gameOver || p.x > openLimit) continue;
         if (touch.phase == eng::TouchPhase::Began) {
             // A second finger landing while the pad is open leaves it to the first.
             if (istnieje) continue;

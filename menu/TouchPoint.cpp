@@ -15,11 +15,11 @@ bool TouchPoint::UI() const {
 }
 
 void TouchPoint::start() {
-    if (!IsActiveFor(Info::controlType)) {
+    if (!IsActiveFor(Info::get().controlType)) {
         world().destroy(*this);
         return;
     }
-    player = Library::player;
+    player = Library::get().player;
     const eng::Input& input = eng::input();
     halfOfScreen = {input.screenWidth() * 0.5f, input.screenHeight() * 0.5f, 0};
 }

@@ -20,15 +20,15 @@ glm::vec2 TouchScreen::RuchGalka(glm::vec3 position) {
 }
 
 void TouchScreen::start() {
-    player = Library::player;
+    player = Library::get().player;
     if (eng::Node* parent = buttonsParent.get()) {
         // Destroying takes effect at the end of the frame, so the indices hold through the loop.
         for (int i = 0; i < 4; ++i) {
             eng::Node* child = parent->child(i);
             if (!child) continue;
-            if (i < static_cast<int>(Progress::abilities.size())) {
+            if (i < static_cast<int>(Progress::get().abilities.size())) {
                 // Without a picture for the ability the button keeps its plain face.
-                if (eng::SpritePtr s = GetSprite(Progress::abilities[i].name))
+                if (eng::SpritePtr s = GetSprite(Progress::get().abilities[i].name))
                     if (auto* image = child->object().getComponent<eng::ui::Image>())
                         image->sprite = std::move(s);
             } else {
@@ -36,7 +36,7 @@ void TouchScreen::start() {
             }
         }
     }
-    if (Info::controlType != 0) world().destroy(*this);
+    if (Info::get().controlType != 0) world().destroy(*this);
 }
 
 void TouchScreen::update() {

@@ -38,7 +38,7 @@ Progress::ImprovementInfo::ImprovementInfo(std::string name, float posX, float p
       hand(hand) {}
 
 Progress::ImprovementInfo& Progress::ImprovementInfo::Load(int i) {
-    const auto& s = store();
+    const auto& s = Progress::get().store();
     name = s.getString(key("in", i));
     posX = readFloat(key("ix", i));
     posY = readFloat(key("iy", i));
@@ -152,7 +152,7 @@ int Progress::LoadOtherEditorChanges() {
 // --- partial saves
 
 void Progress::SaveAbilities() {
-    Atomic([] {
+    Atomic([this] {
         Writer::setInt(key("a"), static_cast<int>(abilities.size()));
         for (size_t k = 0; k < abilities.size(); ++k)
             abilities[k].Save(std::to_string(k));
@@ -163,7 +163,7 @@ void Progress::SaveAbilities() {
 }
 
 void Progress::SaveBodyShape() {
-    Atomic([] {
+    Atomic([this] {
         for (int k = 0; k < Engine::bonesInSkieleton; ++k)
             Writer::setFloat(key("bs", k), bodyShape[k]);
     });
@@ -181,7 +181,7 @@ void Progress::SaveFoodType() {
 }
 
 void Progress::SaveImprovements() {
-    Atomic([] {
+    Atomic([this] {
         Writer::setInt(key("i"), static_cast<int>(improvementInfos.size()));
         for (size_t k = 0; k < improvementInfos.size(); ++k)
             improvementInfos[k].Save(static_cast<int>(k));
@@ -209,7 +209,7 @@ void Progress::SetPoints(int diffrence) {
 
 void Progress::NextMission(int /*diffrence*/) {
     // A won stage is worth one point whatever the argument; both keys change together.
-    Atomic([] {
+    Atomic([this] {
         SetPoints(1);
         mission += 1;
         SaveMission();
@@ -219,7 +219,7 @@ void Progress::NextMission(int /*diffrence*/) {
 // --- slots
 
 std::string Progress::TexturePath() {
-    return Info::path + std::to_string(id) + ".png";
+    return Info::get().path + std::to_string(id) + ".png";
 }
 
 bool Progress::HasNextSave() {

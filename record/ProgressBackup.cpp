@@ -28,7 +28,7 @@ using progress_detail::slotCount;
 // True, with a log line and the reason kept for the player, when backing the store up now would
 // replace a copy that holds more creatures than this run can account for.
 bool wouldLoseCreatures(eng::KeyValueStore& s) {
-    Progress::backupRefusal.clear();
+    Progress::get().backupRefusal.clear();
     if (s.inMemory()) return false;
     (void)s.waitForBackup();  // the newest copy is the one last asked for
     auto newest = s.openBackup();
@@ -39,7 +39,7 @@ bool wouldLoseCreatures(eng::KeyValueStore& s) {
     const long long removedSince =
         static_cast<long long>(s.getInt(removalsKey)) - newest.value()->getInt(removalsKey);
     if (now >= kept - std::max(removedSince, 0LL)) return false;
-    Progress::backupRefusal = fmt::format(
+    Progress::get().backupRefusal = fmt::format(
         "Your saved game holds {} creature{} where its last copy holds {}. The copy is kept as it "
         "is.",
         now, now == 1 ? "" : "s", kept);

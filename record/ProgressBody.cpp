@@ -108,13 +108,13 @@ eng::Node* Progress::ApplyFoodType(eng::Node& head) {
 
 eng::Node* Progress::ApplyFoodType(eng::Node& head, int foodTypeValue) {
     const int type = foodTypeValue == 1 ? 1 : 0;
-    if (type >= static_cast<int>(Info::Body::mouth.size()) || !Info::Body::mouth[type]) {
+    if (type >= static_cast<int>(Info::get().body.mouth.size()) || !Info::get().body.mouth[type]) {
         spdlog::error("record: no mouth template for food type {}", type);
         return nullptr;
     }
     eng::Node* under = firstChild(head);
     if (!under) under = &head;
-    return &eng::instantiate(*Info::Body::mouth[type], under).node();
+    return &eng::instantiate(*Info::get().body.mouth[type], under).node();
 }
 
 void Progress::ApplyImprovement(eng::Node& transform, eng::Node& parent,
@@ -122,7 +122,7 @@ void Progress::ApplyImprovement(eng::Node& transform, eng::Node& parent,
     const glm::vec3 created = transform.localScale();
     transform.setParent(&parent, false);
     transform.object().setName(info.name);
-    const bool editor = Scene::current == SceneName::CreatureEditor;
+    const bool editor = Scene::get().current == SceneName::CreatureEditor;
     float b = 1;
     if (editor) {
         transform.setLocalEulerAngles({0, 0, info.rotZ});

@@ -14,7 +14,7 @@
 namespace progress_detail {
 
 std::string skinPath(int slot) {
-    return Info::path + std::to_string(slot) + ".png";
+    return Info::get().path + std::to_string(slot) + ".png";
 }
 
 std::string newSkinPath(int slot, int save) {
@@ -30,9 +30,9 @@ std::string dataFolder() {
 }
 
 bool settleInterrupted() {
-    auto& s = Progress::store();
-    if (s.hasKey(pendingSkinShiftKey)) Progress::RecoverRemoval();
-    const bool skinsPlaced = Progress::RecoverSkinSave();
+    auto& s = Progress::get().store();
+    if (s.hasKey(pendingSkinShiftKey)) Progress::get().RecoverRemoval();
+    const bool skinsPlaced = Progress::get().RecoverSkinSave();
     return skinsPlaced && !s.hasKey(pendingSkinShiftKey);
 }
 

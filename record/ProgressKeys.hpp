@@ -27,9 +27,9 @@ float readFloat(const std::string& key);
 void deleteListTail(std::string_view suffix, int count);
 
 // Writes to the record's store. A failed write is logged and counted, so the enclosing
-// Progress::Atomic rolls back instead of committing half a record.
-struct Writer {
-    static inline int failures = 0;
+// Progress::get().Atomic rolls back instead of committing half a record.
+struct Writer : SessionState<Writer> {
+    int failures = 0;
     static void setInt(const std::string& key, int value);
     static void setFloat(const std::string& key, float value);
     static void setString(const std::string& key, const std::string& value);

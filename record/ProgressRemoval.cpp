@@ -40,13 +40,13 @@ using progress_detail::reachedDiskStep;
 using progress_detail::skinPath;
 
 bool slotExists(int slot) {
-    return Progress::store().hasKey(std::to_string(slot) + "a");
+    return Progress::get().store().hasKey(std::to_string(slot) + "a");
 }
 
 // Every key of the slot: its number followed by a letter, whatever lists it once held.
 void deleteSlotKeys(int slot) {
     const std::string number = std::to_string(slot);
-    for (const std::string& k : Progress::store().keysWithPrefix(number))
+    for (const std::string& k : Progress::get().store().keysWithPrefix(number))
         if (k.size() > number.size() && std::isalpha(static_cast<unsigned char>(k[number.size()])))
             Writer::remove(k);
 }
@@ -68,7 +68,7 @@ bool dot(char c) {
 // What a creature begun but never finished left above the last slot: its keys (the body-shape
 // editor saves shape and food before the slot exists) go in the removal's transaction.
 void deleteKeysAbove(int last) {
-    for (const std::string& k : Progress::store().keys())
+    for (const std::string& k : Progress::get().store().keys())
         if (leadingSlot(k, letter) > last) Writer::remove(k);
 }
 
@@ -83,7 +83,7 @@ bool deleteSkinsAbove(int last) {
         if (slot > last && name == std::to_string(slot) + ".png") strays.push_back(name);
     }
     for (const std::string& stray : strays) {
-        if (eng::Status gone = eng::files::remove(Info::path + stray); !gone) {
+        if (eng::Status gone = eng::files::remove(Info::get().path + stray); !gone) {
             spdlog::error("record: {}", gone.message());
             return false;
         }
@@ -172,7 +172,7 @@ bool placeSkins(int first, int last) {
         return false;
     }
     reachedDiskStep();
-    if (eng::Status cleared = Progress::store().deleteKey(pendingSkinShiftKey); !cleared) {
+    if (eng::Status cleared = Progress::get().store().deleteKey(pendingSkinShiftKey); !cleared) {
         spdlog::error("record: cannot clear {}: {}", pendingSkinShiftKey, cleared.message());
         return false;
     }
@@ -227,7 +227,7 @@ bool Progress::RemoveCreature(int removed) {
         dropPrepared(removed, last);
         return false;
     }
-    const int failuresBefore = Writer::failures;
+    const int failuresBefore = Writer::get().failures;
     id = removed;
     while (HasNextSave()) {
         GetNextCreature();
@@ -244,7 +244,7 @@ bool Progress::RemoveCreature(int removed) {
     const int removals = std::max(s.getInt(progress_detail::removalsKey), 0);
     Writer::setInt(progress_detail::removalsKey, removals < INT_MAX ? removals + 1 : removals);
 
-    if (Writer::failures != failuresBefore) {
+    if (Writer::get().failures != failuresBefore) {
         transaction.rollback();
         spdlog::error("record: removing slot {} failed; the stored slots are left as they were",
                       removed);

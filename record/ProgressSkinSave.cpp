@@ -97,10 +97,10 @@ bool Progress::SaveWithSkin(const Colors& colors, int textureId,
         drop();
         return false;
     }
-    const int failuresBefore = Writer::failures;
+    const int failuresBefore = Writer::get().failures;
     Save(colors, textureId);
     Writer::setInt(skinSaveKey, save);
-    if (Writer::failures != failuresBefore) {
+    if (Writer::get().failures != failuresBefore) {
         transaction.rollback();
         spdlog::error("record: saving slot {} failed; it is left as it was", slot);
         drop();

@@ -9,7 +9,7 @@
 namespace progress_detail {
 
 std::string key(std::string_view suffix) {
-    std::string k = std::to_string(Progress::id);
+    std::string k = std::to_string(Progress::get().id);
     k += suffix;
     return k;
 }
@@ -25,7 +25,7 @@ std::string key(std::string_view suffix, std::string_view index) {
 }
 
 int readCount(const std::string& k) {
-    const int count = Progress::store().getInt(k);
+    const int count = Progress::get().store().getInt(k);
     if (count < 0 || count > Progress::maxStoredCount) {
         spdlog::warn("record: key {} holds the count {}; reading it as an empty list", k, count);
         return 0;
@@ -34,7 +34,7 @@ int readCount(const std::string& k) {
 }
 
 int readBounded(const std::string& k, int low, int high) {
-    const int value = Progress::store().getInt(k);
+    const int value = Progress::get().store().getInt(k);
     if (value >= low && value <= high) return value;
     const int bounded = value < low ? low : high;
     spdlog::warn("record: key {} holds {}; reading it as {}", k, value, bounded);
@@ -42,7 +42,7 @@ int readBounded(const std::string& k, int low, int high) {
 }
 
 float readFloat(const std::string& k) {
-    const float value = Progress::store().getFloat(k);
+    const float value = Progress::get().store().getFloat(k);
     if (std::isfinite(value) && std::fabs(value) <= Progress::maxStoredMagnitude) return value;
     const float bounded =
         std::isfinite(value) ? std::copysign(Progress::maxStoredMagnitude, value) : 0.0f;
@@ -52,7 +52,7 @@ float readFloat(const std::string& k) {
 
 void deleteListTail(std::string_view suffix, int count) {
     const std::string prefix = key(suffix);
-    for (const std::string& k : Progress::store().keysWithPrefix(prefix)) {
+    for (const std::string& k : Progress::get().store().keysWithPrefix(prefix)) {
         const char* first = k.data() + prefix.size();
         const char* last = k.data() + k.size();
         int index = 0;
@@ -66,45 +66,41 @@ void deleteListTail(std::string_view suffix, int count) {
 namespace {
 void check(const eng::Status& s, const std::string& k) {
     if (s) return;
-    ++Writer::failures;
+    ++Writer::get().failures;
     spdlog::error("record: cannot write {}: {}", k, s.message());
 }
 }  // namespace
 
 void Writer::setInt(const std::string& k, int value) {
-    check(Progress::store().setInt(k, value), k);
+    check(Progress::get().store().setInt(k, value), k);
 }
 void Writer::setFloat(const std::string& k, float value) {
-    check(Progress::store().setFloat(k, value), k);
+    check(Progress::get().store().setFloat(k, value), k);
 }
 void Writer::setString(const std::string& k, const std::string& value) {
-    check(Progress::store().setString(k, value), k);
+    check(Progress::get().store().setString(k, value), k);
 }
 void Writer::remove(const std::string& k) {
-    check(Progress::store().deleteKey(k), k);
+    check(Progress::get().store().deleteKey(k), k);
 }
 
 }  // namespace progress_detail
 
-namespace {
-eng::KeyValueStore* current = nullptr;
-}
-
 void Progress::UseStore(eng::KeyValueStore* s) {
-    current = s;
+    store_ = s;
     backupRefusal.clear();
-    if (!current) return;
+    if (!store_) return;
     RecoverRemoval();
     RecoverSkinSave();
 }
 
 eng::KeyValueStore& Progress::store() {
-    if (current) return *current;
-    static std::unique_ptr<eng::KeyValueStore> fallback = [] {
+    if (store_) return *store_;
+    if (!fallback_) {
         spdlog::warn("record: no store was set; the record lives in memory only");
-        return eng::KeyValueStore::openInMemory();
-    }();
-    return *fallback;
+        fallback_ = eng::KeyValueStore::openInMemory();
+    }
+    return *fallback_;
 }
 
 bool Progress::Atomic(const std::function<void()>& changes) {
@@ -112,19 +108,19 @@ bool Progress::Atomic(const std::function<void()>& changes) {
     auto& s = store();
     auto transaction = s.begin();
     if (!transaction.active()) {
-        ++Writer::failures;
+        ++Writer::get().failures;
         spdlog::error("record: cannot start a transaction; nothing saved");
         return false;
     }
-    const int before = Writer::failures;
+    const int before = Writer::get().failures;
     changes();
-    if (Writer::failures != before) {
+    if (Writer::get().failures != before) {
         transaction.rollback();
         spdlog::error("record: a write failed; the stored record is left as it was");
         return false;
     }
     if (eng::Status c = transaction.commit(); !c) {
-        ++Writer::failures;
+        ++Writer::get().failures;
         spdlog::error("record: cannot commit: {}", c.message());
         return false;
     }

@@ -162,8 +162,10 @@ int main(int argc, char** argv) {
     // Saves, skins, the log and settings.toml, before anything else can want them.
     content::GameServices services(config, offline);
     config.dataDir = services.folders().data;
-    if (!exportCard.empty() || !importCard.empty())
+    if (!exportCard.empty() || !importCard.empty()) {
+        eng::StateStore::Scope session(services.session());
         return content::cards::runCardCommands(exportCard, importCard);
+    }
     const eng::Settings& settings = services.settings();
     config.width = settings.window.width;
     config.height = settings.window.height;
@@ -267,16 +269,16 @@ int main(int argc, char** argv) {
     int first = content::gameSceneIndex;
     if (bodyShape) {
         // As the menu's egg does, in the first free slot.
-        Progress::id = -1;
-        while (Progress::HasNextSave())
-            ++Progress::id;
-        ++Progress::id;
+        Progress::get().id = -1;
+        while (Progress::get().HasNextSave())
+            ++Progress::get().id;
+        ++Progress::get().id;
         MainMenu::PrepareNewCreature();
         first = content::bodyShapeEditorSceneIndex;
     } else if (toStage || editor) {
-        Progress::id = 0;
+        Progress::get().id = 0;
         content::ensureStarterCreature();
-        if (*stageOpt) Progress::mission = stage;
+        if (*stageOpt) Progress::get().mission = stage;
         if (editor) first = static_cast<int>(SceneName::CreatureEditor);
     } else {
         first = static_cast<int>(SceneName::Menu);

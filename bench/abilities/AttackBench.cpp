@@ -18,6 +18,7 @@
 #include "content/game/StarterCreature.hpp"
 #include "core/General.hpp"
 #include "core/Library.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/App.hpp"
 #include "engine/core/World.hpp"
 #include "play/creature/Player.hpp"
@@ -50,12 +51,12 @@ struct AttackStage {
         config.frames = 1 << 30;
         config.dataDir = "/tmp/hatchling-bench";
         // Each run is a new process's first stage: the shared templates are published anew.
-        General::ResetForTests();
+        Templates::get().published = false;
         app = std::make_unique<eng::App>(config);
         if (!app->ok()) return;
-        Progress::id = 0;
+        Progress::get().id = 0;
         content::ensureStarterCreature();
-        Progress::mission = 0;
+        Progress::get().mission = 0;
         content::registerMenuAndEditorScenes(app->world());
         content::registerGameScene(app->world(), {});
         app->world().loadSceneNow(content::gameSceneIndex);
@@ -68,7 +69,8 @@ struct AttackStage {
     eng::World& world() { return app->world(); }
 
     glm::vec3 around(int i, float r) const {
-        const glm::vec3 p = Library::player ? Library::player->GetPosition() : glm::vec3(0);
+        const glm::vec3 p =
+            Library::get().player ? Library::get().player->GetPosition() : glm::vec3(0);
         const float a = 6.2831853f * float(i) / float(attackers);
         return {p.x + std::cos(a) * r, p.y + std::sin(a) * r, 0};
     }
@@ -97,10 +99,10 @@ struct AttackStage {
     void topUp() {
         Creature* shooter =
             creatures.empty() ? nullptr : creatures[size_t(shot) % creatures.size()];
-        if (!shooter || !Shooting::spine) return;
+        if (!shooter || !Templates::get().round) return;
         std::erase_if(rounds, [](const auto& r) { return !r || r->isDestroyed(); });
         while (rounds.size() < roundsInFlight) {
-            eng::SceneObject& r = eng::instantiate(*Shooting::spine);
+            eng::SceneObject& r = eng::instantiate(*Templates::get().round);
             rounds.emplace_back(&r);
             r.node().setPosition(around(shot, 7));
             const float a = float(shot) * 2.4f;
@@ -108,12 +110,12 @@ struct AttackStage {
                                            {std::cos(a) * 21.0f, std::sin(a) * 21.0f, 0});
             ++shot;
         }
-        if (!Cobweb::cobweb) return;
+        if (!Templates::get().cobweb) return;
         Cobweb::Data data;
         data.timeOfLife = 1e6f;
         std::erase_if(webs, [](const auto& w) { return !w || w->isDestroyed(); });
         for (size_t n = webs.size(); n < websOnGround; ++n) {
-            eng::SceneObject& w = eng::instantiate(*Cobweb::cobweb);
+            eng::SceneObject& w = eng::instantiate(*Templates::get().cobweb);
             webs.emplace_back(&w);
             w.getComponent<Spiderweb>()->Begin(*creatures[n], data);
             w.node().setPosition(around(int(n) * 3, 30));  // out of everyone's way

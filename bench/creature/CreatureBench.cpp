@@ -8,10 +8,11 @@
 #include "content/physics/LayerTable.hpp"
 #include "core/General.hpp"
 #include "core/Scene.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/creature/Player.hpp"
-#include "record/CreatureLoader.hpp"
 
 namespace {
 
@@ -20,8 +21,8 @@ struct ContentWorld {
     ContentWorld() {
         auto& physics = runner.world().addSystem(std::make_unique<eng::Physics2D>(runner.world()));
         content::applyLayerTable(static_cast<eng::Physics2D&>(physics));
-        General::ResetForTests();
-        Scene::current = SceneName::Game;
+        Templates::get().published = false;
+        Scene::get().current = SceneName::Game;
         templates = content::creatureContent(runner.world());
         content::addGeneral(runner.world(), templates);
     }

@@ -40,15 +40,15 @@ struct EditorScene {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "hatchling-bench-editor-XXXXXX").string();
         folder = mkdtemp(pattern.data());
-        Info::path = folder + "/";
+        Info::get().path = folder + "/";
         store = std::move(eng::KeyValueStore::open(folder + "/store.db")).value();
-        Progress::UseStore(store.get());
-        Progress::Clear();
-        Progress::bodyShape.fill(1.0f);
-        Progress::points = 1000;
-        Progress::abilities = {{"Running", 2}, {"Claw", 1}, {"Wing", 0}, {"Sonar", 3}};
-        Progress::passiveAbility = {"Swimming", 1};
-        Scene::current = SceneName::CreatureEditor;
+        Progress::get().UseStore(store.get());
+        Progress::get().Clear();
+        Progress::get().bodyShape.fill(1.0f);
+        Progress::get().points = 1000;
+        Progress::get().abilities = {{"Running", 2}, {"Claw", 1}, {"Wing", 0}, {"Sonar", 3}};
+        Progress::get().passiveAbility = {"Swimming", 1};
+        Scene::get().current = SceneName::CreatureEditor;
 
         eng::World& w = runner.world();
         in = static_cast<eng::Input*>(&w.addSystem(std::make_unique<eng::Input>()));
@@ -59,8 +59,8 @@ struct EditorScene {
         for (const auto* list :
              {&templates.parts.legs, &templates.parts.hands, &templates.parts.bodyParts})
             for (const auto& t : *list)
-                Info::Body::allParts[t->name()] = t;
-        Info::Body::mouth = templates.mouths;
+                Info::get().body.allParts[t->name()] = t;
+        Info::get().body.mouth = templates.mouths;
 
         eng::SceneObject& cam = w.create("Camera");
         cam.setTag("MainCamera");
@@ -87,10 +87,10 @@ struct EditorScene {
         runner.frames(3);
     }
     ~EditorScene() {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
         std::filesystem::remove_all(folder);
     }
 
@@ -139,7 +139,7 @@ void BM_EditorFinish(benchmark::State& state) {
     scene.paintSpots();
     const int pairs = scene.editor->improvementContainer->childCount() / 2;
     for (auto _ : state) {
-        Progress::points += 1;  // a changed value: every save really writes
+        Progress::get().points += 1;  // a changed value: every save really writes
         if (!scene.editor->Finish()) state.SkipWithError("finish refused");
         // The backup it started runs on while the stage loads: its end is not the player's wait.
         state.PauseTiming();
@@ -159,16 +159,16 @@ void BM_EditorFinishParts(benchmark::State& state) {
     const eng::Texture& skin = *scene.editor->playerTexture;
     eng::Image image{skin.width(), skin.height(), skin.rgbaTopDown()};
     for (auto _ : state) {
-        Progress::points += 1;
+        Progress::get().points += 1;
         switch (state.range(0)) {
             case 0:
                 benchmark::DoNotOptimize(eng::png::encode(image));
                 break;
             case 1:
-                Progress::SaveWithSkin(scene.editor->colors, 0, image);
+                Progress::get().SaveWithSkin(scene.editor->colors, 0, image);
                 break;
             case 2:
-                Progress::BackUp();
+                Progress::get().BackUp();
                 break;
         }
     }

@@ -88,7 +88,7 @@ void BM_BuildStageMap(benchmark::State& state) {
         creator.lands = lands;
         creator.map = &root.node();
         creator.mapMaterial = material;
-        MapCreator::landId = land;
+        MapCreator::Shared::get().landId = land;
         state.ResumeTiming();
 
         const auto started = Clock::now();

@@ -1,4 +1,5 @@
 #include "EnemyStage.hpp"
+#include "core/Templates.hpp"
 
 #include <box2d/box2d.h>
 
@@ -52,11 +53,11 @@ struct EnemyStageWorld {
         eng::Physics2D& physics = *w.system<eng::Physics2D>();
         content::applyLayerTable(physics);
         physics_ = &physics;
-        General::ResetForTests();
-        Scene::current = SceneName::Game;
+        Templates::get().published = false;
+        Scene::get().current = SceneName::Game;
         const content::CreatureContent templates = content::creatureContent(w);
         content::addGeneral(w, templates);
-        Info::emptyTransform = &w.create("Empty").node();
+        Info::get().emptyTransform = &w.create("Empty").node();
 
         const eng::MaterialPtr material = content::makeMapMaterial();
         eng::SceneObject& root = w.create("Map");
@@ -67,16 +68,16 @@ struct EnemyStageWorld {
         creator.mapMaterial = material;
         glm::vec3 start{0};
         creator.placePlayer = [&start](glm::vec3 p) { start = p; };
-        MapCreator::landId = content::landOfStage(0);
+        MapCreator::Shared::get().landId = content::landOfStage(0);
         if (auto error = creator.Beginning(stageText())) {
             failure = error->Describe();
             return;
         }
-        keepTrees(lands[size_t(MapCreator::landId)]);
+        keepTrees(lands[size_t(MapCreator::Shared::get().landId)]);
 
         eng::SceneObject& playerObject = eng::instantiate(*templates.player);
         player = playerObject.getComponent<Player>();
-        Library::player = player;
+        Library::get().player = player;
         player->Begin();
         player->SetPosition(start);
         auto& population = w.create("CreatureController").addComponent<CreatureController>();
@@ -104,11 +105,11 @@ struct EnemyStageWorld {
         for (size_t i = trees; i < found.size(); ++i)
             w.destroyImmediate(found[i]->object());
         const eng::SceneObject* tree = land.food[1].get();
-        for (int x = 0, made = int(found.size()); made < trees && x < Map::width; x += 7)
-            for (int y = 3; made < trees && y < Map::height; y += 9)
-                if (Map::Get(x, y) == 0) {
+        for (int x = 0, made = int(found.size()); made < trees && x < Map::get().width; x += 7)
+            for (int y = 3; made < trees && y < Map::get().height; y += 9)
+                if (Map::get().Get(x, y) == 0) {
                     eng::instantiate(*tree).node().setPosition({x * 2.0f, y * 2.0f, 0});
-                    Map::Set(x, y, static_cast<uint8_t>(GridType::Terrain));
+                    Map::get().Set(x, y, static_cast<uint8_t>(GridType::Terrain));
                     ++made;
                 }
     }
@@ -255,7 +256,9 @@ void printEnemyStageRatio() {
             frames += std::chrono::duration<double, std::milli>(clock::now() - t0).count();
             mirror.record();
         }
-        enemies = Library::creatureController ? Library::creatureController->amountOfEnemies : 0;
+        enemies = Library::get().creatureController
+                      ? Library::get().creatureController->amountOfEnemies
+                      : 0;
         const auto t0 = clock::now();
         for (size_t i = 0; i < mirror.recorded(); ++i)
             mirror.replay(i);

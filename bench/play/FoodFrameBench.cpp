@@ -12,6 +12,7 @@
 #include "core/General.hpp"
 #include "core/Library.hpp"
 #include "core/Scene.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "map/Map.hpp"
@@ -41,8 +42,8 @@ struct FoodStage {
         eng::World& w = runner.world();
         auto& physics = w.addSystem(std::make_unique<eng::Physics2D>(w));
         content::applyLayerTable(static_cast<eng::Physics2D&>(physics));
-        General::ResetForTests();
-        Scene::current = SceneName::Game;
+        Templates::get().published = false;
+        Scene::get().current = SceneName::Game;
         const content::CreatureContent templates = content::creatureContent(w);
         content::addGeneral(w, templates);
 
@@ -54,16 +55,16 @@ struct FoodStage {
         creator.map = &root.node();
         creator.mapMaterial = material;
         creator.placePlayer = [this](glm::vec3 p) { start = p; };
-        MapCreator::landId = content::landOfStage(stage);
+        MapCreator::Shared::get().landId = content::landOfStage(stage);
         if (auto error = creator.Beginning(StageText())) {
             failure = error->Describe();
             return;
         }
-        KeepTrees(lands[size_t(MapCreator::landId)]);
+        KeepTrees(lands[size_t(MapCreator::Shared::get().landId)]);
 
         eng::SceneObject& playerObject = eng::instantiate(*templates.player);
         player = playerObject.getComponent<Player>();
-        Library::player = player;
+        Library::get().player = player;
         player->Begin();
         player->SetPosition(start);
         w.create("Mushrooms").addComponent<MushroomController>();
@@ -78,11 +79,11 @@ struct FoodStage {
         for (size_t i = trees; i < found.size(); ++i)
             w.destroyImmediate(found[i]->object());
         const eng::SceneObject* tree = land.food[1].get();
-        for (int x = 0, made = int(found.size()); made < trees && x < Map::width; x += 7)
-            for (int y = 3; made < trees && y < Map::height; y += 9)
-                if (Map::Get(x, y) == 0) {
+        for (int x = 0, made = int(found.size()); made < trees && x < Map::get().width; x += 7)
+            for (int y = 3; made < trees && y < Map::get().height; y += 9)
+                if (Map::get().Get(x, y) == 0) {
                     eng::instantiate(*tree).node().setPosition({x * 2.0f, y * 2.0f, 0});
-                    Map::Set(x, y, static_cast<uint8_t>(GridType::Terrain));
+                    Map::get().Set(x, y, static_cast<uint8_t>(GridType::Terrain));
                     ++made;
                 }
     }

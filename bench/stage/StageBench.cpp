@@ -38,9 +38,9 @@ struct StageApp {
         config.dataDir = "/tmp/hatchling-bench";
         app = std::make_unique<App>(config);
         if (!app->ok()) return;
-        Progress::id = 0;
+        Progress::get().id = 0;
         content::ensureStarterCreature();
-        Progress::mission = 0;
+        Progress::get().mission = 0;
         content::registerMenuAndEditorScenes(app->world());
         content::registerGameScene(app->world(), {});
     }

@@ -20,12 +20,12 @@ struct DataFolder {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "hatchling-bench-XXXXXX").string();
         path = mkdtemp(pattern.data());
-        Info::path = path + "/";
+        Info::get().path = path + "/";
         store = std::move(eng::KeyValueStore::open(path + "/store.db")).value();
-        Progress::UseStore(store.get());
+        Progress::get().UseStore(store.get());
     }
     ~DataFolder() {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();
         std::filesystem::remove_all(path);
     }
@@ -33,18 +33,18 @@ struct DataFolder {
 
 // 4 abilities and 12 parts: about 100 keys.
 void typicalCreature() {
-    Progress::abilities.clear();
+    Progress::get().abilities.clear();
     for (int k = 0; k < 4; ++k)
-        Progress::abilities.emplace_back("Run", k);
-    Progress::passiveAbility = Progress::Ability("Camouflage", 2);
+        Progress::get().abilities.emplace_back("Run", k);
+    Progress::get().passiveAbility = Progress::Ability("Camouflage", 2);
     for (int k = 0; k < 9; ++k)
-        Progress::bodyShape[k] = 1.0f + 0.1f * k;
-    Progress::improvementInfos.clear();
+        Progress::get().bodyShape[k] = 1.0f + 0.1f * k;
+    Progress::get().improvementInfos.clear();
     for (int k = 0; k < 12; ++k)
-        Progress::improvementInfos.emplace_back("Leg", 0.3f * k, 0.1f * k, k % 2 ? 0.2f : 0.0f,
-                                                15.0f * k, true, 10, false);
-    Progress::points = 12;
-    Progress::mission = 7;
+        Progress::get().improvementInfos.emplace_back(
+            "Leg", 0.3f * k, 0.1f * k, k % 2 ? 0.2f : 0.0f, 15.0f * k, true, 10, false);
+    Progress::get().points = 12;
+    Progress::get().mission = 7;
 }
 
 const Progress::Colors colors = {eng::Color32{200, 100, 50, 255}, eng::Color32{0, 0, 0, 255}};
@@ -53,10 +53,10 @@ const Progress::Colors colors = {eng::Color32{200, 100, 50, 255}, eng::Color32{0
 void BM_SaveWholeRecord(benchmark::State& state) {
     DataFolder folder;
     typicalCreature();
-    Progress::id = 0;
+    Progress::get().id = 0;
     for (auto _ : state) {
-        Progress::points += 1;
-        Progress::Save(colors, 3);
+        Progress::get().points += 1;
+        Progress::get().Save(colors, 3);
     }
     state.counters["keys"] = double(folder.store->keys().size());
 }
@@ -70,12 +70,12 @@ void BM_RemoveSlotZeroOfTwenty(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (int slot = 0; slot < 20; ++slot) {
-            Progress::id = slot;
-            Progress::Save(colors, slot);
-            (void)eng::files::writeWhole(Progress::TexturePath(), skin);
+            Progress::get().id = slot;
+            Progress::get().Save(colors, slot);
+            (void)eng::files::writeWhole(Progress::get().TexturePath(), skin);
         }
         state.ResumeTiming();
-        Progress::RemoveCreature(0);
+        Progress::get().RemoveCreature(0);
     }
 }
 BENCHMARK(BM_RemoveSlotZeroOfTwenty)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -104,10 +104,10 @@ void BM_SaveRecordWithSkin(benchmark::State& state) {
     DataFolder folder;
     typicalCreature();
     const std::vector<uint8_t> skin = std::move(eng::png::encode(typicalSkin())).value();
-    Progress::id = 0;
+    Progress::get().id = 0;
     for (auto _ : state) {
-        Progress::points += 1;
-        if (!Progress::SaveWithSkin(colors, 3, std::span<const uint8_t>(skin)))
+        Progress::get().points += 1;
+        if (!Progress::get().SaveWithSkin(colors, 3, std::span<const uint8_t>(skin)))
             state.SkipWithError("save failed");
     }
     state.counters["skinBytes"] = double(skin.size());
@@ -127,11 +127,11 @@ void BM_BackUpTwentyCreatures(benchmark::State& state) {
     DataFolder folder;
     typicalCreature();
     for (int slot = 0; slot < 20; ++slot) {
-        Progress::id = slot;
-        Progress::Save(colors, slot);
+        Progress::get().id = slot;
+        Progress::get().Save(colors, slot);
     }
     for (auto _ : state)
-        if (!Progress::BackUp()) state.SkipWithError("backup failed");
+        if (!Progress::get().BackUp()) state.SkipWithError("backup failed");
     state.counters["backupBytes"] =
         double(std::filesystem::file_size(folder.store->path() + ".backup"));
 }

@@ -68,8 +68,8 @@ void Autoplay::update() {
             stats->dna = 0;
         }
     }
-    Controller* controller = Library::controller.get();
-    Player* player = Library::player.get();
+    Controller* controller = Library::get().controller.get();
+    Player* player = Library::get().player.get();
     if (!controller || !player) return;
 
     // A key pressed is let go of even when the stage pauses or ends meanwhile.
@@ -90,7 +90,7 @@ void Autoplay::update() {
         stats->outcome = "running";
         stats->frames = frame - startFrame_;
     }
-    if (Info::pause) return;
+    if (Info::get().pause) return;
 
     const glm::vec2 at = Extension::ToVector2(player->GetPosition());
     IFood* food = hasGoal_ && goal_.food ? dynamic_cast<IFood*>(goal_.food.get()) : nullptr;
@@ -292,11 +292,11 @@ void Autoplay::EndOfStage() {
         endedAt_ = w.time().unscaledTime;
         Send({0, 0});
         if (stats) {
-            const bool won = Library::controller->outcome() == Controller::Outcome::Won;
+            const bool won = Library::get().controller->outcome() == Controller::Outcome::Won;
             stats->outcome = won ? "won" : "lost";
             ++(won ? stats->stagesWon : stats->stagesLost);
             stats->frames = w.time().frameCount - startFrame_;
-            const Player* player = Library::player.get();
+            const Player* player = Library::get().player.get();
             stats->poisonedAtEnd = player && player->poisoningSeverity >= 0;
         }
     }
@@ -313,10 +313,10 @@ void Autoplay::EndOfStage() {
 void Autoplay::PressButton(const char* name) {
     // Pressed as a person presses it: the pointer goes down and up over the button's centre.
     auto* input = world().system<eng::Input>();
-    Controller* controller = Library::controller.get();
-    if (!input || !controller || !controller->gameOver || !Info::canvas) return;
+    Controller* controller = Library::get().controller.get();
+    if (!input || !controller || !controller->gameOver || !Info::get().canvas) return;
     eng::SceneObject* button = descendantNamed(controller->gameOver->node(), name);
-    auto* canvas = Info::canvas->object().getComponent<eng::ui::Canvas>();
+    auto* canvas = Info::get().canvas->object().getComponent<eng::ui::Canvas>();
     if (!button || !canvas) return;
     const glm::vec2 screen(input->screenWidth(), input->screenHeight());
     const glm::vec4 p = canvas->nodeToScreen(button->node(), screen) * glm::vec4(0, 0, 0, 1);

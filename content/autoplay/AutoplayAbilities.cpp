@@ -4,13 +4,13 @@
 
 #include <glm/geometric.hpp>
 
-#include "abilities/Ability.hpp"
 #include "content/autoplay/Autoplay.hpp"
 #include "content/autoplay/EnemyBodies.hpp"
 #include "core/Extension.hpp"
 #include "core/Info.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"
@@ -86,15 +86,15 @@ bool Autoplay::AbilityFits(Player& player, const std::string& name, glm::vec2 at
 }
 
 void Autoplay::UseAbilities(Player& player, glm::vec2 at) {
-    if (heldSlot_ >= 0 || Info::pause || Info::gameOver) return;
+    if (heldSlot_ >= 0 || Info::get().pause || Info::get().gameOver) return;
     const double now = world().time().time;
-    const size_t slots =
-        std::min({player.abilities.size(), Progress::abilities.size(), pilotAbilityKeys.size()});
+    const size_t slots = std::min(
+        {player.abilities.size(), Progress::get().abilities.size(), pilotAbilityKeys.size()});
     // Getting away comes before the rest: an escape that waits for a swipe may come too late.
     for (const bool escapes : {true, false})
         for (size_t k = 0; k < slots; ++k) {
             Ability* a = player.abilities[k].get();
-            const std::string& name = Progress::abilities[k].name;
+            const std::string& name = Progress::get().abilities[k].name;
             const bool escape =
                 name == "Wing" || name == "Digging" || name == "Running" || name == "Camouflage";
             if (!a || escape != escapes || now < nextPress_[k]) continue;
@@ -122,8 +122,8 @@ void Autoplay::ReleaseAbilityKey(Player& player) {
     queueAbilityKey(world(), heldSlot_, false);
     heldSlot_ = -1;
     Ability* a = k < player.abilities.size() ? player.abilities[k].get() : nullptr;
-    if (stats && a && a->uses > heldUses_ && k < Progress::abilities.size())
-        ++stats->abilitiesUsed[Progress::abilities[k].name];
+    if (stats && a && a->uses > heldUses_ && k < Progress::get().abilities.size())
+        ++stats->abilitiesUsed[Progress::get().abilities[k].name];
 }
 
 }  // namespace content

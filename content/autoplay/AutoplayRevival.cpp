@@ -29,7 +29,7 @@ eng::SceneObject* shownDescendant(eng::Node& node, std::string_view name) {
 }  // namespace
 
 bool Autoplay::Revive() {
-    Controller* controller = Library::controller.get();
+    Controller* controller = Library::get().controller.get();
     if (!controller || controller->outcome() != Controller::Outcome::Lost ||
         controller->reviveUsed || !controller->gameOver)
         return false;

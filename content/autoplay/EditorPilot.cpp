@@ -72,8 +72,8 @@ int placedCount(const EditorController& editor) {
 }
 
 int ownedLevel(const std::string& name) {
-    if (Progress::passiveAbility.name == name) return Progress::passiveAbility.level;
-    for (const Progress::Ability& a : Progress::abilities)
+    if (Progress::get().passiveAbility.name == name) return Progress::get().passiveAbility.level;
+    for (const Progress::Ability& a : Progress::get().abilities)
         if (a.name == name) return a.level;
     return -1;
 }
@@ -93,10 +93,10 @@ std::string rowName(const ShopRow& row, int levelBefore) {
 
 ShopView EditorPilot::View(EditorController& editor) const {
     ShopView v;
-    for (const Progress::Ability& a : Progress::abilities)
+    for (const Progress::Ability& a : Progress::get().abilities)
         v.abilities.push_back({a.name, a.level});
-    v.passive = {Progress::passiveAbility.name, Progress::passiveAbility.level};
-    v.points = Progress::points;
+    v.passive = {Progress::get().passiveAbility.name, Progress::get().passiveAbility.level};
+    v.points = Progress::get().points;
     v.defeats = defeats;
     if (eng::Node* container = editor.improvementContainer.get())
         for (int i = 0; i < container->childCount(); i += 2)
@@ -111,7 +111,7 @@ void EditorPilot::update() {
         started_ = true;
         if (stats) {
             stats->shopVisits += 1;
-            stats->shopPointsBefore = Progress::points;
+            stats->shopPointsBefore = Progress::get().points;
         }
     }
     if (++frames_ < settleFrames) return;
@@ -162,7 +162,7 @@ void EditorPilot::Plan(EditorController& editor) {
         }
     }
     finishing_ = true;
-    if (stats) stats->shopPointsAfter = Progress::points;
+    if (stats) stats->shopPointsAfter = Progress::get().points;
     eng::Ref<eng::Node> anchor(editor.windowText ? &editor.windowText->node() : nullptr);
     QueueClick(
         [this, anchor] {
@@ -182,8 +182,8 @@ void EditorPilot::Carry(EditorController& editor, int row) {
 
     if (r.action == ShopRow::Action::Upgrade) {
         int slot = EditorController::passiveSlot;
-        for (size_t k = 0; k < Progress::abilities.size(); ++k)
-            if (Progress::abilities[k].name == key) slot = static_cast<int>(k);
+        for (size_t k = 0; k < Progress::get().abilities.size(); ++k)
+            if (Progress::get().abilities[k].name == key) slot = static_cast<int>(k);
         QueueClick([this, ed, slot] {
             EditorController* e = ed.get();
             // A slot the screen does not show (a record with more abilities than slots) is

@@ -19,8 +19,8 @@ std::vector<Creature*> enemyBodiesOf(const std::vector<eng::Ref<Enemy>>& list) {
 }  // namespace
 
 EnemyBodies enemyBodies() {
-    return {enemyBodiesOf(CreatureController::meatEaters),
-            enemyBodiesOf(CreatureController::plantEaters)};
+    return {enemyBodiesOf(CreatureController::Shared::get().meatEaters),
+            enemyBodiesOf(CreatureController::Shared::get().plantEaters)};
 }
 
 }  // namespace content

@@ -25,12 +25,12 @@ glm::vec2 GridPaths::CentreOf(glm::ivec2 cell) {
 }
 
 bool GridPaths::Blocked(glm::ivec2 cell) {
-    return Map::Get(cell.x, cell.y) >= static_cast<uint8_t>(GridType::Terrain);
+    return Map::get().Get(cell.x, cell.y) >= static_cast<uint8_t>(GridType::Terrain);
 }
 
 void GridPaths::Spread(glm::ivec2 start) {
-    width_ = Map::width;
-    height_ = Map::height;
+    width_ = Map::get().width;
+    height_ = Map::get().height;
     start_ = start;
     const size_t cells = size_t(width_) * size_t(height_);
     distance_.assign(cells, -1);

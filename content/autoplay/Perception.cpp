@@ -39,7 +39,7 @@ Perception Perception::Now(Player& player, bool omniscient) {
     p.camera_ = eng::Camera::main();
     p.meatEater_ = player.meatEater;
     p.at_ = Extension::ToVector2(player.GetPosition());
-    p.area_ = static_cast<float>(CreatureController::distance);
+    p.area_ = static_cast<float>(CreatureController::Shared::get().distance);
     for (const auto& a : player.abilities)
         if (auto* sonar = dynamic_cast<Sonar*>(a.get()); sonar && sonar->IsInUse()) {
             p.sonar_ = true;

@@ -130,7 +130,7 @@ eng::ui::Button& foodButton(eng::SceneObject& parent, const char* name, float y,
 }
 
 void build(eng::World& w, const BodyShapeSceneOptions& options) {
-    Scene::current = SceneName::BodyShapeEditor;
+    Scene::get().current = SceneName::BodyShapeEditor;
     if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
     const CreatureContent content = creatureContent(w);
     addGeneral(w, content);
@@ -250,8 +250,8 @@ void build(eng::World& w, const BodyShapeSceneOptions& options) {
         playClick();
         // A creature given up here never became a slot: its starting skin goes with it, so
         // the data folder holds no file that no slot owns.
-        if (!Progress::store().hasKey(std::to_string(Progress::id) + "a"))
-            if (auto removed = eng::files::remove(Progress::TexturePath()); !removed)
+        if (!Progress::get().store().hasKey(std::to_string(Progress::get().id) + "a"))
+            if (auto removed = eng::files::remove(Progress::get().TexturePath()); !removed)
                 spdlog::warn("body shape: could not delete the starting skin: {}",
                              removed.message());
         Scene::Load(SceneName::Menu);

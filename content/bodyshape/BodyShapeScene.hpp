@@ -17,7 +17,7 @@ struct BodyShapeSceneOptions {
 
 // The body-shape editor, under SceneName::BodyShapeEditor's number: the new creature's bare body
 // on its stand, one slider beside each of its nine bones, the food choice, "Restore" and
-// "Next", which stores the shape and food in the record (slot Progress::id) and opens the
+// "Next", which stores the shape and food in the record (slot Progress::get().id) and opens the
 // creature editor. Escape goes back to the menu.
 void registerBodyShapeEditorScene(eng::World& world, BodyShapeSceneOptions options = {});
 

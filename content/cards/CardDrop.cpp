@@ -25,15 +25,15 @@ void CardDropSystem::beginFrame(eng::World& world) {
         const bool hatching =
             menu ? menu->block && menu->sceneName == SceneName::BodyShapeEditor : true;
         Transfer done;
-        if (hatching && Progress::id == storedCreatures())
+        if (hatching && Progress::get().id == storedCreatures())
             done.message = "Finish your new creature first, then bring the card in.";
         else
             done = importCard(file);
         if (menu && done.ok) {
-            // The gallery lists slots in order and leaves Progress::id at the first free one.
-            Progress::id = done.slot;
+            // The gallery lists slots in order and leaves Progress::get().id at the first free one.
+            Progress::get().id = done.slot;
             menu->LoadCreature();
-            Progress::id = done.slot + 1;
+            Progress::get().id = done.slot + 1;
         }
         if (menu)
             menu->Communique(done.message);

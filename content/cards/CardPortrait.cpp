@@ -20,8 +20,8 @@
 #include "engine/core/World.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/enemy/Enemy.hpp"
-#include "record/CreatureLoader.hpp"
 
 namespace content::cards {
 
@@ -49,13 +49,13 @@ eng::SceneObject& creatureTemplate(eng::World& w, const CreatureContent& content
 // templates of its parts (the editor's scene turns its own copies toward its camera).
 eng::SceneObject* dress(eng::World& w, const CardCreature& c) {
     const CreatureContent content = creatureContent(w);
-    const auto parts = Info::Body::allParts;
-    const SceneName scene = Scene::current;
-    Info::Body::allParts.clear();
+    const auto parts = Info::get().body.allParts;
+    const SceneName scene = Scene::get().current;
+    Info::get().body.allParts.clear();
     for (const auto* list : {&content.parts.legs, &content.parts.hands, &content.parts.bodyParts})
         for (const auto& part : *list)
-            if (part) Info::Body::allParts.emplace(part->name(), part);
-    Scene::current = SceneName::Menu;
+            if (part) Info::get().body.allParts.emplace(part->name(), part);
+    Scene::get().current = SceneName::Menu;
     eng::SceneObject& object = w.instantiate(creatureTemplate(w, content));
     auto* enemy = object.getComponent<Enemy>();
     if (enemy) {
@@ -72,8 +72,8 @@ eng::SceneObject* dress(eng::World& w, const CardCreature& c) {
         skin->apply();
         applySkin(*enemy, skin);
     }
-    Scene::current = scene;
-    Info::Body::allParts = parts;
+    Scene::get().current = scene;
+    Info::get().body.allParts = parts;
     return enemy ? &object : nullptr;
 }
 

@@ -63,14 +63,14 @@ bool CardCreature::sameRecord(const CardCreature& o) const {
 
 CardCreature fromProgress(const Progress::Colors& colors, int textureId, eng::Image skin) {
     CardCreature c;
-    c.points = Progress::points;
-    c.mission = Progress::mission;
-    c.foodType = Progress::foodType;
+    c.points = Progress::get().points;
+    c.mission = Progress::get().mission;
+    c.foodType = Progress::get().foodType;
     c.textureId = textureId;
-    c.bodyShape = Progress::bodyShape;
-    c.abilities = Progress::abilities;
-    c.passiveAbility = Progress::passiveAbility;
-    c.improvementInfos = Progress::improvementInfos;
+    c.bodyShape = Progress::get().bodyShape;
+    c.abilities = Progress::get().abilities;
+    c.passiveAbility = Progress::get().passiveAbility;
+    c.improvementInfos = Progress::get().improvementInfos;
     c.colors = {Progress::IntToColor32(Progress::Color32ToInt(colors[0])),
                 Progress::IntToColor32(Progress::Color32ToInt(colors[1]))};
     c.skin = std::move(skin);
@@ -78,13 +78,13 @@ CardCreature fromProgress(const Progress::Colors& colors, int textureId, eng::Im
 }
 
 void toProgress(const CardCreature& c) {
-    Progress::points = c.points;
-    Progress::mission = c.mission;
-    Progress::foodType = c.foodType;
-    Progress::bodyShape = c.bodyShape;
-    Progress::abilities = c.abilities;
-    Progress::passiveAbility = c.passiveAbility;
-    Progress::improvementInfos = c.improvementInfos;
+    Progress::get().points = c.points;
+    Progress::get().mission = c.mission;
+    Progress::get().foodType = c.foodType;
+    Progress::get().bodyShape = c.bodyShape;
+    Progress::get().abilities = c.abilities;
+    Progress::get().passiveAbility = c.passiveAbility;
+    Progress::get().improvementInfos = c.improvementInfos;
 }
 
 std::string writeRecordText(const CardCreature& c, std::span<const uint8_t> skinPng) {

@@ -107,7 +107,7 @@ std::string shareFromEditor(EditorController& e) {
     CardCreature creature;
     {
         RecordSnapshot keep;
-        if (!Progress::TakeImprovements(*container)) return "At least one pair of leg needed";
+        if (!Progress::get().TakeImprovements(*container)) return "At least one pair of leg needed";
         if (!e.playerTexture) e.RecolorTexture();
         eng::Image skin;
         if (e.playerTexture)
@@ -115,7 +115,7 @@ std::string shareFromEditor(EditorController& e) {
                     e.playerTexture->rgbaTopDown()};
         creature = fromProgress(e.colors, e.textureId, std::move(skin));
     }
-    return told(writeCard(creature, newCardPath(Progress::id, Progress::mission),
+    return told(writeCard(creature, newCardPath(Progress::get().id, Progress::get().mission),
                           portraitMaker(e.world())));
 }
 
@@ -137,9 +137,9 @@ void addMenuShare(eng::World& world, MainMenu& menu) {
                                newCardPath(slot,
                                            [slot] {
                                                RecordSnapshot keep;
-                                               Progress::id = slot;
-                                               Progress::LoadMission();
-                                               return Progress::mission;
+                                               Progress::get().id = slot;
+                                               Progress::get().LoadMission();
+                                               return Progress::get().mission;
                                            }()),
                                portraitMaker(*w)));
     };

@@ -27,7 +27,7 @@ eng::Image paintedSkin(const CardCreature& c) {
 
 int storedCreatures() {
     int n = 0;
-    while (Progress::store().hasKey(std::to_string(n) + "a"))
+    while (Progress::get().store().hasKey(std::to_string(n) + "a"))
         ++n;
     return n;
 }
@@ -47,15 +47,15 @@ Transfer importCreature(CardCreature c) {
     bool saved = false;
     {
         RecordSnapshot keep;
-        Progress::id = slot;
+        Progress::get().id = slot;
         toProgress(c);
-        saved = Progress::SaveWithSkin(c.colors, c.textureId, c.skin);
+        saved = Progress::get().SaveWithSkin(c.colors, c.textureId, c.skin);
     }
     if (!saved) {
         out.message = "The creature could not be saved.";
         return out;
     }
-    Progress::BackUp();
+    Progress::get().BackUp();
     out.ok = true;
     out.slot = slot;
     out.message = "A new creature joined your gallery.";
@@ -101,17 +101,17 @@ Transfer writeCard(const CardCreature& c, const std::string& path, const Portrai
 }
 
 Transfer exportSlot(int slot, const std::string& path, const PortraitMaker& portrait) {
-    if (slot < 0 || !Progress::store().hasKey(std::to_string(slot) + "a"))
+    if (slot < 0 || !Progress::get().store().hasKey(std::to_string(slot) + "a"))
         return {false, slot, path, fmt::format("There is no creature in slot {}.", slot)};
     CardCreature c;
     {
         RecordSnapshot keep;
-        Progress::id = slot;
-        Progress::Load();
+        Progress::get().id = slot;
+        Progress::get().Load();
         const CreatureSkin skin = loadCreatureSkin();
         eng::Image image{skin.texture->width(), skin.texture->height(),
                          skin.texture->rgbaTopDown()};
-        c = fromProgress(Progress::LoadColors(), Progress::LoadOtherEditorChanges(),
+        c = fromProgress(Progress::get().LoadColors(), Progress::get().LoadOtherEditorChanges(),
                          std::move(image));
         if (c.textureId < 0 || c.textureId >= skinPatternCount) c.textureId = 0;
     }
@@ -121,7 +121,7 @@ Transfer exportSlot(int slot, const std::string& path, const PortraitMaker& port
 }
 
 std::string newCardPath(int slot, int mission) {
-    const std::string folder = Info::path + "cards/";
+    const std::string folder = Info::get().path + "cards/";
     const std::string stem = fmt::format("{}creature-{}-stage-{}", folder, slot + 1, mission + 1);
     std::string path = stem + ".png";
     for (int n = 2; eng::files::exists(path) && n < 100000; ++n)

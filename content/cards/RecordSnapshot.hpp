@@ -8,23 +8,23 @@ namespace content::cards {
 class RecordSnapshot {
 public:
     RecordSnapshot()
-        : id_(Progress::id),
-          points_(Progress::points),
-          mission_(Progress::mission),
-          bodyShape_(Progress::bodyShape),
-          foodType_(Progress::foodType),
-          abilities_(Progress::abilities),
-          improvementInfos_(Progress::improvementInfos),
-          passiveAbility_(Progress::passiveAbility) {}
+        : id_(Progress::get().id),
+          points_(Progress::get().points),
+          mission_(Progress::get().mission),
+          bodyShape_(Progress::get().bodyShape),
+          foodType_(Progress::get().foodType),
+          abilities_(Progress::get().abilities),
+          improvementInfos_(Progress::get().improvementInfos),
+          passiveAbility_(Progress::get().passiveAbility) {}
     ~RecordSnapshot() {
-        Progress::id = id_;
-        Progress::points = points_;
-        Progress::mission = mission_;
-        Progress::bodyShape = bodyShape_;
-        Progress::foodType = foodType_;
-        Progress::abilities = std::move(abilities_);
-        Progress::improvementInfos = std::move(improvementInfos_);
-        Progress::passiveAbility = std::move(passiveAbility_);
+        Progress::get().id = id_;
+        Progress::get().points = points_;
+        Progress::get().mission = mission_;
+        Progress::get().bodyShape = bodyShape_;
+        Progress::get().foodType = foodType_;
+        Progress::get().abilities = std::move(abilities_);
+        Progress::get().improvementInfos = std::move(improvementInfos_);
+        Progress::get().passiveAbility = std::move(passiveAbility_);
     }
     RecordSnapshot(const RecordSnapshot&) = delete;
     RecordSnapshot& operator=(const RecordSnapshot&) = delete;

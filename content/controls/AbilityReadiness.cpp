@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "abilities/Ability.hpp"
 #include "abilities/AirBomb.hpp"
 #include "content/controls/AbilityIcons.hpp"
 #include "content/ui/RingGauge.hpp"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 
 namespace content {
@@ -83,7 +83,7 @@ void AbilityReadiness::start() {
 }
 
 void AbilityReadiness::update() {
-    Player* player = Library::player.get();
+    Player* player = Library::get().player.get();
     if (!player || player->isDestroyed()) return;
     const float dt = world().time().unscaledDeltaTime;
     for (size_t i = 0; i < faces_.size(); ++i) {

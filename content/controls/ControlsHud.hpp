@@ -23,8 +23,8 @@ struct ControlsHud {
 // Builds the controls under the HUD canvas's root: the floating pad (left of the screen, shown
 // while a finger is on it), four round ability buttons at the bottom right laid out as a
 // controller's buttons (1/A bottom, 2/X left, 3/Y top, 4/B right), and the object with the
-// control components, which choose the scheme from Info::controlType before the first frame.
-// Library::player must be set by then.
+// control components, which choose the scheme from Info::get().controlType before the first frame.
+// Library::get().player must be set by then.
 ControlsHud buildControls(eng::World& world, eng::SceneObject& canvasRoot);
 
 }  // namespace content

@@ -16,7 +16,7 @@ CreatureSkin loadCreatureSkin() {
     CreatureSkin skin;
     skin.texture = std::make_shared<eng::Texture>(skinSide, Info::textureHeight);
     skin.texture->name = "Skin";
-    const std::string path = Progress::TexturePath();
+    const std::string path = Progress::get().TexturePath();
     auto image = eng::png::load(path);
     if (!image) {
         skin.reason = image.message();
@@ -29,12 +29,12 @@ CreatureSkin loadCreatureSkin() {
     } else {
         skin.reason = "the picture cannot be read";
     }
-    int pattern = Progress::LoadOtherEditorChanges();
+    int pattern = Progress::get().LoadOtherEditorChanges();
     if (pattern < 0 || pattern >= skinPatternCount) pattern = 0;
-    SkinPaint::RecolorTexture(skinPattern(pattern), Progress::LoadColors(), *skin.texture);
+    SkinPaint::RecolorTexture(skinPattern(pattern), Progress::get().LoadColors(), *skin.texture);
     skin.repainted = true;
     spdlog::warn("skin {}: {}; painted again from pattern {}", path, skin.reason, pattern);
-    Progress::KeepRepaintedSkin(
+    Progress::get().KeepRepaintedSkin(
         {skin.texture->width(), skin.texture->height(), skin.texture->rgbaTopDown()});
     return skin;
 }

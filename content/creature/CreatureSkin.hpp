@@ -7,10 +7,11 @@ class Creature;
 
 namespace content {
 
-// The current slot's skin for play. The slot's PNG (Progress::TexturePath()) is taken as it is
-// when it decodes to 512 × Info::textureHeight; a missing, damaged or odd-sized file is painted
-// again from the record's pattern (Progress::LoadOtherEditorChanges, an unknown number counting
-// as the first pattern) and colours (Progress::LoadColors). The file itself is left alone.
+// The current slot's skin for play. The slot's PNG (Progress::get().TexturePath()) is taken as it
+// is when it decodes to 512 × Info::textureHeight; a missing, damaged or odd-sized file is painted
+// again from the record's pattern (Progress::get().LoadOtherEditorChanges, an unknown number
+// counting as the first pattern) and colours (Progress::get().LoadColors). The file itself is left
+// alone.
 struct CreatureSkin {
     eng::TexturePtr texture;
     bool repainted = false;

@@ -1,5 +1,7 @@
 #include "content/creature/CreatureTemplates.hpp"
+#include "core/Templates.hpp"
 
+#include "abilities/Abilities.hpp"
 #include "abilities/AirBomb.hpp"
 #include "abilities/Camouflage.hpp"
 #include "abilities/Claw.hpp"
@@ -143,6 +145,8 @@ std::vector<eng::Ref<eng::SceneObject>> find(eng::World& world, const Names& nam
 }  // namespace
 
 CreatureContent creatureContent(eng::World& world) {
+    // The creatures these templates make are dressed with abilities by name.
+    InstallAbilities();
     CreatureContent c;
     if (eng::SceneObject* existing = world.findTemplate("Creature")) {
         c.creature = existing;
@@ -193,9 +197,9 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     const MovementContent movement = movementContent(world);
     g.camouflageMaterial = movement.camouflageMaterial;
     g.diggingMarker = movement.diggingMarker;
-    Creature::poisonEffect = content.poisonEffect;
-    Camouflage::material = movement.camouflageMaterial;
-    DiggingAction::marker = movement.diggingMarker;
+    Templates::get().poisonEffect = content.poisonEffect;
+    Templates::get().camouflageMaterial = movement.camouflageMaterial;
+    Templates::get().diggingMarker = movement.diggingMarker;
     const AttackTemplates attack = attackTemplates(world);
     const SonarTemplates sonar = sonarTemplates(world);
     g.round = attack.round;
@@ -205,14 +209,14 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     g.sonarController = sonar.panel;
     // Published once per process by the first General; a later world (a test, a preview) has
     // templates of its own, so they are set here as well.
-    Shooting::spine = attack.round;
-    Cobweb::cobweb = attack.cobweb;
-    AirBomb::gameObject = attack.airBomb;
-    AirBomb::explosion = attack.explosion;
-    Claw::colliderObject = attack.clawCollider;
-    Creature::stunEffect = attack.stunEffect;
-    Sonar::sonarController = sonar.panel;
-    Enemy::healthBarObject = g.healthBar;
+    Templates::get().round = attack.round;
+    Templates::get().cobweb = attack.cobweb;
+    Templates::get().airBomb = attack.airBomb;
+    Templates::get().explosion = attack.explosion;
+    Templates::get().clawColliderObject = attack.clawCollider;
+    Templates::get().stunEffect = attack.stunEffect;
+    Templates::get().sonarController = sonar.panel;
+    Templates::get().healthBar = g.healthBar;
     o.setActive(true);
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/creature/BodyParts.hpp"
+#include "core/Templates.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Material.hpp"
@@ -46,8 +47,9 @@ CreatureContent creatureContent(eng::World& world);
 // enemy templates bring their own).
 void layOutCreature(eng::SceneObject& root, Creature& creature, const eng::MaterialPtr& skin);
 
-// Places a General in the current scene that hands the templates to the game's static fields
-// when it wakes (Info::meat, Info::Body::mouth and allParts), and sets Creature::poisonEffect.
+// Places a General in the current scene that hands the templates to the session
+// when it wakes (Info::get().meat, Info::get().body.mouth and allParts), and sets
+// Templates::get().poisonEffect.
 void addGeneral(eng::World& world, const CreatureContent& content);
 
 }  // namespace content

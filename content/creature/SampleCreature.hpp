@@ -1,6 +1,6 @@
 #pragma once
 #include "editor/SkinPaint.hpp"
-#include "record/CreatureLoader.hpp"
+#include "play/creature/CreatureLoader.hpp"
 
 namespace content {
 

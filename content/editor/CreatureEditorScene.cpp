@@ -15,7 +15,7 @@ namespace content {
 
 void registerCreatureEditorScene(eng::World& world) {
     world.registerScene(static_cast<int>(SceneName::CreatureEditor), [](eng::World& w) {
-        Scene::current = SceneName::CreatureEditor;
+        Scene::get().current = SceneName::CreatureEditor;
         ensureMusic(w);  // started here directly, the editor has its music too
         if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
         const CreatureContent content = creatureContent(w);

@@ -112,7 +112,7 @@ void buildScenery(eng::World& w) {
 // seen; lifted so a part sits at the height of the body's side (an eye on its surface).
 void useFacingParts(eng::World& w) {
     const EditorImprovement::Catalogue catalogue = EditorImprovement::Get();
-    for (auto& [name, part] : Info::Body::allParts) {
+    for (auto& [name, part] : Info::get().body.allParts) {
         const eng::SceneObject* original = part.get();
         if (!original) continue;
         const std::string key = "EditorPart/" + name;

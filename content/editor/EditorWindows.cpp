@@ -125,7 +125,7 @@ void buildAppearanceWindow(eng::SceneObject& panel, EditorController& editor, Co
     eng::SceneObject& patterns = uiNode(categoriesNode, "Patterns", {0, 0}, {860, 560});
     const char* patternNames[skinPatternCount] = {"Plain", "Stripes", "Spots", "Belly",
                                                   "Back stripe"};
-    const SkinPaint::Colors colors = Progress::LoadColors();
+    const SkinPaint::Colors colors = Progress::get().LoadColors();
     for (int i = 0; i < skinPatternCount; ++i) {
         eng::SceneObject& tile = uiNode(patterns, patternNames[i], gridCell(i), tileSize);
         tile.addComponent<eng::ui::Image>(roundedRectSprite(tileSize, 34), tileColor);

@@ -170,7 +170,7 @@ void DangerMarker::start() {
 
 void DangerMarker::lateUpdate() {
     Enemy* e = enemy_.get();
-    Player* player = Library::player.get();
+    Player* player = Library::get().player.get();
     eng::SpriteRenderer* s = sprite.get();
     if (!e || !s || !mark || !e->model) return;
 

@@ -3,15 +3,15 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 
-#include "abilities/AbilityRegistry.hpp"
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/SkinPatterns.hpp"
 #include "content/enemies/EnemyRoster.hpp"
 #include "core/Info.hpp"
 #include "editor/SkinPaint.hpp"
+#include "play/creature/AbilityRegistry.hpp"
 #include "play/creature/Creature.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/enemy/Enemy.hpp"
-#include "record/CreatureLoader.hpp"
 
 namespace content {
 
@@ -45,7 +45,7 @@ bool EnemyLook::Dress(Creature& creature) {
         return false;
     }
     dressed = true;
-    CreatureLoader::Record record = enemyRecord(*e, Info::enemyAbilityLevel);
+    CreatureLoader::Record record = enemyRecord(*e, Info::get().enemyAbilityLevel);
     // Until every ability class is registered, a missing one keeps its button empty; the loader
     // would say so for every enemy, so it is said here once per name instead.
     for (Progress::Ability& a : record.abilities) {
@@ -57,9 +57,9 @@ bool EnemyLook::Dress(Creature& creature) {
     // An enemy takes its abilities at its own set-up, once it knows its stage; any other
     // creature dressed from the roster gets them now.
     auto* enemy = dynamic_cast<Enemy*>(&creature);
-    CreatureLoader::Fill(creature, record, enemy == nullptr);
-    claws.assign(CreatureLoader::claws.begin(), CreatureLoader::claws.end());
-    spikes.assign(CreatureLoader::spikes.begin(), CreatureLoader::spikes.end());
+    const CreatureLoader loader = CreatureLoader::Fill(creature, record, enemy == nullptr);
+    claws.assign(loader.claws.begin(), loader.claws.end());
+    spikes.assign(loader.spikes.begin(), loader.spikes.end());
     if (enemy) {
         enemy->textAbilities.clear();
         enemy->abilityLevels.clear();

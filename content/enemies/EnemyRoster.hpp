@@ -5,7 +5,7 @@
 #include "content/enemies/EnemyTable.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "record/CreatureLoader.hpp"
+#include "play/creature/CreatureLoader.hpp"
 
 namespace eng {
 class World;
@@ -30,9 +30,9 @@ struct EnemyRoster {
 EnemyRoster enemyRoster(eng::World& world);
 
 // Dresses an enemy made from a roster template, once: body shape, mouth, parts with held parts,
-// abilities at the stage's level (Info::enemyAbilityLevel, or the entry's own when higher) and
-// its passive at level 0, then the skin. Leaves CreatureLoader::claws and spikes as the enemy's,
-// and keeps them on its EnemyLook. Abilities not registered yet are left out of their buttons,
+// abilities at the stage's level (Info::get().enemyAbilityLevel, or the entry's own when higher) and
+// its passive at level 0, then the skin. Keeps the holders of claws and spikes the loader made
+// on its EnemyLook (and on the enemy). Abilities not registered yet are left out of their buttons,
 // each name reported once per world. False, with a log line, for a creature not made from the
 // roster.
 bool dressEnemy(Creature& creature);

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "abilities/Ability.hpp"
 #include "content/enemies/EnemyTable.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Creature.hpp"
 #include "record/Progress.hpp"
 
@@ -99,7 +99,7 @@ CreatureFacts CreatureFacts::Of(const Creature& creature) {
     f.swimmer = creature.swim;
     f.webWalker = creature.webWalker;
     // The player's abilities are the record's, in button order.
-    for (const Progress::Ability& a : Progress::abilities)
+    for (const Progress::Ability& a : Progress::get().abilities)
         f.abilities.push_back(a.name);
     return f;
 }

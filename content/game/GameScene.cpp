@@ -86,7 +86,7 @@ void makeLight(eng::World& w) {
 }
 
 void buildGame(eng::World& w, const GameSceneOptions& options) {
-    Scene::current = SceneName::Game;
+    Scene::get().current = SceneName::Game;
     ensureMusic(w);  // a stage started directly has its music too
     if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
     const CreatureContent creatures = creatureContent(w);
@@ -130,7 +130,9 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     creator.mapMaterial = lands.mapMaterial;
     creator.bound = makeMapWalls(w);
 
-    const int stage = std::clamp(Progress::mission, 0, Engine::amountOfLevels - 1);
+    // From here the stage travels as a value: to the stage set-up, the controller, the HUD and
+    // the report.
+    const int stage = Initializer::StageOfRecord();
     std::vector<std::string> textMaps(Engine::amountOfLevels);
     std::string mapName = options.mapName;
     std::string readError;
@@ -148,6 +150,8 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     setup.setActive(false);
     auto& init = setup.addComponent<Initializer>();
     init.controller = &controller;
+    init.stage = stage;
+    controller.stage = stage;
     init.mapCreator = &creator;
     init.player = player;
     init.ui = &ui;
@@ -161,7 +165,8 @@ void buildGame(eng::World& w, const GameSceneOptions& options) {
     setup.setActive(true);
     w.create("MushroomController").addComponent<MushroomController>();
     w.create("FoodCue").addComponent<FoodCuePulse>();
-    if (!init.mapError) buildMapBackdrop(w, MapCreator::landId, camera.getComponent<eng::Camera>());
+    if (!init.mapError)
+        buildMapBackdrop(w, MapCreator::Shared::get().landId, camera.getComponent<eng::Camera>());
 
     applySkin(*player, loadCreatureSkin().texture);
     StageCues::Build(w, controller, hud);

@@ -21,7 +21,7 @@ struct GameSceneOptions {
     eng::RewardedVideo* video = nullptr;
 };
 
-// The Game scene: one stage of the record's creature (Progress::mission in the current slot).
+// The Game scene: one stage of the record's creature (Progress::get().mission in the current slot).
 // The camera looks down at the player from behind, tilted toward the north; the HUD, the pause
 // menu and the end-of-stage window are on one canvas, the control schemes' pad and ability
 // buttons over it; the world comes from the stage's map text through the world builder. A map

@@ -26,7 +26,7 @@ eng::Color32 darker(eng::Color32 c) {
 void buildMapBackdrop(eng::World& world, int landSlot, eng::Camera* camera) {
     const eng::Color32 ground = darker(landPalette(landSlot).grass);
     const float side = static_cast<float>(Engine::fieldSize);
-    const float w = Map::width * side, h = Map::height * side;
+    const float w = Map::get().width * side, h = Map::get().height * side;
     // Four bands round the map, none under it: the ground pieces cover the map, and a quad
     // beneath them would only cost the rasteriser a second full-screen layer.
     const float x0 = -side * 0.5f, y0 = -side * 0.5f, x1 = w - side * 0.5f, y1 = h - side * 0.5f;

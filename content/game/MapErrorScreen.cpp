@@ -16,7 +16,7 @@
 namespace content {
 
 void showMapError(eng::World& world, const std::string& mapName, const MapTextError& error) {
-    Info::gameOver = true;
+    Info::get().gameOver = true;
     world.time().timeScale = 0;
     eng::SceneObject& root = world.create("Map error");
     auto& canvas = root.addComponent<eng::ui::Canvas>();
@@ -32,8 +32,8 @@ void showMapError(eng::World& world, const std::string& mapName, const MapTextEr
     auto leave = [](SceneName to) {
         return [to] {
             playClick();
-            Info::gameOver = false;
-            Info::pause = false;
+            Info::get().gameOver = false;
+            Info::get().pause = false;
             if (eng::World* w = eng::World::current()) w->time().timeScale = 1;
             Scene::Load(to);
         };

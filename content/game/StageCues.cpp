@@ -43,7 +43,7 @@ void StageCues::Opened() {
     // A defeat says what ended the creature and one thing that would have helped.
     DefeatStory story;
     if (lost && c) {
-        const Player* player = Library::player.get();
+        const Player* player = Library::get().player.get();
         story = explainDefeat(c->defeat, player ? CreatureFacts::Of(*player) : CreatureFacts{});
     }
     // Points read as the editor counts them, five to each one won.
@@ -52,7 +52,7 @@ void StageCues::Opened() {
         detail->text = last   ? "Every stage is behind you: your creature is complete."
                        : lost ? story.cause
                               : fmt::format("You earned {} points. Next: stage {}.", earned,
-                                            std::clamp(Progress::mission, 0, 79) + 1);
+                                            (c ? c->stage : 0) + 2);
     if (eng::ui::Text* hint = hud_.windowHint.get()) hint->text = story.hint;
     if (eng::SceneObject* band = hud_.hintBand.get()) band->setActive(lost);
     if (eng::ui::Text* plus = hud_.pointText.get()) plus->text = fmt::format("+{}", earned);

@@ -22,18 +22,18 @@ Progress::ImprovementInfo starterPart(const char* name, float x, float y) {
 }  // namespace
 
 bool ensureStarterCreature() {
-    const std::string slot = std::to_string(Progress::id);
-    if (Progress::store().hasKey(slot + "a")) {
-        Progress::Load();
+    const std::string slot = std::to_string(Progress::get().id);
+    if (Progress::get().store().hasKey(slot + "a")) {
+        Progress::get().Load();
         return false;
     }
-    Progress::Clear();
-    Progress::id = std::stoi(slot);
-    Progress::bodyShape = {0.8f, 0.9f, 1.0f, 1.05f, 1.1f, 1.05f, 1.0f, 0.9f, 0.95f};
-    Progress::foodType = 1;
+    Progress::get().Clear();
+    Progress::get().id = std::stoi(slot);
+    Progress::get().bodyShape = {0.8f, 0.9f, 1.0f, 1.05f, 1.1f, 1.05f, 1.0f, 0.9f, 0.95f};
+    Progress::get().foodType = 1;
     // A new creature has points to spend in the editor, as a new game gives it.
-    Progress::points = 5;
-    Progress::improvementInfos = {
+    Progress::get().points = 5;
+    Progress::get().improvementInfos = {
         starterPart("Normal", -0.34f, 0.35f),
         starterPart("Normal", -0.38f, -0.3f),
         starterPart("Eye", -0.13f, -0.82f),
@@ -44,7 +44,7 @@ bool ensureStarterCreature() {
     eng::Texture skin(skinSide, skinSide);
     SkinPaint::RecolorTexture(skinPattern(pattern), colors, skin);
     eng::Image image{skin.width(), skin.height(), skin.rgbaTopDown()};
-    if (!Progress::SaveWithSkin(colors, pattern, image)) {
+    if (!Progress::get().SaveWithSkin(colors, pattern, image)) {
         // Play on with the creature in memory; the next start tries to save it again.
         spdlog::warn("starter creature: could not be saved in slot {}", slot);
     }

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
-#include "abilities/Ability.hpp"
 #include "abilities/Camouflage.hpp"
 #include "abilities/DiggingAction.hpp"
 #include "abilities/Jumping.hpp"
@@ -20,6 +19,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 
 namespace content {
@@ -163,7 +163,7 @@ StatusHud& StatusHud::Build(eng::World&, eng::SceneObject& barsPanel) {
 }
 
 void StatusHud::update() {
-    Player* player = Library::player.get();
+    Player* player = Library::get().player.get();
     std::vector<Status> now;
     if (player && !player->isDestroyed()) now = statusesOf(*player);
     for (size_t i = 0; i < chips_.size(); ++i) {

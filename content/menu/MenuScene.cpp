@@ -61,7 +61,7 @@ eng::SceneObject& galleryCollider(eng::World& w) {
 
 void registerMenuScene(eng::World& world, MenuSceneOptions options) {
     world.registerScene(static_cast<int>(SceneName::Menu), [options](eng::World& w) {
-        Scene::current = SceneName::Menu;
+        Scene::get().current = SceneName::Menu;
         ensureMusic(w);  // the menu's start asks it for the menu piece
         if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
         const CreatureContent content = creatureContent(w);

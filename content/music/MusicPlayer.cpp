@@ -45,7 +45,7 @@ eng::SceneObject& soundTemplate(eng::World& world) {
 }
 
 bool musicSwitchedOn() {
-    return Options::Get(Options::Read(Progress::store()), Options::music) == 1;
+    return Options::Get(Options::Read(Progress::get().store()), Options::music) == 1;
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void prepareSongs() {
 }
 
 Music& ensureMusic(eng::World& world) {
-    if (Music* existing = Library::music.get()) return *existing;
+    if (Music* existing = Library::get().music.get()) return *existing;
 
     eng::SceneObject& object = world.create("Music");
     object.setActive(false);  // woken once complete, so it registers with its clips in place

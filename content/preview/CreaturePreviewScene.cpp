@@ -85,22 +85,21 @@ void buildGround(eng::World& w) {
 // record's memory only (nothing is saved).
 eng::TexturePtr chooseRecord(const CreaturePreviewOptions& options) {
     if (options.slot && *options.slot >= 0 &&
-        Progress::store().hasKey(std::to_string(*options.slot) + "a")) {
-        Progress::id = *options.slot;
-        Progress::Load();
+        Progress::get().store().hasKey(std::to_string(*options.slot) + "a")) {
+        Progress::get().id = *options.slot;
+        Progress::get().Load();
         return loadCreatureSkin().texture;
     }
     if (options.slot)
         spdlog::info("preview: slot {} holds no creature; showing the sample", *options.slot);
     const CreatureLoader::Record r = sampleCreatureRecord();
-    Progress::bodyShape = r.bodyShape;
-    Progress::foodType = r.foodType;
-    Progress::improvementInfos = r.improvementInfos;
-    Progress::abilities = r.abilities;
-    Progress::passiveAbility = r.passiveAbility;
+    Progress::get().bodyShape = r.bodyShape;
+    Progress::get().foodType = r.foodType;
+    Progress::get().improvementInfos = r.improvementInfos;
+    Progress::get().abilities = r.abilities;
+    Progress::get().passiveAbility = r.passiveAbility;
     auto skin = std::make_shared<eng::Texture>(skinSide, skinSide);
-    SkinPaint::RecolorTexture(skinPattern(sampleCreaturePattern), sampleCreatureColors(),
-                              *skin);
+    SkinPaint::RecolorTexture(skinPattern(sampleCreaturePattern), sampleCreatureColors(), *skin);
     return skin;
 }
 
@@ -108,7 +107,7 @@ eng::TexturePtr chooseRecord(const CreaturePreviewOptions& options) {
 
 void registerCreaturePreviewScene(eng::World& world, CreaturePreviewOptions options) {
     world.registerScene(creaturePreviewSceneIndex, [options](eng::World& w) {
-        Scene::current = SceneName::Game;
+        Scene::get().current = SceneName::Game;
         if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
         const CreatureContent content = creatureContent(w);
         addGeneral(w, content);
@@ -124,7 +123,7 @@ void registerCreaturePreviewScene(eng::World& world, CreaturePreviewOptions opti
         const eng::TexturePtr skin = chooseRecord(options);
         eng::SceneObject& playerObject = eng::instantiate(*content.player);
         auto* player = playerObject.getComponent<Player>();
-        Library::player = player;
+        Library::get().player = player;
         player->Begin();
         applySkin(*player, skin);
 

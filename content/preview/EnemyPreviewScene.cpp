@@ -60,7 +60,7 @@ glm::vec2 enemyPreviewSpot(bool meat, int i) {
 
 void registerEnemyPreviewScene(eng::World& world) {
     world.registerScene(enemyPreviewSceneIndex, [](eng::World& w) {
-        Scene::current = SceneName::Game;
+        Scene::get().current = SceneName::Game;
         if (auto* physics = w.system<eng::Physics2D>()) applyLayerTable(*physics);
         addGeneral(w, creatureContent(w));
         const EnemyRoster roster = enemyRoster(w);

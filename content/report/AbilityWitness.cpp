@@ -1,4 +1,5 @@
 #include "content/report/AbilityWitness.hpp"
+#include "core/Templates.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -37,15 +38,15 @@ double bodyLift(const Creature& c) {
 }
 
 bool camouflaged(const Camouflage& camouflage) {
-    if (!camouflage.material || camouflage.renderers.empty()) return false;
+    if (!Templates::get().camouflageMaterial || camouflage.renderers.empty()) return false;
     const eng::Renderer* r = camouflage.renderers.front().get();
-    return r && r->sharedMaterial() == Camouflage::material;
+    return r && r->sharedMaterial() == Templates::get().camouflageMaterial;
 }
 
 }  // namespace
 
 void AbilityWitness::endFrame(eng::World& world) {
-    Player* p = Library::player.get();
+    Player* p = Library::get().player.get();
     if (!p || p->isDestroyed() || !p->model) {
         hadPlace_ = false;
         return;

@@ -43,7 +43,7 @@ void reportMenu(eng::World& world, JsonObject& out) {
     o.set("removing", menu->removing);
     o.set("zoomed", menu->creatureZoomed);
     o.set("block", menu->block);
-    o.set("options", Options::Read(Progress::store()));
+    o.set("options", Options::Read(Progress::get().store()));
     o.set("timeScale", static_cast<double>(world.time().timeScale));
     out.set("menu", o);
 }

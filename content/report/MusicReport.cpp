@@ -7,7 +7,7 @@
 namespace content {
 
 void reportMusic(eng::World&, JsonObject& out) {
-    Music* music = Library::music.get();
+    Music* music = Library::get().music.get();
     if (!music) {
         out.setNull("music");
         return;

@@ -1,10 +1,10 @@
 // The player's part of the run summary.
 #include <map>
 
-#include "abilities/Ability.hpp"
 #include "content/report/Report.hpp"
 #include "core/Hand.hpp"
 #include "engine/core/World.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
 
@@ -27,14 +27,14 @@ void reportPlayer(eng::World& world, JsonObject& out) {
     o.set("position", std::vector<double>{at.x, at.y, at.z});
     // The record's abilities that were made into ability objects, by button.
     std::vector<std::string> abilities;
-    for (size_t k = 0; k < p->abilities.size() && k < Progress::abilities.size(); ++k)
-        if (p->abilities[k]) abilities.push_back(Progress::abilities[k].name);
+    for (size_t k = 0; k < p->abilities.size() && k < Progress::get().abilities.size(); ++k)
+        if (p->abilities[k]) abilities.push_back(Progress::get().abilities[k].name);
     o.set("abilities", abilities);
     // How often each of them was started, by name (two buttons of one name add up).
     JsonObject uses;
     std::map<std::string, int> counts;
-    for (size_t k = 0; k < p->abilities.size() && k < Progress::abilities.size(); ++k)
-        if (p->abilities[k]) counts[Progress::abilities[k].name] += p->abilities[k]->uses;
+    for (size_t k = 0; k < p->abilities.size() && k < Progress::get().abilities.size(); ++k)
+        if (p->abilities[k]) counts[Progress::get().abilities[k].name] += p->abilities[k]->uses;
     for (const auto& [name, count] : counts)
         uses.set(name, count);
     o.set("abilityUses", uses);

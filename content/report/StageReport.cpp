@@ -65,7 +65,7 @@ std::string chaseName(IFood* target, const std::vector<Creature*>& enemies) {
     if (!target) return "nothing";
     if (auto* carrion = dynamic_cast<Carrion*>(target)) {
         Creature* owner = carrion->creature.get();
-        if (owner && owner == Library::player.get()) return "player";
+        if (owner && owner == Library::get().player.get()) return "player";
         const auto at = std::find(enemies.begin(), enemies.end(), owner);
         if (at != enemies.end()) return "enemy " + std::to_string(at - enemies.begin());
         return "creature";
@@ -85,17 +85,15 @@ void reportStage(eng::World& world, JsonObject& out) {
         return;
     }
     JsonObject o;
-    // A win has already moved the record on to the next stage.
-    const bool won = controller && controller->outcome() == Controller::Outcome::Won;
-    const int stage = Progress::mission - (won && !controller->gameComplited ? 1 : 0);
+    const int stage = controller ? controller->stage : init->stage;
     o.set("stage", stage);
-    o.set("land", MapCreator::landId);
+    o.set("land", MapCreator::Shared::get().landId);
     o.set("DNA", controller ? double(controller->DNA) : 0.0);
     // The banner's object is gone once its clip has played; its text is the stage's name.
     const eng::ui::Text* banner = init ? init->stageInfoText.get() : nullptr;
     o.set("banner", banner ? banner->text : Initializer::StageName(stage));
-    o.set("paused", Info::pause);
-    o.set("gameOver", Info::gameOver);
+    o.set("paused", Info::get().pause);
+    o.set("gameOver", Info::get().gameOver);
     o.set("outcome", controller ? outcomeName(controller->outcome()) : "playing");
     eng::SceneObject* window = controller ? controller->gameOver.get() : nullptr;
     o.set("windowShown", window && window->activeSelf());
@@ -114,10 +112,11 @@ void reportStage(eng::World& world, JsonObject& out) {
                                           init ? init->meatEnemies : none));
     o.set("plantTemplates", stageTemplates(population ? population->plantEnemies : none,
                                            init ? init->plantEnemies : none));
-    o.set("probabilityOfWeakPlantEater", double(CreatureController::probabilityOfWeakPlantEater));
-    o.set("enemyBoost", double(Info::enemyBoost));
-    o.set("enemyAbilityLevel", Info::enemyAbilityLevel);
-    o.set("controlType", Info::controlType);
+    o.set("probabilityOfWeakPlantEater",
+          double(CreatureController::Shared::get().probabilityOfWeakPlantEater));
+    o.set("enemyBoost", double(Info::get().enemyBoost));
+    o.set("enemyAbilityLevel", Info::get().enemyAbilityLevel);
+    o.set("controlType", Info::get().controlType);
 
     // Fruits and mushrooms are both fruits on cells; the mushrooms are the grower's.
     const MushroomController* grower = world.findObjectOfType<MushroomController>();
@@ -142,7 +141,7 @@ void reportEnemies(eng::World& world, JsonObject& out) {
     const EnemyBodies bodies = enemyBodies();
     std::vector<Creature*> all = bodies.meatEaters;
     all.insert(all.end(), bodies.plantEaters.begin(), bodies.plantEaters.end());
-    Player* player = Library::player.get();
+    Player* player = Library::get().player.get();
     JsonObject o;
     o.set("count", static_cast<int>(all.size()));
     o.set("meatEaters", static_cast<int>(bodies.meatEaters.size()));

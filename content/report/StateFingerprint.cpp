@@ -43,7 +43,7 @@ Checkpoint StateFingerprint::take(eng::World& world) {
     Checkpoint c;
     c.frame = world.time().frameCount;
     c.scene = world.activeScene();
-    if (Player* p = Library::player.get(); p && !p->isDestroyed()) {
+    if (Player* p = Library::get().player.get(); p && !p->isDestroyed()) {
         const glm::vec3 at = p->GetPosition();
         c.player = {at.x, at.y, at.z, p->health, p->stamina, p->size};
     }

@@ -7,7 +7,7 @@ namespace content {
 void reportStore(eng::World&, JsonObject& out) {
     // Names only: enough for a script to check that a run left exactly the record's keys.
     JsonObject store;
-    store.set("keys", Progress::store().keys());
+    store.set("keys", Progress::get().store().keys());
     out.set("store", store);
 }
 

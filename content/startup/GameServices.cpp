@@ -57,7 +57,9 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
     gameSettings_ = GameSettings::from(table_);
     setUiScale(parseUiScale(gameSettings_.ui.scale).value_or(UiScale::Normal));
 
-    Info::path = eng::withSlash(folders_.data);
+    // The record opens before any world exists: in the session every world of this run shares.
+    eng::StateStore::Scope session(session_);
+    Info::get().path = eng::withSlash(folders_.data);
     store_ = folderError.empty()
                  ? eng::KeyValueStore::openInFolder(folders_.data, config.storeApplicationId)
                  : eng::KeyValueStore::openInMemory("the data folder " + folders_.data +
@@ -67,34 +69,36 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
         // this run, so nothing in the data folder changes and the saved creatures stay as
         // they are for a run that can use them.
         scratch_ = makeScratchFolder();
-        Info::path = eng::withSlash(scratch_);
+        Info::get().path = eng::withSlash(scratch_);
         storeNotice_ = readOnlyNotice(store_->unusableReason());
         spdlog::warn("store: {}", storeNotice_);
     }
-    // Info::path is set first: the record finishes an interrupted slot removal on its skins.
-    Progress::UseStore(store_.get());
+    // Info::get().path is set first: the record finishes an interrupted slot removal on its skins.
+    Progress::get().UseStore(store_.get());
     if (!store_->inMemory()) {
-        storeNotice_ = Progress::StoreNotice();
+        storeNotice_ = Progress::get().StoreNotice();
         if (!storeNotice_.empty()) spdlog::warn("store: {}", storeNotice_);
         // The store opened soundly (or was restored): keep it as the copy to restore next time,
         // unless it has lost creatures that the copy still has.
-        if (!Progress::BackUp() && !Progress::backupRefusal.empty())
-            storeNotice_ += (storeNotice_.empty() ? "" : "\n\n") + Progress::backupRefusal;
+        if (!Progress::get().BackUp() && !Progress::get().backupRefusal.empty())
+            storeNotice_ += (storeNotice_.empty() ? "" : "\n\n") + Progress::get().backupRefusal;
     }
 
     // The stage asks the same question as the video service, so --offline hides the revival
     // offer as well as failing the video.
     const bool forcedOffline = offline || settings_.options.offline;
-    Connection::reachable = [forcedOffline] {
+    Connection::get().reachable = [forcedOffline] {
         return eng::Reachability(forcedOffline).reachable();
     };
     video_ = std::make_unique<eng::RewardedVideo>([] { return Connection::Available(); });
-    Plug::settings = {gameSettings_.ads.applicationId, gameSettings_.ads.rewardedUnitId};
+    Plug::Shared::get().settings = {gameSettings_.ads.applicationId,
+                                    gameSettings_.ads.rewardedUnitId};
 }
 
 GameServices::~GameServices() {
-    Connection::reachable = {};
-    Progress::UseStore(nullptr);
+    eng::StateStore::Scope session(session_);
+    Connection::get().reachable = {};
+    Progress::get().UseStore(nullptr);
     if (!scratch_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(scratch_, ec);
@@ -102,6 +106,7 @@ GameServices::~GameServices() {
 }
 
 void GameServices::attach(eng::World& world) {
+    world.useState(session_);
     world.addSystem(std::make_unique<eng::RewardedVideoSystem>(*video_));
     world.addSystem(std::make_unique<SceneReset>());
     world.addSystem(

@@ -5,6 +5,7 @@
 
 #include "content/startup/GameSettings.hpp"
 #include "engine/app/AppConfig.hpp"
+#include "engine/core/StateStore.hpp"
 #include "engine/platform/Folders.hpp"
 #include "engine/platform/RewardedVideo.hpp"
 #include "engine/platform/Settings.hpp"
@@ -20,8 +21,8 @@ namespace content {
 // (owner-only), the development log, settings.toml (the engine's keys and the game's), the
 // key-value store with the creature record on it (an interrupted slot removal or save is
 // finished here, a damaged or missing store restored from its backup, and a new backup taken),
-// Info::path and the rewarded-video service. Nothing here stops the game: a folder or store that
-// cannot be used falls back (stderr log, in-memory store) with a log line: a read-only run, in
+// Info::get().path and the rewarded-video service. Nothing here stops the game: a folder or store
+// that cannot be used falls back (stderr log, in-memory store) with a log line: a read-only run, in
 // which nothing in the data folder is written (skins go to a scratch folder of the run).
 // What the player is told when the store cannot be used and the run keeps nothing.
 std::string readOnlyNotice(const std::string& reason);
@@ -49,8 +50,13 @@ public:
     // in the log.
     const std::string& storeNotice() const { return storeNotice_; }
 
-    // Adds the game's systems, after the engine's: the video's event delivery, the per-scene
-    // reset of the static state (SceneReset) and the desktop settings (on the running App).
+    // The session the record was opened in; attach() hands it to the world. Code that runs
+    // before there is a world (the card commands) makes it current with a StateStore::Scope.
+    const std::shared_ptr<eng::StateStore>& session() const { return session_; }
+
+    // Hands the world the session and adds the game's systems, after the engine's: the video's
+    // event delivery, the per-scene reset of the scene's state (SceneReset) and the desktop
+    // settings (on the running App).
     void attach(eng::World& world);
 
 private:
@@ -62,6 +68,9 @@ private:
     std::string storeNotice_;
     std::string scratch_;  // the skins of a read-only run
     std::unique_ptr<eng::RewardedVideo> video_;
+    // The session current where the services are made (a test's), else a new one.
+    std::shared_ptr<eng::StateStore> session_ =
+        eng::StateStore::scoped() ? eng::StateStore::scoped() : std::make_shared<eng::StateStore>();
 };
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "abilities/AbilityRegistry.hpp"
+#include "abilities/Abilities.hpp"
 #include "content/creature/SampleCreature.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/startup/GameConfig.hpp"
@@ -20,6 +20,7 @@ std::string saveSampleRecord(const std::string& dataDir, const std::vector<std::
         return "the number of slots must be 1 to " + std::to_string(maxSampleSlots);
     if (abilities.size() > static_cast<size_t>(AbilityButtons::count))
         return "a creature holds at most " + std::to_string(AbilityButtons::count) + " abilities";
+    InstallAbilities();
     for (const std::string& name : abilities)
         if (!AbilityRegistry::Has(name)) return "\"" + name + "\" is no ability";
     std::error_code ec;
@@ -31,21 +32,22 @@ std::string saveSampleRecord(const std::string& dataDir, const std::vector<std::
     config.dataDir = dataDir;
     {
         GameServices services(config, true);
+        eng::StateStore::Scope session(services.session());
+        Progress& record = Progress::get();
         for (int slot = 0; slot < slots; ++slot) {
-            Progress::Clear();
-            Progress::id = slot;
+            record.Clear();
+            record.id = slot;
             ensureStarterCreature();
-            Progress::improvementInfos = sampleCreatureRecord().improvementInfos;
-            Progress::abilities.clear();
+            record.improvementInfos = sampleCreatureRecord().improvementInfos;
+            record.abilities.clear();
             for (const std::string& name : abilities)
-                Progress::abilities.emplace_back(name, 0);
-            Progress::Atomic([] {
-                Progress::SaveImprovements();
-                Progress::SaveAbilities();
+                record.abilities.emplace_back(name, 0);
+            record.Atomic([&] {
+                record.SaveImprovements();
+                record.SaveAbilities();
             });
         }
     }
-    Progress::Clear();
     return {};
 }
 

@@ -8,7 +8,9 @@
 namespace eng {
 namespace {
 
-World* currentWorld = nullptr;
+// Worlds alive, the newest last, and the one a Scope made current.
+std::vector<World*> liveWorlds;
+World* scopedWorld = nullptr;
 
 // Handles of the original tree and of its copy, sorted by the original's slot. Most templates
 // are a handful of objects, so a sorted vector beats a hash map here.
@@ -32,11 +34,14 @@ private:
 }  // namespace
 
 World::World() : routines_(time_) {
-    assert(currentWorld == nullptr && "one world at a time");
-    currentWorld = this;
+    state_ = StateStore::scoped();
+    if (!state_) state_ = std::make_shared<StateStore>();
+    liveWorlds.push_back(this);
 }
 
 World::~World() {
+    // What goes away with the world (its objects' onDestroy, its state's destructors) acts on it.
+    Scope running(*this);
     // Components may look at each other in onDestroy: run every callback before freeing.
     pendingScene_ = -1;
     for (auto& o : live_)
@@ -44,11 +49,31 @@ World::~World() {
     unloadScene();
     live_.clear();
     templates_.clear();
-    currentWorld = nullptr;
+    // A store of the world's own goes with it; a shared one lives on with its other owners.
+    if (state_.use_count() == 1) state_->clear();
+    std::erase(liveWorlds, this);
+    running.forget(this);
+}
+
+World* World::running() {
+    return scopedWorld;
 }
 
 World* World::current() {
-    return currentWorld;
+    if (scopedWorld) return scopedWorld;
+    return liveWorlds.empty() ? nullptr : liveWorlds.back();
+}
+
+World::Scope::Scope(World& world) : previous_(scopedWorld) {
+    scopedWorld = &world;
+}
+
+World::Scope::~Scope() {
+    scopedWorld = previous_;
+}
+
+void World::Scope::forget(World* gone) {
+    if (previous_ == gone) previous_ = nullptr;
 }
 
 // ---------------------------------------------------------------- objects
@@ -221,6 +246,7 @@ void World::runStarts() {
 }
 
 void World::step(float unscaledDelta) {
+    Scope running(*this);
     Time& t = time_;
     const float dt = std::min(unscaledDelta, t.maximumDeltaTime);
     t.unscaledDeltaTime = unscaledDelta;

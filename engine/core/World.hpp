@@ -12,6 +12,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/StateStore.hpp"
 #include "engine/core/System.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/TimerQueue.hpp"
@@ -22,8 +23,10 @@ namespace eng {
 // Builds the objects of one scene into the world.
 using SceneBuilder = std::function<void(World&)>;
 
-// The running game: live objects, templates, systems, clocks, routines and the frame order.
-// One world runs at a time; World::current() reaches it from static game code.
+// The running game: live objects, templates, systems, clocks, routines, the frame order and the
+// game's state of the session (state()). Several worlds may live in one process: World::current()
+// is the one running (stepping, loading a scene or going away right now, or made current by a
+// Scope), else the newest alive, and static game code acts on it.
 class World {
 public:
     World();
@@ -32,6 +35,32 @@ public:
     World& operator=(const World&) = delete;
 
     static World* current();
+    // The world stepping, loading a scene or going away right now, or made current by a Scope;
+    // null between such times.
+    static World* running();
+    // Makes a world the current one for its lifetime.
+    class Scope {
+    public:
+        explicit Scope(World& world);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        // A world that is going away is not made current again when an outer scope ends.
+        void forget(World* gone);
+
+    private:
+        World* previous_;
+    };
+
+    // --- the game's state of the session: a StateStore::Scope's when the world was made in one,
+    // else its own, unless another was handed to it
+    StateStore& state() { return *state_; }
+    template <class T>
+    T& state() {
+        return state_->get<T>();
+    }
+    // Shares a store made before the world (start-up opens the record before the window).
+    void useState(std::shared_ptr<StateStore> store) { state_ = std::move(store); }
 
     // --- objects
     SceneObject& create(std::string name = "Object", Node* parent = nullptr);
@@ -155,6 +184,7 @@ private:
 
     Time time_;
     Random random_;
+    std::shared_ptr<StateStore> state_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneObject>> live_;
     std::vector<std::unique_ptr<SceneObject>> templates_;

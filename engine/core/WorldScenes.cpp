@@ -41,6 +41,7 @@ void World::unloadScene() {
 }
 
 void World::loadSceneNow(int index) {
+    Scope running(*this);
     auto it = scenes_.find(index);
     if (it == scenes_.end()) {
         spdlog::warn("scene {} is not registered; load ignored", index);

@@ -4,11 +4,11 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
 #include "core/Info.hpp"
 #include "core/Main.hpp"
 #include "engine/core/Euler.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/Carrion.hpp"
 
@@ -124,10 +124,10 @@ void Creature::PlaySound() {}
 
 void Creature::CreateRemains() {
     const int n = pertitentSize + 3;
-    if (n <= 0 || !Info::meat || !body) return;
+    if (n <= 0 || !Info::get().meat || !body) return;
     const glm::vec3 at = body->node().position();
     for (int i = 0; i < n; ++i) {
-        eng::SceneObject& piece = eng::instantiate(*Info::meat);
+        eng::SceneObject& piece = eng::instantiate(*Info::get().meat);
         piece.node().setPosition({at.x, at.y, 0.0f});
         piece.node().setRotation(glm::quat(1, 0, 0, 0));
         if (auto* rb = piece.getComponent<eng::Rigidbody2D>())

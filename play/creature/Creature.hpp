@@ -66,9 +66,7 @@ public:
     float posZ = 0;
     eng::Ref<eng::Node> healthBarParent;
     bool death = false;
-    static inline eng::Ref<eng::SceneObject> poisonEffect;
     // Shown over the head while a stun lasts, so a dazed creature reads as dazed.
-    static inline eng::Ref<eng::SceneObject> stunEffect;
     float animateHeight = -0.8f;
     unsigned animateHeightId = 0;
     // What last hurt the creature; see Harm.

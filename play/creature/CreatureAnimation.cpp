@@ -2,9 +2,9 @@
 // of physics and put it back.
 #include <cmath>
 
-#include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
 #include "core/Info.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Creature.hpp"
 
 void Creature::LiftBody(float height, Ability* a) {

@@ -2,11 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
 #include "core/Layer.hpp"
+#include "core/Templates.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Creature.hpp"
 #include "play/food/Carrion.hpp"
 
@@ -25,7 +26,8 @@ eng::Routine Creature::Poisoning(int d) {
     poisoningSeverity = n - d;
     if (carrion) carrion->food.poison = true;
     eng::Ref<eng::SceneObject> effect;
-    if (poisonEffect && model) effect = &eng::instantiate(*poisonEffect, model.get());
+    if (Templates::get().poisonEffect && model)
+        effect = &eng::instantiate(*Templates::get().poisonEffect, model.get());
     const eng::WaitAwait second = eng::wait(1.0);
     while (poisoningSeverity < n) {
         co_await second;
@@ -50,7 +52,8 @@ void Creature::Stun(float length) {
 eng::Routine Creature::Stunning(float length) {
     ++holds_;
     stunEnd_ = std::max(stunEnd_, world().time().timeSinceLevelLoad + length);
-    if (++stuns_ == 1 && !stunIndicator_ && stunEffect && model)
+    if (const auto& stunEffect = Templates::get().stunEffect;
+        ++stuns_ == 1 && !stunIndicator_ && stunEffect && model)
         stunIndicator_ = &eng::instantiate(*stunEffect, model.get());
     isAbilityLocked = true;
     if (ability) ActiveAbility(*ability);

@@ -1,13 +1,13 @@
 #include "play/creature/Player.hpp"
 
-#include "abilities/Ability.hpp"
 #include "core/Engine.hpp"
 #include "core/Library.hpp"
+#include "play/creature/Ability.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/stage/CameraController.hpp"
 #include "play/stage/Controller.hpp"
 #include "play/stage/UI.hpp"
-#include "record/CreatureLoader.hpp"
 
 void Player::visitRefs(eng::RefVisitor& v) {
     Creature::visitRefs(v);
@@ -18,7 +18,7 @@ void Player::visitRefs(eng::RefVisitor& v) {
 }
 
 void Player::Begin() {
-    ui = Library::ui;
+    ui = Library::get().ui;
     CreatureLoader::Fill(*this, true);
 }
 
@@ -40,12 +40,12 @@ void Player::PlaySound() {
 
 void Player::Eat(Food food, float foodSize) {
     Creature::Eat(food, foodSize);
-    if (Library::controller) Library::controller->SetDNA(foodSize * Engine::dnaPerUnit);
+    if (Library::get().controller) Library::get().controller->SetDNA(foodSize * Engine::dnaPerUnit);
     if (ui) ui->UpdateDnaBar();
 }
 
 void Player::Death() {
-    if (Library::controller) Library::controller->Defeat();
+    if (Library::get().controller) Library::get().controller->Defeat();
 }
 
 void Player::SetHealth(float value) {

@@ -24,7 +24,7 @@ constexpr float fallbackAreaRadius = 40.0f;
 template <class F>
 void ForEachChaser(IFood& target, F&& f) {
     // A copy: running away or forgetting never changes the list, but a handler may destroy.
-    const std::vector<eng::Ref<Enemy>> chasers = CreatureController::meatEaters;
+    const std::vector<eng::Ref<Enemy>> chasers = CreatureController::Shared::get().meatEaters;
     for (const eng::Ref<Enemy>& ref : chasers) {
         Enemy* enemy = ref.get();
         if (enemy && enemy->target == &target) f(*enemy);
@@ -34,7 +34,7 @@ void ForEachChaser(IFood& target, F&& f) {
 }  // namespace
 
 void CreatureController::start() {
-    Library::creatureController = this;
+    Library::get().creatureController = this;
     if (!transform) transform = &node();
     if (auto* area = object().getComponent<eng::CircleCollider2D>()) {
         const glm::vec3 s = node().lossyScale();
@@ -43,17 +43,17 @@ void CreatureController::start() {
         spdlog::error("enemy population: no area around the player; enemies are never removed");
         radius_ = fallbackAreaRadius;
     }
-    distance = static_cast<int>(radius_ - 10);
+    Shared::get().distance = static_cast<int>(radius_ - 10);
     // Around the player from the first frame on, before its first move brings the area along.
-    if (Player* player = Library::player.get()) SetPosition(player->GetPosition());
-    meatEaters.clear();
-    plantEaters.clear();
+    if (Player* player = Library::get().player.get()) SetPosition(player->GetPosition());
+    Shared::get().meatEaters.clear();
+    Shared::get().plantEaters.clear();
 }
 
 void CreatureController::onDestroy() {
-    meatEaters.clear();
-    plantEaters.clear();
-    if (Library::creatureController.get() == this) Library::creatureController.reset();
+    Shared::get().meatEaters.clear();
+    Shared::get().plantEaters.clear();
+    if (Library::get().creatureController.get() == this) Library::get().creatureController.reset();
 }
 
 void CreatureController::SetPosition(glm::vec3 position) {
@@ -61,7 +61,7 @@ void CreatureController::SetPosition(glm::vec3 position) {
 }
 
 std::vector<eng::Ref<Enemy>>& CreatureController::GetCreatureList(const Enemy& enemy) {
-    return enemy.meatEater ? meatEaters : plantEaters;
+    return enemy.meatEater ? Shared::get().meatEaters : Shared::get().plantEaters;
 }
 
 // --- creation
@@ -71,7 +71,7 @@ void CreatureController::update() {
     // while out of physics (a flight or a dig reports no exit when it ends outside) are settled
     // here, so the count always equals the living enemies.
     std::vector<Enemy*> out;
-    for (auto* list : {&meatEaters, &plantEaters}) {
+    for (auto* list : {&Shared::get().meatEaters, &Shared::get().plantEaters}) {
         const size_t before = list->size();
         std::erase_if(*list, [](const eng::Ref<Enemy>& r) { return !r; });
         amountOfEnemies = std::max(0, amountOfEnemies - static_cast<int>(before - list->size()));
@@ -86,20 +86,22 @@ void CreatureController::update() {
 }
 
 bool CreatureController::CreateEnemy() {
-    Player* player = Library::player.get();
+    Player* player = Library::get().player.get();
     if (!player) return false;
     const glm::vec3 centre = player->GetPosition();
     bool found = false;
     glm::vec3 spot{};
     for (int i = 0; i < spotTries && !found; ++i) {
-        spot = centre + Main::RandomNormalizedVector3(world().random()) * static_cast<float>(distance);
-        found = Map::IsEmpty(spot, GridType::Terrain);
+        spot = centre + Main::RandomNormalizedVector3(world().random()) *
+                            static_cast<float>(Shared::get().distance);
+        found = Map::get().IsEmpty(spot, GridType::Terrain);
     }
     if (!found) return false;
 
     eng::SceneObject* t = nullptr;
     if (world().random().value() < 0.25f) {
-        const size_t k = probabilityOfWeakPlantEater < world().random().value() ? 1 : 0;
+        const size_t k =
+            Shared::get().probabilityOfWeakPlantEater < world().random().value() ? 1 : 0;
         if (!plantEnemies.empty()) t = plantEnemies[std::min(k, plantEnemies.size() - 1)].get();
     } else {
         const float v = world().random().value();

@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/SessionState.hpp"
 #include "engine/core/Core.hpp"
 
 namespace eng {
@@ -26,11 +27,14 @@ public:
     eng::Ref<eng::Node> transform;
     float newCreation = 0;
 
-    static inline int distance = 0;
-    // The chance that a new plant eater comes from the weak template.
-    static inline float probabilityOfWeakPlantEater = 0.75f;
-    static inline std::vector<eng::Ref<Enemy>> meatEaters;
-    static inline std::vector<eng::Ref<Enemy>> plantEaters;
+    // What the stage set-up and the enemies share with the controller: the session's.
+    struct Shared : SessionState<Shared> {
+        int distance = 0;
+        // The chance that a new plant eater comes from the weak template.
+        float probabilityOfWeakPlantEater = 0.75f;
+        std::vector<eng::Ref<Enemy>> meatEaters;
+        std::vector<eng::Ref<Enemy>> plantEaters;
+    };
 
     static constexpr int maxAmountOfEnemies = 11;
     static constexpr float timeBetweenEnemyCreation = 0.27f;

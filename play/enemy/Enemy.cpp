@@ -1,22 +1,23 @@
 #include "play/enemy/Enemy.hpp"
+#include "core/Templates.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "abilities/Ability.hpp"
 #include "core/Extension.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "core/Scene.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "play/creature/Ability.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/Plant.hpp"
 #include "play/stage/Controller.hpp"
-#include "record/CreatureLoader.hpp"
 
 void Enemy::visitRefs(eng::RefVisitor& v) {
     Creature::visitRefs(v);
@@ -32,8 +33,8 @@ void Enemy::Begin(glm::vec3 position) {
     SetPosition(position);
 
     float r = static_cast<float>(world().random().range(0, 360));
-    if (Scene::current == SceneName::Game) {
-        if (Player* player = Library::player.get()) {
+    if (Scene::get().current == SceneName::Game) {
+        if (Player* player = Library::get().player.get()) {
             const glm::vec3 d = player->GetPosition() - position;
             r = std::atan2(d.y, d.x) * 57.29578f + 90.0f;
         }
@@ -42,7 +43,7 @@ void Enemy::Begin(glm::vec3 position) {
 
     // A random heading within 45 degrees either side of the facing, of length 0.71 to 1.
     glm::vec3 right, up;
-    if (eng::Node* empty = Info::emptyTransform.get()) {
+    if (eng::Node* empty = Info::get().emptyTransform.get()) {
         empty->setRotation(glm::angleAxis(glm::radians(r - 135.0f), glm::vec3(0, 0, 1)));
         right = empty->right();
         up = empty->up();
@@ -56,7 +57,7 @@ void Enemy::Begin(glm::vec3 position) {
     direction = {d.x, d.y};
 
     ApplyAbilities();
-    speed *= 0.75f + Info::enemyBoost;
+    speed *= 0.75f + Info::get().enemyBoost;
     StartLegsAnimation();
 }
 
@@ -69,18 +70,16 @@ void Enemy::ApplyAbilities() {
         if ((name == "Claw" && claws.empty()) || (name == "Shooting" && spikes.empty()))
             name.clear();
         const int least = k < abilityLevels.size() ? abilityLevels[k] : 0;
-        list.emplace_back(name, std::clamp(std::max(least, Info::enemyAbilityLevel), 0,
+        list.emplace_back(name, std::clamp(std::max(least, Info::get().enemyAbilityLevel), 0,
                                            Engine::amountOfAbilityLevels));
     }
     const Progress::Ability passive(textPassiveAbility, 0);
-    CreatureLoader::claws.clear();
+    CreatureLoader loader(*this);
     for (auto& h : claws)
-        if (h) CreatureLoader::claws.push_back(h.get());
-    CreatureLoader::spikes.clear();
+        if (h) loader.claws.push_back(h.get());
     for (auto& h : spikes)
-        if (h) CreatureLoader::spikes.push_back(h.get());
-    CreatureLoader::creature = this;
-    CreatureLoader::ApplyAbilities(list, passive);
+        if (h) loader.spikes.push_back(h.get());
+    loader.ApplyAbilities(list, passive);
     for (auto& a : abilities)
         if (a) a->AssignEnemyAbility(*this);
 }
@@ -88,7 +87,7 @@ void Enemy::ApplyAbilities() {
 // --- steering
 
 void Enemy::update() {
-    if (Info::pause) return;
+    if (Info::get().pause) return;
     if (meatEater && target) SetFollowingDirection();
     if (CastRay(direction)) GetNewDirection();
     Move(direction);
@@ -172,14 +171,14 @@ void Enemy::Eat(Food food, float foodSize) {
 
 void Enemy::PlaySound() {
     if (!meatEater) return;
-    if (Controller* c = Library::controller.get()) c->PlayEnemySound(GetPosition());
+    if (Controller* c = Library::get().controller.get()) c->PlayEnemySound(GetPosition());
 }
 
 void Enemy::Death() {
     Creature::Death();
     // The body's collider leaving the area removes the enemy too; doing it here as well keeps
     // the count right where a destroyed collider is not reported. Removal acts once.
-    if (CreatureController* population = Library::creatureController.get())
+    if (CreatureController* population = Library::get().creatureController.get())
         population->DestroyCreature(*this);
 }
 
@@ -206,7 +205,7 @@ void Enemy::SetHealth(float value) {
 }
 
 void Enemy::CreateHealthBar() {
-    eng::SceneObject* t = healthBarObject.get();
+    eng::SceneObject* t = Templates::get().healthBar.get();
     if (!t) return;
     eng::SceneObject& bar = eng::instantiate(*t, root.get());
     healthBarParent = &bar.node();

@@ -56,7 +56,6 @@ public:
 
     static constexpr int constRayDistance = 4;
     static constexpr float healthBarWidth = 3.2f;
-    static inline eng::Ref<eng::SceneObject> healthBarObject;
 
     void Begin(glm::vec3 position);
 

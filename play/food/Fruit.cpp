@@ -9,7 +9,7 @@ void Fruit::Begin(IFruitController& controller, glm::ivec2 at) {
     controllerComponent_ = asComponent;
     point = at;
     placed_ = true;
-    Map::CreatePlant(point);
+    Map::get().CreatePlant(point);
     node().setPosition({static_cast<float>(point.x), static_cast<float>(point.y), 0.0f});
     startRoutine(Grow());
 }
@@ -26,7 +26,7 @@ bool Fruit::IsEatable(Creature& creature) {
 void Fruit::OnEnd() {
     eaten_ = true;
     if (collider) collider->setEnabled(false);
-    if (placed_) Map::DestroyPlant(point);
+    if (placed_) Map::get().DestroyPlant(point);
     if (fruitController && (!controllerIsComponent_ || controllerComponent_))
         fruitController->EatFruit();
     eng::destroy(object());

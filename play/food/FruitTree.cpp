@@ -24,8 +24,8 @@ eng::Routine FruitTree::GrowFruit() {
 bool FruitTree::CreateFruit() {
     if (!fruit) return false;
     const glm::vec3 target = position + Main::RandomVector3(world().random(), 2);
-    const glm::ivec2 point = Map::FindNearlestEmptyPoint(target, GridType::Soil);
-    if (!Map::IsEmpty(glm::vec3(point.x, point.y, 0), GridType::Soil)) return false;
+    const glm::ivec2 point = Map::get().FindNearlestEmptyPoint(target, GridType::Soil);
+    if (!Map::get().IsEmpty(glm::vec3(point.x, point.y, 0), GridType::Soil)) return false;
     eng::SceneObject& made = eng::instantiate(*fruit);
     if (Fruit* f = made.getComponent<Fruit>()) {
         f->Begin(*this, point);

@@ -5,12 +5,11 @@
 #include "play/food/IFruitController.hpp"
 
 // The mushroom grower of a stage: while fewer than 50 mushrooms are in play it puts one on a
-// random free cell every 0.65 seconds since the scene loaded. The world builder hands it the
+// random free cell every 0.65 seconds since the scene loaded. The stage setup hands it the
 // land's mushroom templates through the static list.
 class MushroomController : public eng::ComponentOf<MushroomController>, public IFruitController {
 public:
     int amountOfMushrooms = 0;
-    static inline std::vector<eng::Ref<eng::SceneObject>> mushrooms;  // templates with a Fruit
     float newCreation = 0;
 
     static constexpr int maxAmountOfMushrooms = 50;

@@ -17,17 +17,18 @@ float KeepWithin(float value, int low, int high, float middle) {
 void CameraController::start() {
     if (!transform) transform = &node();
     z = transform->position().z;
-    Limit::minX = 12;
-    Limit::maxX = 2 * Map::width - 14;
-    Limit::minY = -1;
-    Limit::maxY = 2 * Map::height - 14;
+    Limit::get().minX = 12;
+    Limit::get().maxX = 2 * Map::get().width - 14;
+    Limit::get().minY = -1;
+    Limit::get().maxY = 2 * Map::get().height - 14;
 }
 
 void CameraController::SetPosition(glm::vec3 position) {
     if (!transform) return;
-    const float middleX = float((Map::width - 1) * Engine::fieldSize) / 2;
-    const float middleY = float((Map::height - 1) * Engine::fieldSize) / 2;
+    const float middleX = float((Map::get().width - 1) * Engine::fieldSize) / 2;
+    const float middleY = float((Map::get().height - 1) * Engine::fieldSize) / 2;
     transform->setPosition(
-        {KeepWithin(position.x, Limit::minX, Limit::maxX, middleX),
-         KeepWithin(position.y - offsetY, Limit::minY, Limit::maxY, middleY - offsetY), z});
+        {KeepWithin(position.x, Limit::get().minX, Limit::get().maxX, middleX),
+         KeepWithin(position.y - offsetY, Limit::get().minY, Limit::get().maxY, middleY - offsetY),
+         z});
 }

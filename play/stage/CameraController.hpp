@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "core/SessionState.hpp"
 #include "engine/core/Core.hpp"
 
 // The camera that follows the player's creature: it sits 9 units south of the body, keeps its
@@ -8,11 +9,11 @@
 class CameraController : public eng::ComponentOf<CameraController> {
 public:
     // The camera's reach over the current map, set before its first frame.
-    struct Limit {
-        static inline int minX = 0;
-        static inline int maxX = 0;
-        static inline int minY = 0;
-        static inline int maxY = 0;
+    struct Limit : SessionState<Limit> {
+        int minX = 0;
+        int maxX = 0;
+        int minY = 0;
+        int maxY = 0;
     };
 
     static constexpr float offsetY = 9;

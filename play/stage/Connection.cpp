@@ -3,6 +3,6 @@
 #include "engine/platform/Reachability.hpp"
 
 bool Connection::Available() {
-    if (reachable) return reachable();
+    if (const auto& reachable = get().reachable) return reachable();
     return eng::Reachability().reachable();
 }

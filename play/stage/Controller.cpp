@@ -40,15 +40,15 @@ void Controller::SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) 
 
 void Controller::update() {
     const eng::Input* input = world().system<eng::Input>();
-    if (input && input->getKeyDown(eng::Key::Escape) && !Info::gameOver) Pause();
+    if (input && input->getKeyDown(eng::Key::Escape) && !Info::get().gameOver) Pause();
 }
 
 void Controller::Pause() {
-    const bool p = Info::pause;
+    const bool p = Info::get().pause;
     SetShown(pauseIcon, p);
     world().time().timeScale = p ? 1.0f : 0.0f;
-    Info::pause = !p;
-    SetShown(menu, Info::pause);
+    Info::get().pause = !p;
+    SetShown(menu, Info::get().pause);
 }
 
 void Controller::SetDNA(float value) {
@@ -60,11 +60,11 @@ void Controller::Win() {
     if (outcome_ != Outcome::Playing) return;
     outcome_ = Outcome::Won;
     HideReviveOption();
-    if (Progress::mission + 1 >= Engine::amountOfLevels) {
+    if (stage + 1 >= Engine::amountOfLevels) {
         gameComplited = true;
         GameOver("Last Level Reached");
     } else {
-        Progress::NextMission(1);
+        Progress::get().NextMission(1);
         GameOver("Stage Completed");
     }
 }
@@ -72,7 +72,7 @@ void Controller::Win() {
 void Controller::Defeat() {
     if (outcome_ != Outcome::Playing) return;
     outcome_ = Outcome::Lost;
-    if (const Player* player = Library::player.get()) defeat = player->lastHarm;
+    if (const Player* player = Library::get().player.get()) defeat = player->lastHarm;
     GameOver("Game Over");
     if (reviveUsed || !Connection::Available()) HideReviveOption();
 }
@@ -83,7 +83,7 @@ void Controller::GameOver(const std::string& communique) {
         if (auto* text = gameOver->getComponentInChildren<eng::ui::Text>(true))
             text->text = communique;
     SetShown(pauseIcon, false);
-    Info::gameOver = true;
+    Info::get().gameOver = true;
     world().time().timeScale = 0;
 }
 
@@ -94,7 +94,7 @@ void Controller::HideReviveOption() {
 }
 
 void Controller::RewardVideo() {
-    Plug* plug = Library::plug.get();
+    Plug* plug = Library::get().plug.get();
     if (!plug) {
         // Nothing could ever bring the window back: leave it as it is.
         spdlog::warn("revival asked with no advertising wrapper in the game");
@@ -114,22 +114,22 @@ void Controller::ResumeGame() {
     SetShown(gameOver, false);
     SetShown(pauseIcon, true);
     SetShown(loadingText, false);
-    if (Player* player = Library::player.get()) {
+    if (Player* player = Library::get().player.get()) {
         player->health = player->maxHealth;
         player->SetStamina(Engine::maxStamina);
     }
-    if (UI* ui = Library::ui.get()) {
+    if (UI* ui = Library::get().ui.get()) {
         ui->UpdateHealthBar();
         ui->UpdateStaminaBar();
     }
     reviveUsed = true;
-    Info::gameOver = false;
+    Info::get().gameOver = false;
     world().time().timeScale = 1;
 }
 
 void Controller::OnSceneQuit() {
-    Info::pause = false;
-    Info::gameOver = false;
+    Info::get().pause = false;
+    Info::get().gameOver = false;
     world().time().timeScale = 1;
 }
 

@@ -16,6 +16,9 @@ public:
     enum class Outcome { Playing, Won, Lost };
 
     float DNA = 0;
+    // The stage played, counted from 0, as the stage set-up was given it. A win moves the record
+    // on to the next stage; this stays the one played.
+    int stage = 0;
     eng::Ref<eng::SceneObject> enemySound;  // template
     eng::Ref<eng::SceneObject> menu;
     eng::Ref<eng::SceneObject> gameOver;

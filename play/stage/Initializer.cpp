@@ -1,4 +1,5 @@
 #include "play/stage/Initializer.hpp"
+#include "core/Templates.hpp"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -9,11 +10,13 @@
 #include "core/Engine.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
+#include "core/Music.hpp"
 #include "core/Options.hpp"
 #include "engine/render/Camera.hpp"
 #include "map/MapCreator.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
+#include "play/food/MushroomController.hpp"
 #include "play/stage/Controller.hpp"
 #include "play/stage/UI.hpp"
 #include "record/Progress.hpp"
@@ -66,42 +69,46 @@ int Initializer::LandOfStage(int stage) {
     return landOfRun[size_t(run)];
 }
 
+int Initializer::StageOfRecord() {
+    Progress& record = Progress::get();
+    const int stage = std::clamp(record.mission, 0, Engine::amountOfLevels - 1);
+    if (stage != record.mission) {
+        spdlog::warn("the record names stage {}; stage {} is played", record.mission, stage);
+        record.mission = stage;
+    }
+    return stage;
+}
+
 std::string Initializer::StageName(int stage) {
     return "Stage " + std::to_string(stage + 1);
 }
 
 void Initializer::awake() {
-    Library::controller = controller;
-    Library::player = player;
-    Library::ui = ui;
-    Info::canvas = canvas;
-    Info::emptyTransform = &world().create("Empty").node();
-    Info::controlType = Options::ControlType(Progress::store());
+    Library::get().controller = controller;
+    Library::get().player = player;
+    Library::get().ui = ui;
+    Info::get().canvas = canvas;
+    Info::get().emptyTransform = &world().create("Empty").node();
+    Info::get().controlType = Options::ControlType(Progress::get().store());
 
-    // A damaged record may name a stage the game does not have.
-    const int stage = std::clamp(Progress::mission, 0, Engine::amountOfLevels - 1);
-    if (stage != Progress::mission) {
-        spdlog::warn("the record names stage {}; stage {} is played", Progress::mission, stage);
-        Progress::mission = stage;
-    }
-
+    if (controller) controller->stage = stage;
     if (player) player->Begin();
     if (ui) ui->Begin();
     BuildWorld(stage);
-    Info::enemyBoost = Info::EnemyBoostForStage(stage);
-    Info::enemyAbilityLevel = Info::EnemyAbilityLevelForStage(stage);
+    Info::get().enemyBoost = Info::EnemyBoostForStage(stage);
+    Info::get().enemyAbilityLevel = Info::EnemyAbilityLevelForStage(stage);
     ChooseEnemies(stage);
     SetCanvasResolution();
     ShowBanner(stage);
 }
 
 void Initializer::BuildWorld(int stage) {
-    MapCreator::landId = LandOfStage(stage);
+    MapCreator::Shared::get().landId = LandOfStage(stage);
     if (!mapCreator) {
         mapError = MapTextError{0, "the stage has no world builder"};
         return;
     }
-    if (stage >= static_cast<int>(textMaps.size())) {
+    if (stage < 0 || stage >= static_cast<int>(textMaps.size())) {
         mapError = MapTextError{0, fmt::format("there is no map text for stage {}", stage)};
         spdlog::error("the stage's world was not built: {}", mapError->Describe());
         return;
@@ -111,6 +118,11 @@ void Initializer::BuildWorld(int stage) {
         if (Player* p = placed.get()) p->SetPosition(at);
     };
     mapError = mapCreator->Beginning(textMaps[size_t(stage)]);
+    if (mapError) return;
+    // The built land's mushrooms are what the stage's grower puts out; its song starts with it.
+    if (const Land* land = mapCreator->BuiltLand())
+        Templates::get().mushrooms = land->interactiveObjects;
+    if (Music* music = Library::get().music.get()) music->Play(SceneName::Game);
 }
 
 void Initializer::ChooseEnemies(int stage) {
@@ -119,7 +131,7 @@ void Initializer::ChooseEnemies(int stage) {
     // strong one.
     const int a = (stage % 4) / 2;
     const int plantSizes[plantEnemiesPerStage] = {-a, 2 - a};
-    CreatureController::probabilityOfWeakPlantEater = 0.75f - 0.5f * float(a);
+    CreatureController::Shared::get().probabilityOfWeakPlantEater = 0.75f - 0.5f * float(a);
 
     auto meat = StageTemplates(meatEnemies, stage / 2, meatEnemiesPerStage, meatSizes, "meat");
     auto plant = StageTemplates(plantEnemies, stage / 4, plantEnemiesPerStage, plantSizes, "plant");
@@ -131,11 +143,11 @@ void Initializer::ChooseEnemies(int stage) {
 
 void Initializer::SetCanvasResolution() {
     const eng::Camera* camera = eng::Camera::main();
-    if (!Info::canvas || !camera) return;
+    if (!Info::get().canvas || !camera) return;
     const float offset = (1.777778f - camera->aspect()) * 338.9621f;
     // A 16:9 screen differs from the constant by rounding only: nothing moves there.
     if (std::abs(offset) < 0.01f) return;
-    for (eng::Node* child : Info::canvas->children()) {
+    for (eng::Node* child : Info::get().canvas->children()) {
         glm::vec3 p = child->localPosition();
         p.y += offset * p.y / 540.0f;
         child->setLocalPosition(p);

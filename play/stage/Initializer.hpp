@@ -14,9 +14,11 @@ class Player;
 class UI;
 
 // The stage setup of the Game scene. When its object wakes it registers the scene's
-// singletons, dresses the player, builds the stage's world from its map text, sets the enemies'
+// singletons, dresses the player, builds the stage's world from its map text (and hands the
+// land's mushrooms to the grower and starts the stage's song), sets the enemies'
 // strength and templates for the stage, fixes the HUD for the screen's shape and shows the
-// stage banner. The stage is Progress::mission, kept within the stages the game has.
+// stage banner, all for the stage it is given (stage), which the Game scene reads from the record
+// once and keeps within the stages the game has.
 class Initializer : public eng::ComponentOf<Initializer> {
 public:
     eng::Ref<Controller> controller;
@@ -30,6 +32,7 @@ public:
     eng::Ref<eng::ui::Text> stageInfoText;
     eng::Ref<eng::Node> canvas;
     std::optional<MapTextError> mapError;  // set when the stage's map text failed to build
+    int stage = 0;                         // counted from 0; handed on to the controller
 
     static constexpr int meatEnemiesPerStage = 4;
     static constexpr int plantEnemiesPerStage = 2;
@@ -42,6 +45,10 @@ public:
     // The land slot a stage plays in: stages share a land in runs of 8, and the ten runs of
     // the 80 stages visit the five lands twice. A stage outside them takes the nearest run.
     static int LandOfStage(int stage);
+    // The stage the record names, counted from 0: the one place a scene reads it. A damaged
+    // record may name a stage the game does not have: it is kept within the stages (the record
+    // too), with a log line.
+    static int StageOfRecord();
     // The banner's text for a stage counted from 0.
     static std::string StageName(int stage);
 

@@ -13,9 +13,9 @@ eng::RewardedVideo* Plug::Service() const {
 }
 
 void Plug::awake() {
-    Library::plug = this;
-    rewardId = settings.rewardId;
-    applicationId = settings.applicationId;
+    Library::get().plug = this;
+    rewardId = Shared::get().settings.rewardId;
+    applicationId = Shared::get().settings.applicationId;
     if (eng::RewardedVideo* service = Service()) service->initialize(applicationId);
 }
 
@@ -70,7 +70,7 @@ eng::Routine Plug::CheckingReward() {
 }
 
 void Plug::EnableGameOverWindow() {
-    Controller* controller = Library::controller.get();
+    Controller* controller = Library::get().controller.get();
     if (!controller || !controller->loadingText || !controller->loadingText->activeSelf()) return;
     if (controller->gameOver) controller->gameOver->setActive(true);
     controller->loadingText->setActive(false);
@@ -95,5 +95,5 @@ void Plug::HandleOnAdFailedToLoad(const std::string& message) {
 }
 
 void Plug::HandleOnAdRewarded() {
-    if (Controller* controller = Library::controller.get()) controller->ResumeGame();
+    if (Controller* controller = Library::get().controller.get()) controller->ResumeGame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/SessionState.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/platform/RewardedVideo.hpp"
 
@@ -18,8 +19,10 @@ public:
         std::string applicationId;
         std::string rewardId;
     };
-    // Set once by the game's start-up from settings.toml.
-    static inline Ids settings;
+    struct Shared : SessionState<Shared> {
+        // Set once by the game's start-up from settings.toml.
+        Ids settings;
+    };
 
     std::string rewardId;
     std::string applicationId;

@@ -20,7 +20,7 @@ void UI::visitRefs(eng::RefVisitor& v) {
 }
 
 void UI::Begin() {
-    player = Library::player;
+    player = Library::get().player;
     healthBar.Set();
     staminaBar.Set();
     dnaBar.Set();
@@ -35,7 +35,7 @@ void UI::UpdateBar(Bar& bar, float value, float max) {
 }
 
 void UI::UpdateDnaBar() {
-    const Controller* controller = Library::controller.get();
+    const Controller* controller = Library::get().controller.get();
     UpdateBar(dnaBar, controller ? controller->DNA : 0.0f, 1);
 }
 

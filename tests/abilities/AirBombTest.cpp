@@ -4,6 +4,7 @@
 #include "content/music/MusicPlayer.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
+#include "core/Templates.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "tests/abilities/AttackFixture.hpp"
@@ -13,9 +14,9 @@ namespace {
 class AirBombTest : public AttackTest {
 protected:
     AirBombTest() {
-        AirBomb::gameObject = templates.airBomb;
-        AirBomb::explosion = templates.explosion;
-        Creature::stunEffect = templates.stunEffect;
+        Templates::get().airBomb = templates.airBomb;
+        Templates::get().explosion = templates.explosion;
+        Templates::get().stunEffect = templates.stunEffect;
     }
     static bool showsStun(Creature& c) {
         return c.model->object().getComponentInChildren<eng::ParticleSystem>() != nullptr;
@@ -122,7 +123,7 @@ TEST_F(AirBombTest, TooLittleStaminaDropsNoBomb) {
 TEST_F(AirBombTest, TheBurstIsHeardOnceWithTheMusicPlayerSwitchedOffOrWithoutOne) {
     world().addSystem(std::make_unique<eng::Audio>());
     for (const bool withMusic : {true, false}) {
-        Library::music.reset();
+        Library::get().music.reset();
         if (withMusic) content::ensureMusic(world()).Disable();
         Creature& a = makeCreature(0, {0, 0});
         a.abilities.push_back(std::make_unique<AirBomb>(a, 1));
@@ -135,12 +136,12 @@ TEST_F(AirBombTest, TheBurstIsHeardOnceWithTheMusicPlayerSwitchedOffOrWithoutOne
             if (s->isPlaying() && s->clip && s->clip->name() == "Babel") ++heard;
         EXPECT_EQ(heard, 1) << (withMusic ? "through the music player" : "by the burst itself");
         if (withMusic) {
-            EXPECT_FALSE(Library::music->audioSource->isPlaying());
+            EXPECT_FALSE(Library::get().music->audioSource->isPlaying());
         }
         eng::destroy(a.object());
         runner.seconds(1);
     }
-    Library::music.reset();
+    Library::get().music.reset();
 }
 
 }  // namespace

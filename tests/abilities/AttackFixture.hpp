@@ -7,8 +7,8 @@
 #include "content/physics/LayerTable.hpp"
 #include "core/Hand.hpp"
 #include "engine/anim/Animation.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/enemy/CreatureController.hpp"
-#include "record/CreatureLoader.hpp"
 #include "tests/play/CreatureFixture.hpp"
 
 // The creature world with the game's layer table and the attack templates, and held parts: a
@@ -18,18 +18,14 @@ protected:
     AttackTest() {
         content::applyLayerTable(*physics);
         templates = content::attackTemplates(world());
-        CreatureLoader::claws.clear();
-        CreatureLoader::spikes.clear();
     }
     ~AttackTest() override {
-        CreatureLoader::claws.clear();
-        CreatureLoader::spikes.clear();
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
+        CreatureController::Shared::get().meatEaters.clear();
+        CreatureController::Shared::get().plantEaters.clear();
     }
 
     // A holder on the creature's model with its held part at `at` (model space). Claws go to
-    // CreatureLoader::claws, spikes to CreatureLoader::spikes, for the next ability made.
+    // holders.claws, spikes to holders.spikes, for the next ability made.
     Hand& hold(Creature& c, glm::vec3 at, bool claw) {
         eng::SceneObject& holder = world().create("Holder", c.model.get());
         auto& anim = holder.addComponent<eng::Animation>();
@@ -44,7 +40,7 @@ protected:
         auto& hand = holder.addComponent<Hand>();
         hand.parent = &holder.node();
         hand.child = &held.node();
-        (claw ? CreatureLoader::claws : CreatureLoader::spikes).push_back(&hand);
+        (claw ? holders.claws : holders.spikes).push_back(&hand);
         return hand;
     }
 
@@ -69,4 +65,5 @@ protected:
     }
 
     content::AttackTemplates templates;
+    HeldParts holders;  // as a creature's dressing leaves them
 };

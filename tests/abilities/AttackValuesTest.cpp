@@ -25,7 +25,7 @@ TEST_F(AttackValues, Claw) {
                                    {5.6f, 16, true}}};
     Creature& c = makeCreature();
     for (int level = 0; level < 6; ++level) {
-        Claw claw(c, level);
+        Claw claw(c, level, holders);
         SCOPED_TRACE(level);
         EXPECT_NEAR(claw.damage, rows[level].damage, 1e-4f);
         EXPECT_NEAR(claw.movementCost * 30, rows[level].costPerSecond, 1e-4f);
@@ -51,8 +51,8 @@ TEST_F(AttackValues, ShootingWithOneSpikeDealsDouble) {
     Creature& c = makeCreature();
     for (int level = 0; level < 6; ++level) {
         hold(c, {0, -1, 0}, false);
-        Shooting s(c, level);
-        CreatureLoader::spikes.clear();
+        Shooting s(c, level, holders);
+        holders.spikes.clear();
         SCOPED_TRACE(level);
         ASSERT_TRUE(s.data);
         EXPECT_FLOAT_EQ(s.data->damage, rows[level].damage);
@@ -69,8 +69,8 @@ TEST_F(AttackValues, ShootingSharesDamageAmongSpikes) {
     for (int n = 1; n <= 4; ++n) {
         for (int i = 0; i < n; ++i)
             hold(c, {0, -1, 0}, false);
-        Shooting s(c, 0);
-        CreatureLoader::spikes.clear();
+        Shooting s(c, 0, holders);
+        holders.spikes.clear();
         ASSERT_TRUE(s.data);
         EXPECT_FLOAT_EQ(s.data->damage, bySpikes[n - 1]) << n << " spikes";
         EXPECT_EQ(s.claws.size(), static_cast<size_t>(n));
@@ -81,7 +81,7 @@ TEST_F(AttackValues, EnemySpikesHitAtTheirSizeAndFlySlower) {
     auto& e = makeCreature<TestEnemy>();
     hold(e, {0, -1, 0}, false);
     hold(e, {0, -1, 0}, false);
-    Shooting s(e, 0);
+    Shooting s(e, 0, holders);
     ASSERT_TRUE(s.data);
     EXPECT_FLOAT_EQ(s.data->damage, 17.5f);
     EXPECT_EQ(Shooting::EnemySpeed(28), 21);

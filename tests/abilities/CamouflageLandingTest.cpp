@@ -4,12 +4,13 @@
 #include "abilities/Landing.hpp"
 #include "abilities/Wing.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "core/Templates.hpp"
 #include "tests/abilities/MovementFixture.hpp"
 
 TEST_F(MovementTest, CamouflageSwapsTheBodyLookAndHidesTheCreature) {
     Creature& c = steered();
     auto& hide = give<Camouflage>(c, "Camouflage", 0);
-    Camouflage::material = eng::makeMaterial("Camouflage");
+    Templates::get().camouflageMaterial = eng::makeMaterial("Camouflage");
     auto* body = c.root->object().getComponent<eng::MeshRenderer>();
     // The skin goes on as a material of the body's own after the abilities are made; the end
     // of the camouflage must give that back, not the plain material it first saw.
@@ -18,13 +19,13 @@ TEST_F(MovementTest, CamouflageSwapsTheBodyLookAndHidesTheCreature) {
     c.ActiveAbility(hide);
     EXPECT_TRUE(c.untouchable);
     EXPECT_FLOAT_EQ(c.speedController, 0.8f);
-    EXPECT_EQ(body->sharedMaterial(), Camouflage::material);
+    EXPECT_EQ(body->sharedMaterial(), Templates::get().camouflageMaterial);
     EXPECT_FALSE(hide.IsControllingLegs());
     c.ActiveAbility(hide);
     EXPECT_FALSE(c.untouchable);
     EXPECT_FLOAT_EQ(c.speedController, 1);
     EXPECT_EQ(body->sharedMaterial(), skinned);
-    Camouflage::material = nullptr;
+    Templates::get().camouflageMaterial = nullptr;
 }
 
 TEST_F(MovementTest, CamouflageEndsWhenStaminaRunsOut) {
@@ -46,7 +47,7 @@ void mountainAt(eng::World& world, glm::ivec2 cell) {
     m.setLayer(15);
     m.node().setPosition({cell.x * 2.0f, cell.y * 2.0f, 0});
     m.addComponent<eng::CircleCollider2D>().setRadius(1.1f);
-    Map::Set(cell.x, cell.y, static_cast<uint8_t>(GridType::Terrain));
+    Map::get().Set(cell.x, cell.y, static_cast<uint8_t>(GridType::Terrain));
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void mountainAt(eng::World& world, glm::ivec2 cell) {
 // A flight or a dig passes over (or under) mountains; a body put down inside one would be
 // stuck there, so it is moved to the nearest free cell.
 TEST_F(MovementTest, ABodyThatLandsInAMountainIsMovedToTheNearestFreeCell) {
-    Map::Create(10, 10);
+    Map::get().Create(10, 10);
     for (int x = 3; x <= 5; ++x)
         mountainAt(world(), {x, 5});
     mountainAt(world(), {4, 4});
@@ -75,7 +76,7 @@ TEST_F(MovementTest, ABodyThatLandsInAMountainIsMovedToTheNearestFreeCell) {
     const glm::vec3 p = c.transform->position();
     const glm::ivec2 cell(static_cast<int>(std::lround(p.x / 2)),
                           static_cast<int>(std::lround(p.y / 2)));
-    EXPECT_EQ(Map::Get(cell.x, cell.y), 0) << cell.x << "," << cell.y;
+    EXPECT_EQ(Map::get().Get(cell.x, cell.y), 0) << cell.x << "," << cell.y;
     EXPECT_EQ(std::abs(cell.x - 4) + std::abs(cell.y - 5), 2) << "the nearest ring of free cells";
     EXPECT_FALSE(Landing::IsBlocked(c));
 
@@ -83,7 +84,7 @@ TEST_F(MovementTest, ABodyThatLandsInAMountainIsMovedToTheNearestFreeCell) {
     const glm::vec3 before = c.transform->position();
     Landing::SettleOnFreeGround(c);
     EXPECT_EQ(c.transform->position(), before);
-    Map::Create(0, 0);
+    Map::get().Create(0, 0);
     c.SetPosition({8, 10, 0});
     frames(1);
     Landing::SettleOnFreeGround(c);
@@ -91,7 +92,7 @@ TEST_F(MovementTest, ABodyThatLandsInAMountainIsMovedToTheNearestFreeCell) {
 }
 
 TEST_F(MovementTest, ABodyOutsideTheMapIsBlocked) {
-    Map::Create(4, 4);
+    Map::get().Create(4, 4);
     Creature& c = steered({-4, 2});
     EXPECT_TRUE(Landing::IsBlocked(c));
     Landing::SettleOnFreeGround(c);

@@ -1,18 +1,19 @@
 #include "abilities/Claw.hpp"
+#include "core/Templates.hpp"
 #include "tests/abilities/AttackFixture.hpp"
 
 namespace {
 
 class ClawTest : public AttackTest {
 protected:
-    ClawTest() { Claw::colliderObject = templates.clawCollider; }
+    ClawTest() { Templates::get().clawColliderObject = templates.clawCollider; }
 };
 
 // The attacker's claw reaches 1.6 ahead of it (the model faces −y); the victim stands there.
 TEST_F(ClawTest, HitsOnEveryThirdStepWhileItRuns) {
     Creature& a = makeCreature(0, {0, 0});
     hold(a, {0, -1.6f, 0}, true);
-    auto claw = std::make_unique<Claw>(a, 0);
+    auto claw = std::make_unique<Claw>(a, 0, holders);
     Claw& c = *claw;
     a.abilities.push_back(std::move(claw));
     Creature& b = makeCreature(0, {0, -2.0f});
@@ -49,7 +50,7 @@ TEST_F(ClawTest, HitsOnEveryThirdStepWhileItRuns) {
 TEST_F(ClawTest, LockedRotationKeepsTheHeadingWhileClawing) {
     Creature& a = makeCreature();
     hold(a, {0, -1.6f, 0}, true);
-    a.abilities.push_back(std::make_unique<Claw>(a, 3));
+    a.abilities.push_back(std::make_unique<Claw>(a, 3, holders));
     frames(1);
     a.SetRotation(30);
     a.ActiveAbility(0);
@@ -65,7 +66,7 @@ TEST_F(ClawTest, LockedRotationKeepsTheHeadingWhileClawing) {
 TEST_F(ClawTest, RunsOutOfStaminaAndStops) {
     Creature& a = makeCreature();
     hold(a, {0, -1.6f, 0}, true);
-    a.abilities.push_back(std::make_unique<Claw>(a, 0));
+    a.abilities.push_back(std::make_unique<Claw>(a, 0, holders));
     frames(1);
     // The start needs 10 on top of nothing; each step costs 2/3 while the charge brings back
     // about 1/6.
@@ -79,7 +80,7 @@ TEST_F(ClawTest, RunsOutOfStaminaAndStops) {
 TEST_F(ClawTest, EnemyClawsForOneSecondEveryFourSeconds) {
     auto& e = makeCreature<TestEnemy>();
     hold(e, {0, -1.6f, 0}, true);
-    e.abilities.push_back(std::make_unique<Claw>(e, 0));
+    e.abilities.push_back(std::make_unique<Claw>(e, 0, holders));
     Claw& c = static_cast<Claw&>(*e.abilities[0]);
     e.startRoutine(c.UseAsEnemy());
     runner.seconds(3.9);

@@ -1,12 +1,13 @@
 #include "abilities/Cobweb.hpp"
 #include "abilities/Spiderweb.hpp"
+#include "core/Templates.hpp"
 #include "tests/abilities/AttackFixture.hpp"
 
 namespace {
 
 class CobwebTest : public AttackTest {
 protected:
-    CobwebTest() { Cobweb::cobweb = templates.cobweb; }
+    CobwebTest() { Templates::get().cobweb = templates.cobweb; }
 
     Spiderweb* web() {
         auto webs = world().findObjectsOfType<Spiderweb>();

@@ -4,11 +4,12 @@
 #include "abilities/Jumping.hpp"
 #include "abilities/Wing.hpp"
 #include "content/creature/CreatureSkin.hpp"
+#include "core/Templates.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/creature/Player.hpp"
-#include "record/CreatureLoader.hpp"
 #include "tests/abilities/Steer.hpp"
 #include "tests/content/CreatureContentFixture.hpp"
 
@@ -17,8 +18,8 @@ namespace {
 class MovementContentTest : public CreatureContentTest {
 protected:
     ~MovementContentTest() override {
-        Camouflage::material = nullptr;
-        DiggingAction::marker = nullptr;
+        Templates::get().camouflageMaterial = nullptr;
+        Templates::get().diggingMarker = nullptr;
     }
 
     Creature& dressed() {
@@ -39,11 +40,12 @@ protected:
 };
 
 TEST_F(MovementContentTest, TheCamouflageLookAndTheDiggingMarkerArePublished) {
-    ASSERT_TRUE(Camouflage::material);
-    EXPECT_TRUE(Camouflage::material->blended()) << "the ground shows through";
-    ASSERT_TRUE(DiggingAction::marker);
-    EXPECT_FALSE(DiggingAction::marker->getComponentsInChildren<eng::Renderer>(true).empty());
-    auto* heave = DiggingAction::marker->getComponent<eng::Animation>();
+    ASSERT_TRUE(Templates::get().camouflageMaterial);
+    EXPECT_TRUE(Templates::get().camouflageMaterial->blended()) << "the ground shows through";
+    ASSERT_TRUE(Templates::get().diggingMarker);
+    EXPECT_FALSE(
+        Templates::get().diggingMarker->getComponentsInChildren<eng::Renderer>(true).empty());
+    auto* heave = Templates::get().diggingMarker->getComponent<eng::Animation>();
     ASSERT_TRUE(heave);
     EXPECT_TRUE(heave->hasClip("dig"));
 }
@@ -76,7 +78,7 @@ TEST_F(MovementContentTest, TheDressedCreatureGivesTheAbilitiesTheirPartsAndClip
     auto skin = std::make_shared<eng::Texture>(4, 4);
     ASSERT_TRUE(content::applySkin(c, skin));
     c.ActiveAbility(3);
-    EXPECT_EQ(hide->renderers[0]->sharedMaterial(), Camouflage::material);
+    EXPECT_EQ(hide->renderers[0]->sharedMaterial(), Templates::get().camouflageMaterial);
     c.ActiveAbility(3);
     EXPECT_EQ(hide->renderers[0]->sharedMaterial()->mainTexture, skin);
 
@@ -86,7 +88,7 @@ TEST_F(MovementContentTest, TheDressedCreatureGivesTheAbilitiesTheirPartsAndClip
     ASSERT_TRUE(dig->digging.IsInUse());
     bool marked = false;
     for (eng::Node* n : c.transform->children())
-        marked = marked || n->object().name() == DiggingAction::marker->name();
+        marked = marked || n->object().name() == Templates::get().diggingMarker->name();
     EXPECT_TRUE(marked) << "earth heaves over the digger";
 }
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "abilities/AbilityRegistry.hpp"
+#include "abilities/Abilities.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "map/Map.hpp"
@@ -13,7 +13,8 @@
 // wing, and a body renderer on the body material.
 class MovementTest : public CreatureTest {
 protected:
-    ~MovementTest() override { Map::Create(0, 0); }
+    MovementTest() { InstallAbilities(); }
+    ~MovementTest() override { Map::get().Create(0, 0); }
 
     Creature& steered(glm::vec2 at = {0, 0}, bool meatEater = true) {
         Creature& c = makeCreature(0, at);

@@ -1,19 +1,20 @@
 #include "abilities/Round.hpp"
 #include "abilities/Shooting.hpp"
+#include "core/Templates.hpp"
 #include "tests/abilities/AttackFixture.hpp"
 
 namespace {
 
 class ShootingTest : public AttackTest {
 protected:
-    ShootingTest() { Shooting::spine = templates.round; }
+    ShootingTest() { Templates::get().round = templates.round; }
 
     size_t roundsInFlight() { return world().findObjectsOfType<Round>().size(); }
 };
 
 TEST_F(ShootingTest, WithoutSpikesTheTriggerDoesNothingAndCostsNothing) {
     Creature& a = makeCreature();
-    a.abilities.push_back(std::make_unique<Shooting>(a, 0));
+    a.abilities.push_back(std::make_unique<Shooting>(a, 0, holders));
     frames(1);
     a.ActiveAbility(0);
     frames(1);
@@ -27,7 +28,7 @@ TEST_F(ShootingTest, WithoutSpikesTheTriggerDoesNothingAndCostsNothing) {
 TEST_F(ShootingTest, ARoundPassesPlantsAndItsShooterAndHitsTheNextCreature) {
     Creature& a = makeCreature(0, {0, 0});
     hold(a, {0, -0.3f, 0}, false);
-    a.abilities.push_back(std::make_unique<Shooting>(a, 0));
+    a.abilities.push_back(std::make_unique<Shooting>(a, 0, holders));
     Creature& b = makeCreature(0, {0, -9});
     plant({0, -4.5f});
     frames(2);
@@ -47,7 +48,7 @@ TEST_F(ShootingTest, ARoundPassesPlantsAndItsShooterAndHitsTheNextCreature) {
 TEST_F(ShootingTest, ARoundHitsOnlyOneOfTwoBodiesMetInOneStep) {
     Creature& a = makeCreature(0, {0, 0});
     hold(a, {0, -1.5f, 0}, false);
-    a.abilities.push_back(std::make_unique<Shooting>(a, 0));
+    a.abilities.push_back(std::make_unique<Shooting>(a, 0, holders));
     Creature& b = makeCreature(0, {-0.25f, -6});
     Creature& c = makeCreature(0, {0.25f, -6});
     frames(2);
@@ -62,7 +63,7 @@ TEST_F(ShootingTest, ARoundThatMeetsNoOneIsGoneAfterFiveSeconds) {
     Creature& a = makeCreature();
     hold(a, {0, -1.5f, 0}, false);
     hold(a, {0.4f, -1.5f, 0}, false);
-    a.abilities.push_back(std::make_unique<Shooting>(a, 0));
+    a.abilities.push_back(std::make_unique<Shooting>(a, 0, holders));
     frames(1);
     a.ActiveAbility(0);
     EXPECT_EQ(roundsInFlight(), 2u);
@@ -75,7 +76,7 @@ TEST_F(ShootingTest, ARoundThatMeetsNoOneIsGoneAfterFiveSeconds) {
 TEST_F(ShootingTest, APoisonedSpikePoisonsWhatItHits) {
     Creature& a = makeCreature(0, {0, 0});
     hold(a, {0, -1.5f, 0}, false);
-    a.abilities.push_back(std::make_unique<Shooting>(a, 4));
+    a.abilities.push_back(std::make_unique<Shooting>(a, 4, holders));
     Creature& b = makeCreature(0, {0, -6});
     frames(2);
     a.ActiveAbility(0);
@@ -87,7 +88,7 @@ TEST_F(ShootingTest, EnemySpikesHitThePlayerForTheirShare) {
     auto& e = makeCreature<TestEnemy>(0, {0, 0});
     hold(e, {-0.3f, -1.5f, 0}, false);
     hold(e, {0.3f, -1.5f, 0}, false);
-    e.abilities.push_back(std::make_unique<Shooting>(e, 0));
+    e.abilities.push_back(std::make_unique<Shooting>(e, 0, holders));
     Shooting& s = static_cast<Shooting&>(*e.abilities[0]);
     Creature& p = makeCreature(0, {0, -6});
     frames(2);

@@ -3,6 +3,7 @@
 #include "abilities/Sonar.hpp"
 #include "abilities/SonarController.hpp"
 #include "content/abilities/SonarTemplates.hpp"
+#include "core/Templates.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "play/enemy/Enemy.hpp"
@@ -20,10 +21,10 @@ class SonarTest : public AttackTest {
 protected:
     SonarTest() {
         sonar = content::sonarTemplates(world());
-        Sonar::sonarController = sonar.panel;
+        Templates::get().sonarController = sonar.panel;
         eng::SceneObject& canvas = world().create("Canvas");
         canvas.addComponent<eng::ui::RectTransform>(glm::vec2(1920, 1080));
-        Info::canvas = &canvas.node();
+        Info::get().canvas = &canvas.node();
         world().create("Other HUD", &canvas.node());
         // Looking straight down at the origin from 20 up.
         eng::SceneObject& cam = world().create("Main Camera");
@@ -31,7 +32,7 @@ protected:
         cam.node().setPosition({0, 0, -20});
         cam.addComponent<eng::Camera>().fieldOfView = 60;
     }
-    ~SonarTest() override { Info::canvas.reset(); }
+    ~SonarTest() override { Info::get().canvas.reset(); }
 
     Sonar& giveSonar(Creature& c, int level) {
         c.abilities.push_back(std::make_unique<Sonar>(c, level));
@@ -52,7 +53,7 @@ TEST_F(SonarTest, ThePanelIsTheFirstChildOfTheHudAndShowsForItsDurationThenFades
     Sonar& s = giveSonar(p, 0);
     ASSERT_TRUE(s.gameObject);
     EXPECT_EQ(s.gameObject->node().siblingIndex(), 0);
-    EXPECT_EQ(s.gameObject->node().parent(), Info::canvas.get());
+    EXPECT_EQ(s.gameObject->node().parent(), Info::get().canvas.get());
     EXPECT_FALSE(s.gameObject->activeSelf());
     frames(1);
 
@@ -80,10 +81,10 @@ TEST_F(SonarTest, ThePanelIsTheFirstChildOfTheHudAndShowsForItsDurationThenFades
 
 TEST_F(SonarTest, AnEnemysSonarMakesNoPanelAndNeverStarts) {
     auto& e = makeCreature<Enemy>();
-    const size_t hud = Info::canvas->children().size();
+    const size_t hud = Info::get().canvas->children().size();
     Sonar& s = giveSonar(e, 0);
     EXPECT_FALSE(s.gameObject);
-    EXPECT_EQ(Info::canvas->children().size(), hud);
+    EXPECT_EQ(Info::get().canvas->children().size(), hud);
     frames(1);
     e.ActiveAbility(0);
     EXPECT_FALSE(s.IsInUse());
@@ -100,9 +101,9 @@ TEST_F(SonarTest, IconsArePooledAsTheEnemiesComeAndGo) {
         enemies.push_back(&e);
     }
     auto list = [&](int n) {
-        CreatureController::meatEaters.clear();
+        CreatureController::Shared::get().meatEaters.clear();
         for (int i = 0; i < n; ++i)
-            CreatureController::meatEaters.push_back(asEnemy(*enemies[i]));
+            CreatureController::Shared::get().meatEaters.push_back(asEnemy(*enemies[i]));
     };
     frames(1);
     p.ActiveAbility(0);
@@ -127,13 +128,13 @@ TEST_F(SonarTest, IconsStickToTheScreenEdgeInsetByHalfAnIcon) {
     far.meatEater = true;
     auto& below = makeCreature<Enemy>(3, {0, -400});
     below.meatEater = true;
-    CreatureController::meatEaters = {asEnemy(far), asEnemy(below)};
+    CreatureController::Shared::get().meatEaters = {asEnemy(far), asEnemy(below)};
     frames(1);
     p.ActiveAbility(0);
     frames(1);
     const int h = static_cast<int>(content::sonarIconSize * 0.5f);
-    EXPECT_EQ(SonarController::Limit::maxX, 960 - h);
-    EXPECT_EQ(SonarController::Limit::minY, h - 540);
+    EXPECT_EQ(SonarController::Limit::get().maxX, 960 - h);
+    EXPECT_EQ(SonarController::Limit::get().minY, h - 540);
     const auto& icons = s.Controller()->meatEater.icons;
     ASSERT_EQ(icons.size(), 2u);
     const glm::vec3 right = icons[0].transform->localPosition();
@@ -157,8 +158,8 @@ TEST_F(SonarTest, IconsTellDangerPreyAndTheHidden) {
     auto& dead = makeCreature<Enemy>(3, {0, 4});
     dead.meatEater = true;
     auto& prey = makeCreature<Enemy>(0, {0, -4});
-    CreatureController::meatEaters = {asEnemy(big), asEnemy(hidden), asEnemy(dead)};
-    CreatureController::plantEaters = {asEnemy(prey)};
+    CreatureController::Shared::get().meatEaters = {asEnemy(big), asEnemy(hidden), asEnemy(dead)};
+    CreatureController::Shared::get().plantEaters = {asEnemy(prey)};
     frames(1);
     dead.death = true;  // its body is not asked: its icon only goes clear
     p.ActiveAbility(0);

@@ -2,6 +2,7 @@
 
 #include "abilities/Digging.hpp"
 #include "abilities/Wing.hpp"
+#include "core/Templates.hpp"
 #include "tests/abilities/MovementFixture.hpp"
 
 TEST_F(MovementTest, AFlightThatRunsOutOfStaminaComesDownFreeAndCannotBeStopped) {
@@ -89,7 +90,7 @@ TEST_F(MovementTest, APressWhileDiggingInCancelsWithoutGoingUnder) {
 
 TEST_F(MovementTest, UndergroundStillnessIsFreeAndNoStaminaHoldsTheCreatureHidden) {
     Creature& c = steered({0, 0});
-    DiggingAction::marker = &world().createTemplate("Marker");
+    Templates::get().diggingMarker = &world().createTemplate("Marker");
     auto& dig = give<Digging>(c, "Digging", 3);
     c.ActiveAbility(dig);
     frames(dig.diggingTime + 1);
@@ -116,7 +117,7 @@ TEST_F(MovementTest, UndergroundStillnessIsFreeAndNoStaminaHoldsTheCreatureHidde
     EXPECT_FLOAT_EQ(c.speedController, 1);
     frames(1);
     EXPECT_EQ(c.transform->childCount(), 1u) << "the marker is gone";
-    DiggingAction::marker = nullptr;
+    Templates::get().diggingMarker = nullptr;
 }
 
 TEST_F(MovementTest, ALockSurfacesADigger) {

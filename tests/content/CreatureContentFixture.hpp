@@ -11,6 +11,7 @@
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Scene.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "play/creature/Creature.hpp"
@@ -22,18 +23,18 @@ protected:
     CreatureContentTest() {
         auto& physics = runner.world().addSystem(std::make_unique<eng::Physics2D>(runner.world()));
         content::applyLayerTable(static_cast<eng::Physics2D&>(physics));
-        General::ResetForTests();
-        Scene::current = SceneName::Game;
+        Templates::get().published = false;
+        Scene::get().current = SceneName::Game;
         templates = content::creatureContent(runner.world());
         content::addGeneral(runner.world(), templates);
     }
     ~CreatureContentTest() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
-        Scene::current = SceneName::Menu;
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Info::get().meat = {};
+        Templates::get().poisonEffect = {};
+        Templates::get().published = false;
+        Scene::get().current = SceneName::Menu;
     }
     eng::World& world() { return runner.world(); }
 

@@ -11,6 +11,7 @@
 #include "content/report/Report.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/storage/KeyValueStore.hpp"
@@ -43,13 +44,13 @@ eng::AppConfig config(bool headless) {
 
 class CreaturePreview : public ::testing::Test {
 protected:
-    CreaturePreview() { General::ResetForTests(); }
+    CreaturePreview() { Templates::get().published = false; }
     ~CreaturePreview() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Info::get().meat = {};
+        Templates::get().poisonEffect = {};
+        Templates::get().published = false;
     }
 };
 
@@ -102,21 +103,21 @@ TEST_F(CreaturePreview, TheSampleWalksACircleWithItsLegsMoving) {
 // A saved slot is shown as it was saved, skin file included; an empty slot shows the sample.
 TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
     const fs::path folder = scratch();
-    Info::path = folder.string() + "/";
+    Info::get().path = folder.string() + "/";
     auto store = eng::KeyValueStore::openInMemory();
-    Progress::UseStore(store.get());
-    Progress::id = 1;
-    Progress::bodyShape.fill(1.0f);
-    Progress::foodType = 1;
-    Progress::improvementInfos = {{"Normal", 0.6f, 0.1f, 0, 0, true, 10, false},
-                                  {"Small Eye", 0.2f, 1.3f, 0, 0, true, 10, false}};
-    Progress::abilities.clear();
-    Progress::passiveAbility = {"", 0};
-    Progress::Save({eng::Color32{10, 20, 30, 255}, eng::Color32{40, 50, 60, 255}}, 0);
+    Progress::get().UseStore(store.get());
+    Progress::get().id = 1;
+    Progress::get().bodyShape.fill(1.0f);
+    Progress::get().foodType = 1;
+    Progress::get().improvementInfos = {{"Normal", 0.6f, 0.1f, 0, 0, true, 10, false},
+                                        {"Small Eye", 0.2f, 1.3f, 0, 0, true, 10, false}};
+    Progress::get().abilities.clear();
+    Progress::get().passiveAbility = {"", 0};
+    Progress::get().Save({eng::Color32{10, 20, 30, 255}, eng::Color32{40, 50, 60, 255}}, 0);
     eng::Image skin{512, 512, std::vector<uint8_t>(512 * 512 * 4, 0)};
     for (size_t i = 0; i < skin.rgba.size(); i += 4)
         skin.rgba[i] = 200, skin.rgba[i + 1] = 100, skin.rgba[i + 3] = 255;
-    ASSERT_TRUE(eng::png::save(Progress::TexturePath(), skin).ok());
+    ASSERT_TRUE(eng::png::save(Progress::get().TexturePath(), skin).ok());
 
     struct Case {
         int slot;
@@ -125,7 +126,7 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
     for (const Case& c : {Case{1, {"Normal", "Normal", "Small Eye", "Small Eye"}},
                           Case{2, {"Jumping", "Jumping", "Running", "Running"}}}) {
         SCOPED_TRACE(c.slot);
-        General::ResetForTests();
+        Templates::get().published = false;
         eng::App app(config(true));
         ASSERT_TRUE(app.ok()) << app.error();
         content::registerCreaturePreviewScene(app.world(), {c.slot});
@@ -145,8 +146,8 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
         ASSERT_TRUE(worn);
         if (c.slot == 1) EXPECT_EQ(worn->getPixel(7, 7), (eng::Color32{200, 100, 0, 255}));
     }
-    Progress::UseStore(nullptr);
-    Info::path.clear();
+    Progress::get().UseStore(nullptr);
+    Info::get().path.clear();
 }
 
 TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {

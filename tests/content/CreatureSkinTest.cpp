@@ -27,16 +27,16 @@ protected:
         folder = fs::temp_directory_path() / ("hatchling-skin-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        Info::path = folder.string() + "/";
+        Info::get().path = folder.string() + "/";
         store = eng::KeyValueStore::openInMemory();
-        Progress::UseStore(store.get());
-        Progress::id = 3;
-        Progress::SaveColors(colors);
-        Progress::SaveOtherEditorChanges(2);
+        Progress::get().UseStore(store.get());
+        Progress::get().id = 3;
+        Progress::get().SaveColors(colors);
+        Progress::get().SaveOtherEditorChanges(2);
     }
     ~CreatureSkinTest() override {
-        Progress::UseStore(nullptr);
-        Info::path.clear();
+        Progress::get().UseStore(nullptr);
+        Info::get().path.clear();
         fs::remove_all(folder);
     }
 
@@ -55,7 +55,7 @@ TEST_F(CreatureSkinTest, TheSlotsSkinIsTakenAsItIs) {
     eng::Image img = picture(512, 512, {10, 20, 30, 255});
     // The top left pixel of the file is the texture's top row, as textures count rows upward.
     img.rgba[0] = 250;
-    ASSERT_TRUE(eng::png::save(Progress::TexturePath(), img).ok());
+    ASSERT_TRUE(eng::png::save(Progress::get().TexturePath(), img).ok());
     const content::CreatureSkin skin = content::loadCreatureSkin();
     EXPECT_FALSE(skin.repainted);
     EXPECT_EQ(skin.texture->getPixel(0, 511), (Color32{250, 20, 30, 255}));
@@ -90,7 +90,7 @@ TEST_F(CreatureSkinTest, AMissingOrDamagedSkinIsPaintedFromTheRecordAndKept) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (slotExists ? ", of a slot" : ", of no slot yet"));
             if (slotExists) ASSERT_TRUE(store->setInt("3a", 0).ok());
-            const std::string path = Progress::TexturePath();
+            const std::string path = Progress::get().TexturePath();
             fs::remove(path);
             c.make(path);
             const auto before = eng::files::readWhole(path);
@@ -120,7 +120,7 @@ TEST_F(CreatureSkinTest, AMissingOrDamagedSkinIsPaintedFromTheRecordAndKept) {
 }
 
 TEST_F(CreatureSkinTest, AnUnknownPatternNumberPaintsTheFirstPattern) {
-    Progress::SaveOtherEditorChanges(99);
+    Progress::get().SaveOtherEditorChanges(99);
     const content::CreatureSkin skin = content::loadCreatureSkin();
     ASSERT_TRUE(skin.repainted);
     // The first pattern is plain: colour 0 all over.

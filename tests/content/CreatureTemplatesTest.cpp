@@ -1,9 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "abilities/Claw.hpp"
+#include "abilities/Shooting.hpp"
 #include "content/creature/SampleCreature.hpp"
 #include "core/Hand.hpp"
 #include "core/Layer.hpp"
+#include "core/Templates.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
@@ -12,10 +15,10 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystemRenderer.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "play/creature/Player.hpp"
 #include "play/food/Carrion.hpp"
 #include "play/food/Meat.hpp"
-#include "record/CreatureLoader.hpp"
 #include "tests/content/CreatureContentFixture.hpp"
 
 namespace {
@@ -51,8 +54,8 @@ TEST_F(CreatureContentTest, EveryCatalogueNameWithABodyIsPublishedWithItsTagAndC
     };
     for (const Part& p : parts) {
         SCOPED_TRACE(p.name);
-        auto it = Info::Body::allParts.find(p.name);
-        ASSERT_NE(it, Info::Body::allParts.end());
+        auto it = Info::get().body.allParts.find(p.name);
+        ASSERT_NE(it, Info::get().body.allParts.end());
         ASSERT_TRUE(it->second);
         eng::SceneObject& t = *it->second;
         EXPECT_EQ(t.tag(), p.tag);
@@ -75,12 +78,12 @@ TEST_F(CreatureContentTest, EveryCatalogueNameWithABodyIsPublishedWithItsTagAndC
             EXPECT_NE(hand->parent.get(), &t.node()) << "a point inside the part";
         }
     }
-    EXPECT_EQ(Info::Body::allParts.size(), parts.size());
+    EXPECT_EQ(Info::get().body.allParts.size(), parts.size());
     for (const char* pure : {"Antidote", "Camouflage", "AirBomb"})
-        EXPECT_EQ(Info::Body::allParts.count(pure), 0u) << pure << " is an ability only";
+        EXPECT_EQ(Info::get().body.allParts.count(pure), 0u) << pure << " is an ability only";
 
-    ASSERT_EQ(Info::Body::mouth.size(), 2u);
-    for (auto& m : Info::Body::mouth) {
+    ASSERT_EQ(Info::get().body.mouth.size(), 2u);
+    for (auto& m : Info::get().body.mouth) {
         ASSERT_TRUE(m);
         auto* bite = m->getComponent<eng::Animation>();
         ASSERT_TRUE(bite);
@@ -178,7 +181,9 @@ TEST_F(CreatureContentTest, TheSampleIsDressedWithoutAWarning) {
     eng::SceneObject& o = eng::instantiate(*templates.player);
     auto& c = *o.getComponent<Player>();
     WarningLog log;
-    CreatureLoader::Fill(c, content::sampleCreatureRecord(), true);
+    CreatureLoader::Record armed = content::sampleCreatureRecord();
+    armed.abilities = {{"Claw", 0}, {"Shooting", 0}};
+    const CreatureLoader loader = CreatureLoader::Fill(c, armed, true);
     EXPECT_EQ(log.text(), "");
     EXPECT_TRUE(c.meatEater);
     EXPECT_EQ(c.body->node().child(0)->object().layer(), Layer::SceneObject::meatMouth);
@@ -188,13 +193,32 @@ TEST_F(CreatureContentTest, TheSampleIsDressedWithoutAWarning) {
         ASSERT_TRUE(leg);
         EXPECT_TRUE(leg->hasClip("walk"));
     }
-    // Both hands hold a claw, the tail holds the spikes.
-    EXPECT_EQ(CreatureLoader::claws.size(), 2u);
-    EXPECT_EQ(CreatureLoader::spikes.size(), 1u);
+    // Both hands hold a claw, the tail holds the spikes, and the claw and shooting abilities
+    // work with exactly those.
+    EXPECT_EQ(loader.claws.size(), 2u);
+    EXPECT_EQ(loader.spikes.size(), 1u);
+    const Claw* claw = nullptr;
+    const Shooting* shooting = nullptr;
+    for (const auto& a : c.abilities) {
+        if (!claw) claw = dynamic_cast<const Claw*>(a.get());
+        if (!shooting) shooting = dynamic_cast<const Shooting*>(a.get());
+    }
+    ASSERT_TRUE(claw && shooting);
+    EXPECT_EQ(claw->claws.size(), 2u);
+    EXPECT_EQ(shooting->claws.size(), 1u);
+    // A creature dressed next, without those parts, takes none of them into its abilities.
+    CreatureLoader::Record bare = armed;
+    bare.improvementInfos.clear();
+    auto& next = *eng::instantiate(*templates.creature).getComponent<Creature>();
+    const CreatureLoader nextLoader = CreatureLoader::Fill(next, bare, true);
+    EXPECT_TRUE(nextLoader.claws.empty() && nextLoader.spikes.empty());
+    ASSERT_EQ(next.abilities.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<const Claw&>(*next.abilities[0]).claws.empty());
+    EXPECT_TRUE(dynamic_cast<const Shooting&>(*next.abilities[1]).claws.empty());
     // The meat mouth went under the head's first child, and bites.
     ASSERT_TRUE(c.mouthAnimation);
     EXPECT_EQ(c.mouthAnimation->object().node().parent(), c.head->child(0));
-    EXPECT_EQ(c.mouthAnimation->object().name(), Info::Body::mouth[0]->name());
+    EXPECT_EQ(c.mouthAnimation->object().name(), Info::get().body.mouth[0]->name());
     EXPECT_TRUE(c.mouthAnimation->play());
 }
 
@@ -207,12 +231,12 @@ TEST_F(CreatureContentTest, APlantEaterGetsThePlantMouthAndItsLayer) {
     EXPECT_FALSE(c.meatEater);
     EXPECT_EQ(c.body->node().child(0)->object().layer(), Layer::SceneObject::plantMouth);
     ASSERT_TRUE(c.mouthAnimation);
-    EXPECT_EQ(c.mouthAnimation->object().name(), Info::Body::mouth[1]->name());
+    EXPECT_EQ(c.mouthAnimation->object().name(), Info::get().body.mouth[1]->name());
 }
 
 TEST_F(CreatureContentTest, MeatAndThePoisonEffectArePublished) {
-    ASSERT_TRUE(Info::meat);
-    eng::SceneObject& meat = *Info::meat;
+    ASSERT_TRUE(Info::get().meat);
+    eng::SceneObject& meat = *Info::get().meat;
     EXPECT_TRUE(meat.getComponent<Meat>());
     EXPECT_EQ(meat.layer(), Layer::SceneObject::meat);
     auto* rb = meat.getComponent<eng::Rigidbody2D>();
@@ -222,9 +246,9 @@ TEST_F(CreatureContentTest, MeatAndThePoisonEffectArePublished) {
     EXPECT_GT(rb->drag(), 0);
     EXPECT_TRUE(meat.getComponent<eng::Collider2D>()->isTrigger());
 
-    ASSERT_TRUE(Creature::poisonEffect);
-    EXPECT_TRUE(Creature::poisonEffect->getComponent<eng::ParticleSystem>());
-    EXPECT_TRUE(Creature::poisonEffect->getComponent<eng::ParticleSystemRenderer>());
+    ASSERT_TRUE(Templates::get().poisonEffect);
+    EXPECT_TRUE(Templates::get().poisonEffect->getComponent<eng::ParticleSystem>());
+    EXPECT_TRUE(Templates::get().poisonEffect->getComponent<eng::ParticleSystemRenderer>());
     EXPECT_EQ(world().find("General"), nullptr) << "the General removes itself";
 }
 

@@ -15,13 +15,13 @@ using Kind = content::DangerMarker::Kind;
 class EnemyMarkerTest : public CreatureContentTest {
 protected:
     EnemyMarkerTest() : roster(content::enemyRoster(world())) {}
-    ~EnemyMarkerTest() override { Library::player.reset(); }
+    ~EnemyMarkerTest() override { Library::get().player.reset(); }
 
     Player& player(bool meat, int size) {
         auto& p = *eng::instantiate(*templates.player).getComponent<Player>();
         p.meatEater = meat;
         p.startSize = size;
-        Library::player = &p;
+        Library::get().player = &p;
         return p;
     }
     Enemy& enemy(bool meat, int size, glm::vec3 at = {6, 0, 0}, int index = 0) {

@@ -9,6 +9,7 @@
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "core/SceneReset.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/storage/KeyValueStore.hpp"
@@ -22,7 +23,8 @@ namespace {
 // Living enemies in the population's lists: a handle that still reads and a creature not dead.
 int livingEnemies() {
     int n = 0;
-    for (const auto* list : {&CreatureController::meatEaters, &CreatureController::plantEaters})
+    for (const auto* list : {&CreatureController::Shared::get().meatEaters,
+                             &CreatureController::Shared::get().plantEaters})
         for (const auto& e : *list)
             if (e && !e->death) ++n;
     return n;
@@ -38,14 +40,14 @@ class EnemyPopulationRun : public ::testing::TestWithParam<int> {
 protected:
     EnemyPopulationRun() {
         store = eng::KeyValueStore::openInMemory();
-        Progress::UseStore(store.get());
-        Progress::Clear();
-        General::ResetForTests();
+        Progress::get().UseStore(store.get());
+        Progress::get().Clear();
+        Templates::get().published = false;
     }
     ~EnemyPopulationRun() override {
         SceneReset::ResetSceneState();
-        Progress::UseStore(nullptr);
-        General::ResetForTests();
+        Progress::get().UseStore(nullptr);
+        Templates::get().published = false;
     }
     std::unique_ptr<eng::KeyValueStore> store;
 };
@@ -57,7 +59,7 @@ protected:
 TEST_P(EnemyPopulationRun, CountEqualsTheLivingEnemies) {
     eng::HeadlessRunner runner(eng::HeadlessRunner::everySystem);
     runner.world().random().seed(7);
-    Progress::mission = GetParam();
+    Progress::get().mission = GetParam();
     content::registerMenuAndEditorScenes(runner.world());
     content::registerGameScene(runner.world(), {});
     runner.world().loadSceneNow(content::gameSceneIndex);
@@ -66,13 +68,13 @@ TEST_P(EnemyPopulationRun, CountEqualsTheLivingEnemies) {
     const int frames = soakFrames();
     for (int i = 0; i < frames; ++i) {
         runner.frames(1);
-        CreatureController* population = Library::creatureController.get();
+        CreatureController* population = Library::get().creatureController.get();
         ASSERT_NE(population, nullptr) << "frame " << i;
         // Between frames every removal has been delivered: the dead are out of the lists.
         ASSERT_EQ(population->amountOfEnemies, livingEnemies()) << "frame " << i;
         ASSERT_EQ(population->amountOfEnemies,
-                  static_cast<int>(CreatureController::meatEaters.size() +
-                                   CreatureController::plantEaters.size()))
+                  static_cast<int>(CreatureController::Shared::get().meatEaters.size() +
+                                   CreatureController::Shared::get().plantEaters.size()))
             << "frame " << i;
         ASSERT_LE(population->amountOfEnemies, CreatureController::maxAmountOfEnemies);
         most = std::max(most, population->amountOfEnemies);

@@ -8,6 +8,7 @@
 #include "content/preview/EnemyPreviewScene.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/App.hpp"
 #include "engine/storage/Png.hpp"
 #include "play/creature/Creature.hpp"
@@ -36,13 +37,13 @@ eng::AppConfig enemyConfig(bool headless) {
 
 class EnemyPreview : public ::testing::Test {
 protected:
-    EnemyPreview() { General::ResetForTests(); }
+    EnemyPreview() { Templates::get().published = false; }
     ~EnemyPreview() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Info::get().meat = {};
+        Templates::get().poisonEffect = {};
+        Templates::get().published = false;
     }
 };
 

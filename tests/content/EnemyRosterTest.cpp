@@ -2,11 +2,11 @@
 #include <spdlog/sinks/ostream_sink.h>
 
 #include "CreatureContentFixture.hpp"
-#include "abilities/AbilityRegistry.hpp"
 #include "content/enemies/DangerMarker.hpp"
 #include "content/enemies/EnemyRoster.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
+#include "play/creature/AbilityRegistry.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "play/enemy/Sensor.hpp"
@@ -15,8 +15,8 @@ namespace {
 
 class EnemyRosterTest : public CreatureContentTest {
 protected:
-    EnemyRosterTest() : roster(content::enemyRoster(world())) { Info::enemyAbilityLevel = 0; }
-    ~EnemyRosterTest() override { Info::enemyAbilityLevel = 0; }
+    EnemyRosterTest() : roster(content::enemyRoster(world())) { Info::get().enemyAbilityLevel = 0; }
+    ~EnemyRosterTest() override { Info::get().enemyAbilityLevel = 0; }
 
     Creature& make(const eng::SceneObject& t) {
         return *eng::instantiate(t).getComponent<Creature>();
@@ -113,11 +113,11 @@ TEST_F(EnemyRosterTest, EveryTemplateDressesWithoutAWarning) {
             int nodes = 0, held = 0, legs = 0, claws = 0;
             for (const auto& p : e.parts) {
                 const int n = p.copy ? 2 : 1;
-                ASSERT_TRUE(Info::Body::allParts.count(p.name)) << p.name;
+                ASSERT_TRUE(Info::get().body.allParts.count(p.name)) << p.name;
                 nodes += n;
                 if (p.name == "Claw" || p.name == "Shooting") held += n;
                 if (p.name == "Claw") claws += n;
-                if (Info::Body::allParts[p.name]->compareTag("Leg")) legs += n;
+                if (Info::get().body.allParts[p.name]->compareTag("Leg")) legs += n;
             }
             EXPECT_EQ(c.model->childCount(), 1 + nodes - held);
             EXPECT_EQ(static_cast<int>(c.legsAnimation.size()), legs);
@@ -125,7 +125,8 @@ TEST_F(EnemyRosterTest, EveryTemplateDressesWithoutAWarning) {
             EXPECT_EQ(static_cast<int>(look->spikes.size()), held - claws);
             EXPECT_EQ(c.meatEater, meat);
             ASSERT_TRUE(c.mouthAnimation);
-            EXPECT_EQ(c.mouthAnimation->object().name(), Info::Body::mouth[meat ? 0 : 1]->name());
+            EXPECT_EQ(c.mouthAnimation->object().name(),
+                      Info::get().body.mouth[meat ? 0 : 1]->name());
             // Abilities and the passive come with the enemy's own set-up.
             auto& enemy = dynamic_cast<Enemy&>(c);
             EXPECT_EQ(enemy.textAbilities.size(), e.abilities.size());

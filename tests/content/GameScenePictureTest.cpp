@@ -63,14 +63,14 @@ TEST(GameScenePicture, PlayPauseWinAndDefeatAreDrawn) {
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
 
     std::filesystem::create_directories(config.dataDir);
-    Info::path = config.dataDir + "/";
-    Progress::Clear();
+    Info::get().path = config.dataDir + "/";
+    Progress::get().Clear();
     content::ensureStarterCreature();
     content::registerMenuAndEditorScenes(app.world());
     // The rewarded-video stand-in as the game runs it, online, closing by itself once paid.
     eng::RewardedVideo video([] { return true; }, {0.5, 2.0, true});
     video.initialize("test-app");
-    Plug::settings = {"test-app", "test-unit"};
+    Plug::Shared::get().settings = {"test-app", "test-unit"};
     app.world().addSystem(std::make_unique<eng::RewardedVideoSystem>(video));
     content::GameSceneOptions options;
     options.video = &video;
@@ -86,39 +86,39 @@ TEST(GameScenePicture, PlayPauseWinAndDefeatAreDrawn) {
 
     app.world().loadSceneNow(content::gameSceneIndex);
     app.frames(40);
-    ASSERT_TRUE(Library::controller);
+    ASSERT_TRUE(Library::get().controller);
     shoot("play");
 
-    Library::controller->Pause();
+    Library::get().controller->Pause();
     app.frames(10);
-    EXPECT_TRUE(Info::pause);
+    EXPECT_TRUE(Info::get().pause);
     shoot("paused");
-    Library::controller->Pause();
+    Library::get().controller->Pause();
 
-    Library::controller->SetDNA(1.0f);
+    Library::get().controller->SetDNA(1.0f);
     app.frames(12);
-    EXPECT_EQ(windowText(*Library::controller), "Stage Completed");
+    EXPECT_EQ(windowText(*Library::get().controller), "Stage Completed");
     shoot("won");
 
-    Library::controller->Restart();
+    Library::get().controller->Restart();
     app.frames(2);
-    ASSERT_TRUE(Library::controller);
-    Library::controller->Defeat();
+    ASSERT_TRUE(Library::get().controller);
+    Library::get().controller->Defeat();
     app.frames(12);
-    EXPECT_EQ(windowText(*Library::controller), "Game Over");
+    EXPECT_EQ(windowText(*Library::get().controller), "Game Over");
     shoot("lost");
 
     // The revival: the break is drawn over everything while the video shows, then the stage
     // goes on with full health.
-    Library::controller->RewardVideo();
+    Library::get().controller->RewardVideo();
     app.frames(30);
     ASSERT_EQ(video.state(), eng::RewardedVideo::State::Showing);
     shoot("sponsored-break");
     app.frames(90);
-    EXPECT_FALSE(Info::gameOver);
-    EXPECT_TRUE(Library::controller->reviveUsed);
-    Library::controller->OnSceneQuit();
-    Progress::Clear();
+    EXPECT_FALSE(Info::get().gameOver);
+    EXPECT_TRUE(Library::get().controller->reviveUsed);
+    Library::get().controller->OnSceneQuit();
+    Progress::get().Clear();
 }
 
 }  // namespace

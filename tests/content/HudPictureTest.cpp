@@ -9,15 +9,16 @@
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/lands/LandList.hpp"
-#include "map/MapCreator.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "core/SceneReset.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/App.hpp"
 #include "engine/platform/RewardedVideo.hpp"
 #include "engine/storage/Png.hpp"
 #include "engine/ui/Text.hpp"
+#include "map/MapCreator.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"
@@ -70,11 +71,11 @@ protected:
     // Each screen size starts a world of its own: nothing of the last one's registries stays.
     ~HudPicture() override {
         SceneReset::ResetSceneState();
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Info::get().meat = {};
+        Templates::get().poisonEffect = {};
+        Templates::get().published = false;
     }
 };
 
@@ -109,16 +110,16 @@ TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
 
     std::filesystem::create_directories(config.dataDir);
-    Info::path = config.dataDir + "/";
-    Progress::Clear();
+    Info::get().path = config.dataDir + "/";
+    Progress::get().Clear();
     content::ensureStarterCreature();
-    Progress::foodType = 0;  // a meat eater: some creatures are its prey
-    Progress::abilities = {{"Camouflage", 0}, {"Jumping", 0}, {"Running", 0}, {"Wing", 0}};
-    Progress::mission = 9;  // the snow land
+    Progress::get().foodType = 0;  // a meat eater: some creatures are its prey
+    Progress::get().abilities = {{"Camouflage", 0}, {"Jumping", 0}, {"Running", 0}, {"Wing", 0}};
+    Progress::get().mission = 9;  // the snow land
     content::registerMenuAndEditorScenes(app.world());
     eng::RewardedVideo video([] { return true; }, {0.5, 2.0, true});
     video.initialize("test-app");
-    Plug::settings = {"test-app", "test-unit"};
+    Plug::Shared::get().settings = {"test-app", "test-unit"};
     app.world().addSystem(std::make_unique<eng::RewardedVideoSystem>(video));
     content::GameSceneOptions options;
     options.video = &video;
@@ -135,7 +136,7 @@ TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
     };
     auto detail = [&] {
         const auto texts =
-            Library::controller->gameOver->getComponentsInChildren<eng::ui::Text>(true);
+            Library::get().controller->gameOver->getComponentsInChildren<eng::ui::Text>(true);
         return texts.size() > 1 ? texts[1]->text : std::string();
     };
 
@@ -143,15 +144,16 @@ TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
     app.frames(12);
     shoot("banner");
     app.frames(80);  // the banner has gone
-    ASSERT_TRUE(Library::player);
-    Player& p = *Library::player;
+    ASSERT_TRUE(Library::get().player);
+    Player& p = *Library::get().player;
     const glm::vec3 at = p.GetPosition();
     spawn(app.world(), true, 0, 2, at + glm::vec3(-4.5f, 2, 0));        // can eat it
     spawn(app.world(), false, 9, 2, at + glm::vec3(4.5f, 2, 0));        // spikes
     spawn(app.world(), false, 0, -1, at + glm::vec3(-3.5f, -1.5f, 0));  // prey
     spawn(app.world(), true, 11, -1, at + glm::vec3(3.5f, -1.5f, 0));   // prey with claws
     // A wholesome mushroom and a poisonous one in view, for their two rings.
-    const std::string land = content::landList()[static_cast<size_t>(MapCreator::landId)].name;
+    const std::string land =
+        content::landList()[static_cast<size_t>(MapCreator::Shared::get().landId)].name;
     for (const char* kind : {"Mushroom", "Toadstool"})
         if (eng::SceneObject* t = app.world().findTemplate(land + "/" + kind))
             eng::instantiate(*t).node().setPosition(
@@ -181,27 +183,28 @@ TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
 
     p.health = 5;
     p.Poison(6);
-    for (int i = 0; i < 200 && Library::controller->outcome() == Controller::Outcome::Playing; ++i)
+    for (int i = 0; i < 200 && Library::get().controller->outcome() == Controller::Outcome::Playing;
+         ++i)
         app.frames(1);
     app.frames(12);
     EXPECT_EQ(detail(), "Poisoned by something you ate.");
     shoot("defeat-poison");
 
-    Library::controller->Restart();
+    Library::get().controller->Restart();
     app.frames(4);
-    ASSERT_TRUE(Library::player);
-    Player& q = *Library::player;
+    ASSERT_TRUE(Library::get().player);
+    Player& q = *Library::get().player;
     q.health = 5;
     Enemy& eater = spawn(app.world(), true, 11, 2, q.GetPosition() + glm::vec3(3, 1, 0));
     app.frames(1);
     // It may bite first by itself; otherwise it is handed the body.
-    if (Library::controller->outcome() == Controller::Outcome::Playing)
+    if (Library::get().controller->outcome() == Controller::Outcome::Playing)
         eater.object().getComponentInChildren<Mouth>()->TryToEat(*q.carrion);
     app.frames(14);
     EXPECT_EQ(detail(), "Eaten by a Snapjaw, two sizes bigger than you.");
     shoot("defeat-eaten");
-    Library::controller->OnSceneQuit();
-    Progress::Clear();
+    Library::get().controller->OnSceneQuit();
+    Progress::get().Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudPicture,

@@ -48,7 +48,7 @@ TEST(MapPreview, DesertStageRendersAsSandAndWater) {
         app.world(), ReadFile(HATCHLING_TEST_DATA "/map_desert_128.txt"), 3, &error);
     app.world().loadSceneNow(content::mapPreviewSceneIndex);
     ASSERT_FALSE(error) << error->Describe();
-    EXPECT_EQ(Map::width, 128);
+    EXPECT_EQ(Map::get().width, 128);
     ASSERT_EQ(app.run(), 0);
     EXPECT_LT(app.renderer().stats().drawCalls, 200);
 

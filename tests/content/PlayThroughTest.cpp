@@ -27,12 +27,12 @@ std::set<std::string> recordKeys() {
                                   "0ft", "0i",  "0t",  "0pt", "0ms"};
     for (int k = 0; k < 9; ++k)
         keys.insert("0bs" + std::to_string(k));
-    for (size_t k = 0; k < Progress::abilities.size(); ++k) {
+    for (size_t k = 0; k < Progress::get().abilities.size(); ++k) {
         keys.insert("0an" + std::to_string(k));
         keys.insert("0al" + std::to_string(k));
     }
-    for (size_t k = 0; k < Progress::improvementInfos.size(); ++k) {
-        const auto& part = Progress::improvementInfos[k];
+    for (size_t k = 0; k < Progress::get().improvementInfos.size(); ++k) {
+        const auto& part = Progress::get().improvementInfos[k];
         for (const char* suffix : {"in", "ix", "iy", "ic", "ih"})
             keys.insert("0" + std::string(suffix) + std::to_string(k));
         if (part.posZ != 0) keys.insert("0iz" + std::to_string(k));
@@ -58,18 +58,18 @@ TEST(PlayThrough, FromAnEmptyFolderToTheMenuLeavesExactlyTheRecordAndItsSkin) {
     eng::AppConfig config = content::gameConfig();
     config.dataDir = data.string();
     content::GameServices services(config, true);
-    Progress::id = 0;
-    Progress::Load();
-    EXPECT_FALSE(Progress::HasNextSave()) << "one creature was hatched";
-    EXPECT_EQ(Progress::mission, 1) << "stage 0 was won";
-    EXPECT_FALSE(Progress::improvementInfos.empty());
-    EXPECT_FALSE(Progress::abilities.empty()) << "an ability was bought";
+    Progress::get().id = 0;
+    Progress::get().Load();
+    EXPECT_FALSE(Progress::get().HasNextSave()) << "one creature was hatched";
+    EXPECT_EQ(Progress::get().mission, 1) << "stage 0 was won";
+    EXPECT_FALSE(Progress::get().improvementInfos.empty());
+    EXPECT_FALSE(Progress::get().abilities.empty()) << "an ability was bought";
 
     // The record's keys, and besides them only the menu's and the skin save's own.
     std::set<std::string> want = recordKeys();
     for (const char* own : {"Options", "Control", "skinSave"})
         want.insert(own);
-    const auto stored = Progress::store().keys();
+    const auto stored = Progress::get().store().keys();
     EXPECT_EQ(std::set<std::string>(stored.begin(), stored.end()), want);
 
     auto image = eng::png::load((data / "0.png").string());

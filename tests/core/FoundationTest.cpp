@@ -5,6 +5,7 @@
 #include "core/Info.hpp"
 #include "core/Layer.hpp"
 #include "core/Scene.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 
 TEST(Info, EnemyStrengthByStage) {
@@ -36,16 +37,16 @@ TEST(Scene, LoadTakesOnlyTheFourScenes) {
     for (int i = 0; i < 4; ++i)
         world.registerScene(i, [](eng::World&) {});
     world.loadSceneNow(0);
-    Scene::current = SceneName::Menu;
+    Scene::get().current = SceneName::Menu;
 
     EXPECT_TRUE(Scene::Load(SceneName::Game));
-    EXPECT_EQ(Scene::current, SceneName::Game);
+    EXPECT_EQ(Scene::get().current, SceneName::Game);
     runner.frames(1);
     EXPECT_EQ(world.activeScene(), 3);
 
     EXPECT_FALSE(Scene::Load(static_cast<SceneName>(4)));
     EXPECT_FALSE(Scene::Load(static_cast<SceneName>(-1)));
-    EXPECT_EQ(Scene::current, SceneName::Game);
+    EXPECT_EQ(Scene::get().current, SceneName::Game);
     runner.frames(1);
     EXPECT_EQ(world.activeScene(), 3);
 }
@@ -53,8 +54,8 @@ TEST(Scene, LoadTakesOnlyTheFourScenes) {
 TEST(General, PublishesOnceAndAlwaysRemovesItself) {
     eng::HeadlessRunner runner;
     eng::World& world = runner.world();
-    General::ResetForTests();
-    Info::Body::allParts.clear();
+    Templates::get().published = false;
+    Info::get().body.allParts.clear();
 
     eng::SceneObject& leg = world.createTemplate("Leg1");
     eng::SceneObject& hand = world.createTemplate("Hand1");
@@ -70,10 +71,10 @@ TEST(General, PublishesOnceAndAlwaysRemovesItself) {
     g.hands = {&hand, &dup};
     first.setActive(true);
     runner.frames(1);
-    EXPECT_TRUE(General::Published());
-    EXPECT_EQ(Info::meat.get(), &meat);
-    ASSERT_EQ(Info::Body::allParts.size(), 2u);
-    EXPECT_EQ(Info::Body::allParts["Leg1"].get(), &leg) << "the first of two equal names wins";
+    EXPECT_TRUE(Templates::get().published);
+    EXPECT_EQ(Info::get().meat.get(), &meat);
+    ASSERT_EQ(Info::get().body.allParts.size(), 2u);
+    EXPECT_EQ(Info::get().body.allParts["Leg1"].get(), &leg) << "the first of two equal names wins";
     EXPECT_EQ(world.find("General"), nullptr);
 
     eng::SceneObject& second = world.create("General");
@@ -81,6 +82,6 @@ TEST(General, PublishesOnceAndAlwaysRemovesItself) {
     second.addComponent<General>().legs = {};
     second.setActive(true);
     runner.frames(1);
-    EXPECT_EQ(Info::Body::allParts.size(), 2u) << "a later General changes nothing";
+    EXPECT_EQ(Info::get().body.allParts.size(), 2u) << "a later General changes nothing";
     EXPECT_EQ(world.find("General"), nullptr);
 }

@@ -12,7 +12,7 @@ namespace {
 class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Library::music.reset();
+        Library::get().music.reset();
         world.addSystem(std::make_unique<eng::Audio>());
         eng::SceneObject& o = world.create("Music");
         o.setActive(false);
@@ -111,10 +111,10 @@ TEST_F(MusicTest, OneSongPlaylistAndEmptyPlaylist) {
 TEST_F(MusicTest, OnlyTheFirstMusicRegistersAndItSurvivesSceneLoads) {
     world.registerScene(0, [](eng::World& w) { w.create("menu object"); });
     world.create("second").addComponent<Music>();
-    EXPECT_EQ(Library::music.get(), music);
+    EXPECT_EQ(Library::get().music.get(), music);
     world.loadScene(0);
     runner.frames(1);
-    EXPECT_EQ(Library::music.get(), music);
+    EXPECT_EQ(Library::get().music.get(), music);
     EXPECT_EQ(world.find("second"), nullptr);
 
     eng::SceneObject& tmpl = world.createTemplate("sound");

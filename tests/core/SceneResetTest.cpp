@@ -14,30 +14,31 @@ TEST(SceneReset, ALoadClearsTheLeftScenesStateBeforeTheNextIsBuilt) {
     eng::HeadlessRunner runner;
     eng::World& world = runner.world();
     world.addSystem(std::make_unique<SceneReset>());
-    Library::music.reset();
+    Library::get().music.reset();
 
     world.registerScene(static_cast<int>(SceneName::Game), [](eng::World& w) {
         eng::SceneObject& canvas = w.create("Canvas");
-        Info::canvas = &canvas.node();
-        Info::emptyTransform = &w.create("Empty").node();
-        Info::pause = true;
-        Info::gameOver = true;
-        Info::enemyBoost = 0.1f;
+        Info::get().canvas = &canvas.node();
+        Info::get().emptyTransform = &w.create("Empty").node();
+        Info::get().pause = true;
+        Info::get().gameOver = true;
+        Info::get().enemyBoost = 0.1f;
     });
     struct Seen {
         bool canvas = true, empty = true, pause = true, gameOver = true;
     } seen;
     world.registerScene(static_cast<int>(SceneName::Menu), [&seen](eng::World&) {
-        seen = {bool(Info::canvas), bool(Info::emptyTransform), Info::pause, Info::gameOver};
+        seen = {bool(Info::get().canvas), bool(Info::get().emptyTransform), Info::get().pause,
+                Info::get().gameOver};
     });
     world.loadSceneNow(static_cast<int>(SceneName::Game));
     eng::SceneObject& player = world.create("Music");
     world.dontDestroyOnLoad(player);
     player.addComponent<eng::AudioSource>();
     Music& music = player.addComponent<Music>();
-    Info::path = "/data/";
-    Info::controlType = 1;
-    ASSERT_TRUE(Info::canvas);
+    Info::get().path = "/data/";
+    Info::get().controlType = 1;
+    ASSERT_TRUE(Info::get().canvas);
 
     ASSERT_TRUE(Scene::Load(SceneName::Menu));
     runner.frames(1);
@@ -45,10 +46,10 @@ TEST(SceneReset, ALoadClearsTheLeftScenesStateBeforeTheNextIsBuilt) {
     EXPECT_FALSE(seen.empty);
     EXPECT_FALSE(seen.pause);
     EXPECT_FALSE(seen.gameOver);
-    EXPECT_EQ(Library::music.get(), &music);
-    EXPECT_EQ(Info::path, "/data/");
-    EXPECT_EQ(Info::controlType, 1);
-    EXPECT_EQ(Info::enemyBoost, 0.1f);  // the next stage setup writes its own
-    Library::music.reset();
-    Info::enemyBoost = 0;
+    EXPECT_EQ(Library::get().music.get(), &music);
+    EXPECT_EQ(Info::get().path, "/data/");
+    EXPECT_EQ(Info::get().controlType, 1);
+    EXPECT_EQ(Info::get().enemyBoost, 0.1f);  // the next stage setup writes its own
+    Library::get().music.reset();
+    Info::get().enemyBoost = 0;
 }

@@ -55,13 +55,13 @@ protected:
         controller->sliderTemplate = &t;
         controller->beginningTexture =
             std::make_shared<eng::Texture>(512, 512, eng::Color32{200, 120, 60, 255});
-        Scene::current = SceneName::BodyShapeEditor;
+        Scene::get().current = SceneName::BodyShapeEditor;
         runner.frames(2);
     }
     ~BodyShapeTest() override {
-        MySlider::current = nullptr;
-        MySlider::sliderController = nullptr;
-        Scene::current = SceneName::Menu;
+        MySlider::Shared::get().current = nullptr;
+        MySlider::Shared::get().sliderController = nullptr;
+        Scene::get().current = SceneName::Menu;
     }
 
     MySlider& slider(int i) {
@@ -103,7 +103,7 @@ TEST_F(BodyShapeTest, SlidersAreMadeInBoneOrderAndStartCentred) {
         EXPECT_EQ(s.size, trackWidth);
         EXPECT_EQ(s.marker.get(), s.node().child(0));
     }
-    EXPECT_EQ(MySlider::sliderController, controller);
+    EXPECT_EQ(MySlider::Shared::get().sliderController, controller);
 }
 
 TEST_F(BodyShapeTest, DragSetsStepValueKnobAndBoneWidth) {
@@ -148,7 +148,7 @@ TEST_F(BodyShapeTest, DragSetsStepValueKnobAndBoneWidth) {
 TEST_F(BodyShapeTest, DraggingWithinOneStepTellsNothing) {
     dragTo(5, 0.7f);
     SlideSpy spy;
-    MySlider::sliderController = &spy;
+    MySlider::Shared::get().sliderController = &spy;
     MySlider& s = slider(5);
     const float knob = s.marker->localPosition().x;
     for (float t : {0.66f, 0.7f, 0.74f})
@@ -194,7 +194,7 @@ TEST_F(BodyShapeTest, ApplyStoresShapeAndFoodAndOpensTheCreatureEditor) {
     };
     const Case cases[] = {
         {{}, 0}, {{"Plant"}, 1}, {{"Meat"}, 0}, {{"Plant", "Meat"}, 0}, {{"Meat", "Plant"}, 1}};
-    Progress::id = 2;
+    Progress::get().id = 2;
     for (const Case& c : cases) {
         controller->nameOfFoodType.clear();
         for (const std::string& name : c.presses) {
@@ -204,10 +204,10 @@ TEST_F(BodyShapeTest, ApplyStoresShapeAndFoodAndOpensTheCreatureEditor) {
         }
         dragTo(4, 0);
         dragTo(8, 1);
-        Scene::current = SceneName::BodyShapeEditor;
+        Scene::get().current = SceneName::BodyShapeEditor;
         controller->ApplyChanges();
         EXPECT_EQ(store->getInt("2ft"), c.foodType) << c.presses.size();
-        EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+        EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     }
     for (int i = 0; i < 9; ++i)
         EXPECT_FLOAT_EQ(store->getFloat("2bs" + std::to_string(i)),
@@ -235,7 +235,7 @@ TEST_F(BodyShapeTest, StartWritesTheBeginningSkinOverAnyOldOne) {
     EXPECT_EQ(first.value().rgba[0], 200);
     EXPECT_EQ(first.value().rgba[1], 120);
 
-    Progress::id = 1;
+    Progress::get().id = 1;
     ASSERT_TRUE(eng::files::writeWhole(skin(1), std::string("old")).ok());
     EXPECT_TRUE(controller->WriteBeginningTexture());
     auto second = eng::png::load(skin(1));
@@ -244,7 +244,7 @@ TEST_F(BodyShapeTest, StartWritesTheBeginningSkinOverAnyOldOne) {
 }
 
 TEST_F(BodyShapeTest, ASkinThatCannotBeWrittenIsReportedNotFatal) {
-    Progress::id = 3;
+    Progress::get().id = 3;
     std::filesystem::create_directories(skin(3) + "/inside");  // a folder where the file goes
     EXPECT_FALSE(controller->WriteBeginningTexture());
     controller->ApplyChanges();  // the editor goes on regardless
@@ -262,7 +262,7 @@ TEST_F(BodyShapeTest, NextOnAFailingDiskStoresShapeAndFoodTogetherOrNotAtAllAndS
     std::vector<std::string> told;
     controller->tell = [&told](const std::string& message) { told.push_back(message); };
     eng::SceneObject& plant = runner.world().create("Plant");
-    Progress::id = 2;
+    Progress::get().id = 2;
     auto stored = [this] {
         std::string shape;
         for (int i = 0; i < 9; ++i)
@@ -277,7 +277,7 @@ TEST_F(BodyShapeTest, NextOnAFailingDiskStoresShapeAndFoodTogetherOrNotAtAllAndS
         controller->nameOfFoodType.clear();
         controller->ChangeFoodType(plant.node());
         dragTo(4, 0);
-        Scene::current = SceneName::BodyShapeEditor;
+        Scene::get().current = SceneName::BodyShapeEditor;
         faults::arm(failAt, failAt % 2 ? ENOSPC : EIO);
         controller->ApplyChanges();
     };
@@ -295,6 +295,6 @@ TEST_F(BodyShapeTest, NextOnAFailingDiskStoresShapeAndFoodTogetherOrNotAtAllAndS
         const std::string now = stored();
         EXPECT_TRUE(now == before || now == after) << "step " << n << ": " << now;
         if (now == before) EXPECT_EQ(told.size(), 1u) << "step " << n;
-        EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+        EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     }
 }

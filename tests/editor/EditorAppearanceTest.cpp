@@ -52,7 +52,7 @@ TEST_F(EditorTest, AStoredSkinIsShownUnchangedOnTheBody) {
         skin.rgba[i + 2] = 120;
         skin.rgba[i + 3] = 255;
     }
-    ASSERT_TRUE(eng::png::save(Progress::TexturePath(), skin));
+    ASSERT_TRUE(eng::png::save(Progress::get().TexturePath(), skin));
     open();
     EXPECT_EQ(editor->playerTexture->getPixel(5, 5), (C{40, 80, 120, 255}));
     EXPECT_EQ(editor->renderer->sharedMaterial()->mainTexture, editor->playerTexture);
@@ -68,11 +68,11 @@ class UnusableSkin : public EditorTest, public ::testing::WithParamInterface<Bad
 TEST_P(UnusableSkin, IsPaintedFromThePatternAndColours) {
     if (!GetParam().bytes.empty()) {
         const std::string& b = GetParam().bytes;
-        ASSERT_TRUE(eng::files::writeWhole(Progress::TexturePath(),
+        ASSERT_TRUE(eng::files::writeWhole(Progress::get().TexturePath(),
                                            std::vector<uint8_t>(b.begin(), b.end())));
     }
-    Progress::SaveColors({C{255, 255, 255, 255}, C{0, 0, 20, 255}});
-    Progress::SaveOtherEditorChanges(1);  // pattern 1 is colour 1 everywhere
+    Progress::get().SaveColors({C{255, 255, 255, 255}, C{0, 0, 20, 255}});
+    Progress::get().SaveOtherEditorChanges(1);  // pattern 1 is colour 1 everywhere
     open();
     EXPECT_EQ(editor->textureId, 1);
     EXPECT_EQ(editor->playerTexture->width(), 512);
@@ -90,36 +90,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableSkin,
                                            BadSkin{"wrong size", smallPng()}));
 
 TEST_F(EditorTest, AStoredPatternNumberOutOfRangeIsClamped) {
-    Progress::SaveOtherEditorChanges(57);
+    Progress::get().SaveOtherEditorChanges(57);
     open();
     EXPECT_EQ(editor->textureId, 1);
     editor->ChangeTexture(-4);
     EXPECT_EQ(editor->textureId, 0);
     editor->ChooseColor(2, C{1, 2, 3, 255});  // no third colour: ignored
-    EXPECT_EQ(editor->colors[1], Progress::LoadColors()[1]);
+    EXPECT_EQ(editor->colors[1], Progress::get().LoadColors()[1]);
 }
 
 // --- finishing
 
 TEST_F(EditorTest, FinishStoresTheCreatureWithItsSkinAndStartsTheGame) {
-    Progress::points = 9;
+    Progress::get().points = 9;
     open();
     place("Normal", {1.0f, 0.0f});
     place("Digging", {1.0f, -0.6f});
     editor->ChooseColor(0, C{9, 8, 7, 255});
     ASSERT_TRUE(editor->Finish());
-    EXPECT_EQ(Scene::current, SceneName::Game);
+    EXPECT_EQ(Scene::get().current, SceneName::Game);
     const std::vector<uint8_t> painted = editor->playerTexture->rgbaTopDown();
 
     reopen();
-    Progress::Load();
-    ASSERT_EQ(Progress::improvementInfos.size(), 2u);
-    EXPECT_EQ(Progress::improvementInfos[0].name, "Digging");  // legs from the lowest up
-    EXPECT_EQ(Progress::improvementInfos[1].name, "Normal");
-    EXPECT_EQ(Progress::points, 6);
-    ASSERT_EQ(Progress::abilities.size(), 1u);
-    EXPECT_EQ(Progress::LoadColors()[0], (C{9, 8, 7, 255}));
-    auto skin = eng::png::load(Progress::TexturePath());
+    Progress::get().Load();
+    ASSERT_EQ(Progress::get().improvementInfos.size(), 2u);
+    EXPECT_EQ(Progress::get().improvementInfos[0].name, "Digging");  // legs from the lowest up
+    EXPECT_EQ(Progress::get().improvementInfos[1].name, "Normal");
+    EXPECT_EQ(Progress::get().points, 6);
+    ASSERT_EQ(Progress::get().abilities.size(), 1u);
+    EXPECT_EQ(Progress::get().LoadColors()[0], (C{9, 8, 7, 255}));
+    auto skin = eng::png::load(Progress::get().TexturePath());
     ASSERT_TRUE(skin);
     EXPECT_EQ(skin->rgba, painted);
     EXPECT_TRUE(litter().empty());
@@ -127,7 +127,7 @@ TEST_F(EditorTest, FinishStoresTheCreatureWithItsSkinAndStartsTheGame) {
     // finished creature.
     auto backup = eng::KeyValueStore::open(folder + "/store.db.backup");
     ASSERT_TRUE(backup.ok());
-    EXPECT_EQ(backup.value()->getInt(std::to_string(Progress::id) + "pt"), 6);
+    EXPECT_EQ(backup.value()->getInt(std::to_string(Progress::get().id) + "pt"), 6);
 }
 
 TEST_F(EditorTest, FinishWithoutLegsStaysAndSavesNothing) {
@@ -136,25 +136,25 @@ TEST_F(EditorTest, FinishWithoutLegsStaysAndSavesNothing) {
     const auto before = keysOf(0);
     EXPECT_FALSE(editor->Finish());
     EXPECT_EQ(message(), "At least one pair of leg needed");
-    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     EXPECT_EQ(keysOf(0), before);
-    EXPECT_FALSE(std::filesystem::exists(Progress::TexturePath()));
+    EXPECT_FALSE(std::filesystem::exists(Progress::get().TexturePath()));
 }
 
 TEST_F(EditorTest, AFailedSaveStaysInTheEditorWithNothingHalfSaved) {
-    Progress::points = 4;
+    Progress::get().points = 4;
     open();
     place("Normal", {1.0f, 0.0f});
     const auto keys = keysOf(0);
-    const std::string realPath = Info::path;
-    Info::path = folder + "/missing/";
+    const std::string realPath = Info::get().path;
+    Info::get().path = folder + "/missing/";
     EXPECT_FALSE(editor->Finish());
-    Info::path = realPath;
+    Info::get().path = realPath;
     EXPECT_EQ(message(), "Could not save your creature");
-    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     EXPECT_EQ(keysOf(0), keys);
     EXPECT_FALSE(store->hasKey("0i"));
-    EXPECT_TRUE(Progress::improvementInfos.empty());
+    EXPECT_TRUE(Progress::get().improvementInfos.empty());
     // Once the folder is there again the same creature saves.
     EXPECT_TRUE(editor->Finish());
 }

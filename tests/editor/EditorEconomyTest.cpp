@@ -6,51 +6,51 @@ namespace {
 constexpr glm::vec2 legSpot{1.0f, 0.0f};
 
 bool owns(const std::string& name) {
-    for (const auto& a : Progress::abilities)
+    for (const auto& a : Progress::get().abilities)
         if (a.name == name) return true;
-    return Progress::passiveAbility.name == name;
+    return Progress::get().passiveAbility.name == name;
 }
 
 TEST_F(EditorTest, PointsShowFiveTimesOverAndABuyPays) {
-    Progress::points = 5;
+    Progress::get().points = 5;
     open();
     EXPECT_EQ(points(), "25");
     EXPECT_EQ(editor->bodyBounds.y, 2.1f);
     EXPECT_LT(editor->bodyBounds.x, -0.9f);
     place("Digging", legSpot);
     ASSERT_EQ(pairs(), 1);
-    EXPECT_EQ(Progress::points, 2);
+    EXPECT_EQ(Progress::get().points, 2);
     EXPECT_EQ(points(), "10");
-    ASSERT_EQ(Progress::abilities.size(), 1u);
-    EXPECT_EQ(Progress::abilities[0].name, "Digging");
+    ASSERT_EQ(Progress::get().abilities.size(), 1u);
+    EXPECT_EQ(Progress::get().abilities[0].name, "Digging");
     ASSERT_TRUE(editor->abilityImages[0]->sprite);
     EXPECT_EQ(editor->abilityImages[0]->sprite->name, "OdnozeKopanie");
 }
 
 TEST_F(EditorTest, ASecondPartOfAnOwnedAbilityIsFreeAndRemovingOneRefundsNothing) {
-    Progress::points = 5;
+    Progress::get().points = 5;
     open();
     place("Digging", legSpot);
     place("Digging", {1.0f, -0.6f});
     ASSERT_EQ(pairs(), 2);
-    EXPECT_EQ(Progress::points, 2);
+    EXPECT_EQ(Progress::get().points, 2);
     const glm::vec3 at = part(0).position();
     press({at.x - 0.4f, at.y});
     dragTo({-3.0f, 0.0f});
     EXPECT_EQ(pairs(), 1);
-    EXPECT_EQ(Progress::points, 2);
+    EXPECT_EQ(Progress::get().points, 2);
     EXPECT_TRUE(owns("Digging"));
 }
 
 TEST_F(EditorTest, RemovingAClawRefundsItsPriceAndKeepsTheAbility) {
-    Progress::points = 10;
+    Progress::get().points = 10;
     open();
     place("Hand", {1.0f, 0.5f});
     ASSERT_EQ(pairs(), 1);
     const glm::vec3 hand = part(0).position();
     place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
     ASSERT_EQ(pairs(), 2);
-    EXPECT_EQ(Progress::points, 6);
+    EXPECT_EQ(Progress::get().points, 6);
     EXPECT_EQ(handOf(0)->child.get(), &part(2));
     EXPECT_EQ(handOf(1)->child.get(), &part(3));
     EXPECT_EQ(part(2).position(), handOf(0)->parent->position());
@@ -59,21 +59,21 @@ TEST_F(EditorTest, RemovingAClawRefundsItsPriceAndKeepsTheAbility) {
     press({claw.x, claw.y + 0.3f});
     dragTo({-3.0f, 0.0f});
     EXPECT_EQ(pairs(), 1);
-    EXPECT_EQ(Progress::points, 10);
+    EXPECT_EQ(Progress::get().points, 10);
     EXPECT_TRUE(owns("Claw"));
     EXPECT_FALSE(handOf(0)->child);
     EXPECT_FALSE(handOf(1)->child);
 }
 
 TEST_F(EditorTest, MovingAPaidPartNeverAsksItsPriceAgain) {
-    Progress::points = 5;
+    Progress::get().points = 5;
     open();
     place("Hand", {1.0f, 0.5f});
     place("Tail", {1.0f, -0.8f});
     const glm::vec3 hand = part(0).position();
     place("Shooting", {hand.x - 0.54f, hand.y - 0.22f});
     ASSERT_EQ(pairs(), 3);
-    ASSERT_EQ(Progress::points, 0);
+    ASSERT_EQ(Progress::get().points, 0);
     EXPECT_EQ(part(2).object().name(), "Shooting");
 
     // Onto the tail, with no points left.
@@ -82,7 +82,7 @@ TEST_F(EditorTest, MovingAPaidPartNeverAsksItsPriceAgain) {
     press({spike.x, spike.y + 0.33f});
     dragTo({tail.x, tail.y - 0.31f});
     ASSERT_EQ(pairs(), 3);
-    EXPECT_EQ(Progress::points, 0);
+    EXPECT_EQ(Progress::get().points, 0);
     EXPECT_NE(message(), "Not enough points");
     EXPECT_EQ(part(2).object().name(), "Tail");
     EXPECT_EQ(part(4).object().name(), "Shooting");
@@ -92,12 +92,12 @@ TEST_F(EditorTest, MovingAPaidPartNeverAsksItsPriceAgain) {
 }
 
 TEST_F(EditorTest, APriceAboveThePointsPlacesNothing) {
-    Progress::points = 2;
+    Progress::get().points = 2;
     open();
     place("Digging", legSpot);
     EXPECT_EQ(pairs(), 0);
     EXPECT_EQ(message(), "Not enough points");
-    EXPECT_EQ(Progress::points, 2);
+    EXPECT_EQ(Progress::get().points, 2);
     EXPECT_FALSE(owns("Digging"));
 }
 
@@ -114,16 +114,17 @@ class PureAbilities : public EditorTest, public ::testing::WithParamInterface<Pu
 
 TEST_P(PureAbilities, BoughtOnReleaseOverTheBody) {
     const PureAbilityCase& c = GetParam();
-    Progress::points = 10;
-    Progress::abilities = c.abilities;
-    Progress::passiveAbility = c.passive;
+    Progress::get().points = 10;
+    Progress::get().abilities = c.abilities;
+    Progress::get().passiveAbility = c.passive;
     open();
     buyDrag(c.key);
     moveTo(c.releaseAt);
     release(c.releaseAt);
     EXPECT_EQ(pairs(), 0);
     EXPECT_EQ(owns(c.key), c.bought);
-    EXPECT_EQ(Progress::points, c.bought ? 10 - EditorImprovement::Get().at(c.key)->cost : 10);
+    EXPECT_EQ(Progress::get().points,
+              c.bought ? 10 - EditorImprovement::Get().at(c.key)->cost : 10);
     EXPECT_EQ(message(), c.message);
 }
 
@@ -161,11 +162,11 @@ class Upgrades : public EditorTest, public ::testing::WithParamInterface<Upgrade
 
 TEST_P(Upgrades, FromTheSlot) {
     const UpgradeCase& c = GetParam();
-    Progress::points = c.points;
+    Progress::get().points = c.points;
     if (c.passive)
-        Progress::passiveAbility = c.ability;
+        Progress::get().passiveAbility = c.ability;
     else
-        Progress::abilities = {c.ability};
+        Progress::get().abilities = {c.ability};
     open();
     editor->ShowUpgradeWindow(c.passive ? 4 : 0);
     EXPECT_EQ(message(), c.shown);
@@ -178,11 +179,12 @@ TEST_P(Upgrades, FromTheSlot) {
         EXPECT_EQ(editor->upgradeDescriptionText->text, info->UpgradeDescription(c.ability.level));
         editor->UpgradeImprovement();
     }
-    const Progress::Ability& now = c.passive ? Progress::passiveAbility : Progress::abilities[0];
+    const Progress::Ability& now =
+        c.passive ? Progress::get().passiveAbility : Progress::get().abilities[0];
     EXPECT_EQ(message(), c.afterBuy);
     EXPECT_EQ(now.level, c.level);
     EXPECT_EQ(editor->upgradeObject->activeSelf(), c.staysOpen);
-    EXPECT_EQ(Progress::points, c.pointsAfter);
+    EXPECT_EQ(Progress::get().points, c.pointsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,14 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
                     9}));
 
 TEST_F(EditorTest, UpgradingToTheTopClosesTheWindowAndThenReportsMaxedOut) {
-    Progress::points = 100;
-    Progress::abilities = {{"Cobweb", 0}};
+    Progress::get().points = 100;
+    Progress::get().abilities = {{"Cobweb", 0}};
     open();
     editor->ShowUpgradeWindow(0);
     for (int i = 0; i < 5; ++i)
         editor->UpgradeImprovement();
-    EXPECT_EQ(Progress::abilities[0].level, 5);
-    EXPECT_EQ(Progress::points, 100 - (3 + 4 + 3 + 2 + 3));
+    EXPECT_EQ(Progress::get().abilities[0].level, 5);
+    EXPECT_EQ(Progress::get().points, 100 - (3 + 4 + 3 + 2 + 3));
     EXPECT_FALSE(editor->upgradeObject->activeSelf());
     editor->ShowUpgradeWindow(0);
     EXPECT_EQ(message(), "Ability maxed out");
@@ -224,7 +226,7 @@ TEST_F(EditorTest, UpgradingToTheTopClosesTheWindowAndThenReportsMaxedOut) {
 }
 
 TEST_F(EditorTest, APressBesideTheUpgradeWindowClosesItAndBlocksUntilRelease) {
-    Progress::abilities = {{"Running", 0}};
+    Progress::get().abilities = {{"Running", 0}};
     open();
     editor->ShowUpgradeWindow(0);
     ASSERT_TRUE(editor->upgradeObject->activeSelf());
@@ -275,8 +277,8 @@ TEST_F(EditorTest, WindowsAndCategoriesStepForwardAndWrap) {
 }
 
 TEST_F(EditorTest, ChoosingShowsNameAndPriceAndTheSecondOneTimePartIsFree) {
-    Progress::points = 9;
-    Progress::abilities = {{"Wing", 0}};
+    Progress::get().points = 9;
+    Progress::get().abilities = {{"Wing", 0}};
     open();
     eng::SceneObject& button = world().create("AirBomb");
     button.node().setPosition({-3, 1, 0});
@@ -309,9 +311,9 @@ TEST_F(EditorTest, IdleIgnoresCollidersOutsideTheContainer) {
 namespace {
 
 TEST_F(EditorTest, ARecordWithTooManyAbilitiesFillsOnlyTheFourSlots) {
-    Progress::points = 10;
-    Progress::abilities = {{"Claw", 0},    {"Wing", 0},   {"Sonar", 0},
-                           {"Running", 0}, {"Cobweb", 0}, {"AirBomb", 0}};
+    Progress::get().points = 10;
+    Progress::get().abilities = {{"Claw", 0},    {"Wing", 0},   {"Sonar", 0},
+                                 {"Running", 0}, {"Cobweb", 0}, {"AirBomb", 0}};
     open();
     EXPECT_EQ(editor->abilityImages[3]->sprite->name, "OdnozeBieganie");
     editor->ShowUpgradeWindow(5);  // no such slot
@@ -320,8 +322,8 @@ TEST_F(EditorTest, ARecordWithTooManyAbilitiesFillsOnlyTheFourSlots) {
     moveTo({2.5f, 0.0f});
     release({2.5f, 0.0f});
     EXPECT_EQ(message(), "Active abilities limit reached");
-    EXPECT_EQ(Progress::abilities.size(), 6u);
-    EXPECT_EQ(Progress::points, 10);
+    EXPECT_EQ(Progress::get().abilities.size(), 6u);
+    EXPECT_EQ(Progress::get().points, 10);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ public:
     static constexpr float bodyX = 2.5f;
 
     EditorTest() {
-        Scene::current = SceneName::CreatureEditor;
+        Scene::get().current = SceneName::CreatureEditor;
         eng::World& w = world();
         in = static_cast<eng::Input*>(&w.addSystem(std::make_unique<eng::Input>()));
         in->setScreenSize(1920, 1080);
@@ -40,12 +40,12 @@ public:
         templates = content::creatureContent(w);
         auto publish = [](const std::vector<eng::Ref<eng::SceneObject>>& list) {
             for (const auto& t : list)
-                Info::Body::allParts[t->name()] = t;
+                Info::get().body.allParts[t->name()] = t;
         };
         publish(templates.parts.legs);
         publish(templates.parts.hands);
         publish(templates.parts.bodyParts);
-        Info::Body::mouth = templates.mouths;
+        Info::get().body.mouth = templates.mouths;
 
         eng::SceneObject& cam = w.create("Camera");
         cam.setTag("MainCamera");
@@ -55,9 +55,9 @@ public:
         camera->orthographicSize = 3;
     }
     ~EditorTest() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Scene::current = SceneName::Menu;
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Scene::get().current = SceneName::Menu;
     }
 
     eng::World& world() { return runner.world(); }
@@ -67,8 +67,8 @@ public:
     // shape is ready.
     EditorController& open() {
         eng::World& w = world();
-        if (Progress::bodyShape == std::array<float, Engine::bonesInSkieleton>{})
-            Progress::bodyShape.fill(1.0f);  // as the body-shape editor leaves a new creature
+        if (Progress::get().bodyShape == std::array<float, Engine::bonesInSkieleton>{})
+            Progress::get().bodyShape.fill(1.0f);  // as the body-shape editor leaves a new creature
         eng::SceneObject& bodyObject = w.create("Body");
         bodyObject.node().setPosition({bodyX, 0, 0});
         content::BuiltBody built = content::buildCreatureBody(bodyObject, templates.skinMaterial);

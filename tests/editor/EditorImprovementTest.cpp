@@ -220,19 +220,19 @@ TEST(EditorImprovement, UnlockedLooksOnlyAtItsOwnKindOfSlot) {
     const auto catalogue = EditorImprovement::Get();
     const auto& swimming = *catalogue.at("Swimming");
     const auto& claw = *catalogue.at("Claw");
-    Progress::Clear();
+    Progress::get().Clear();
     // Names in the wrong list do not count.
-    Progress::abilities = {{"Swimming", 0}};
-    Progress::passiveAbility = {"Claw", 0};
+    Progress::get().abilities = {{"Swimming", 0}};
+    Progress::get().passiveAbility = {"Claw", 0};
     EXPECT_FALSE(swimming.IsUnlocked());
     EXPECT_FALSE(claw.IsUnlocked());
-    Progress::abilities = {{"claw", 0}, {"Claw", 2}};
-    Progress::passiveAbility = {"Swimming", 1};
+    Progress::get().abilities = {{"claw", 0}, {"Claw", 2}};
+    Progress::get().passiveAbility = {"Swimming", 1};
     EXPECT_TRUE(swimming.IsUnlocked());
     EXPECT_TRUE(claw.IsUnlocked());
-    Progress::abilities = {{"claw", 0}};
+    Progress::get().abilities = {{"claw", 0}};
     EXPECT_FALSE(claw.IsUnlocked());  // ordinal, case-sensitive
-    Progress::Clear();
+    Progress::get().Clear();
 }
 
 }  // namespace

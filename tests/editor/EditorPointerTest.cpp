@@ -52,7 +52,7 @@ TEST_F(EditorTest, AnEyeNearTheCentreLineSnapsOntoItAndItsCopyIsHidden) {
 }
 
 TEST_F(EditorTest, APartOverlappingOneOfItsKindIsNotPlaced) {
-    Progress::points = 3;
+    Progress::get().points = 3;
     open();
     place("Jumping", {1.0f, 0.0f});
     place("Jumping", {1.0f, 0.05f});
@@ -65,16 +65,16 @@ TEST_F(EditorTest, APartOverlappingOneOfItsKindIsNotPlaced) {
 }
 
 TEST_F(EditorTest, AClawThatNeverMetAFreeHandIsDiscardedUnpaid) {
-    Progress::points = 10;
+    Progress::get().points = 10;
     open();
     place("Claw", {1.0f, 0.0f});
     EXPECT_EQ(pairs(), 0);
-    EXPECT_EQ(Progress::points, 10);
-    EXPECT_TRUE(Progress::abilities.empty());
+    EXPECT_EQ(Progress::get().points, 10);
+    EXPECT_TRUE(Progress::get().abilities.empty());
 }
 
 TEST_F(EditorTest, AMovedClawThatMeetsNoOtherFreeHandStaysOnItsHolder) {
-    Progress::points = 10;
+    Progress::get().points = 10;
     open();
     place("Hand", {1.0f, 0.5f});
     const glm::vec3 hand = part(0).position();
@@ -86,17 +86,17 @@ TEST_F(EditorTest, AMovedClawThatMeetsNoOtherFreeHandStaysOnItsHolder) {
     ASSERT_EQ(pairs(), 2);
     EXPECT_EQ(handOf(0)->child.get(), &part(2));
     EXPECT_EQ(part(2).position(), claw);
-    EXPECT_EQ(Progress::points, 6);
+    EXPECT_EQ(Progress::get().points, 6);
 }
 
 TEST_F(EditorTest, AHandCarriesItsClawAndTakesItAlongWhenDropped) {
-    Progress::points = 10;
+    Progress::get().points = 10;
     open();
     place("Hand", {1.0f, 0.5f});
     const glm::vec3 hand = part(0).position();
     place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
     ASSERT_EQ(pairs(), 2);
-    ASSERT_EQ(Progress::points, 6);
+    ASSERT_EQ(Progress::get().points, 6);
 
     press({hand.x - 0.54f, hand.y - 0.22f});
     ASSERT_TRUE(dragging(*editor));
@@ -112,7 +112,7 @@ TEST_F(EditorTest, AHandCarriesItsClawAndTakesItAlongWhenDropped) {
     press({moved.x - 0.54f, moved.y - 0.22f});
     dragTo({-3.0f, 0.0f});
     EXPECT_EQ(pairs(), 0);
-    EXPECT_EQ(Progress::points, 10);  // the claw's price back; the hand was free
+    EXPECT_EQ(Progress::get().points, 10);  // the claw's price back; the hand was free
 }
 
 TEST_F(EditorTest, ALegAboveTheTopBoundIsDiscarded) {
@@ -178,7 +178,7 @@ namespace {
 class CollisionShape : public EditorTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(CollisionShape, FollowsTheBonesShape) {
-    Progress::bodyShape.fill(GetParam());
+    Progress::get().bodyShape.fill(GetParam());
     open();
     for (float y : {-0.4f, 0.0f, 0.5f}) {
         const eng::RaycastHit3D hit = EditorAction::WskazaneMiejsce({0, y});

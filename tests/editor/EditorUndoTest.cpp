@@ -42,8 +42,8 @@ public:
 };
 
 TEST_P(UndoRedo, RestoresTheRecordExactlyBothWays) {
-    Progress::points = 20;
-    Progress::abilities = {{"Running", 1}};
+    Progress::get().points = 20;
+    Progress::get().abilities = {{"Running", 1}};
     open();
     Placed();
     ASSERT_EQ(pairs(), 4);
@@ -65,9 +65,9 @@ TEST_P(UndoRedo, RestoresTheRecordExactlyBothWays) {
     expectSame(editor->CaptureState(), after);
     EXPECT_FALSE(editor->CanRedo());
     // The rebuilt holder holds its claw again, as the record would store it.
-    ASSERT_TRUE(Progress::TakeImprovements(container()));
+    ASSERT_TRUE(Progress::get().TakeImprovements(container()));
     int held = 0;
-    for (const auto& info : Progress::improvementInfos)
+    for (const auto& info : Progress::get().improvementInfos)
         held += info.hand;
     EXPECT_EQ(held, handOf(0) && handOf(0)->child ? 1 : 0);
 }
@@ -118,31 +118,31 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(EditorTest, UndoingASaleTakesBackItsRefund) {
-    Progress::points = 10;
+    Progress::get().points = 10;
     open();
     place("Hand", {1.0f, 0.5f});
     const glm::vec3 hand = part(0).position();
     place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
-    ASSERT_EQ(Progress::points, 6);
+    ASSERT_EQ(Progress::get().points, 6);
     press(grip(2));
     dragTo({-3.0f, 0.0f});
-    ASSERT_EQ(Progress::points, 10);
+    ASSERT_EQ(Progress::get().points, 10);
     editor->Undo();
-    EXPECT_EQ(Progress::points, 6);
+    EXPECT_EQ(Progress::get().points, 6);
     EXPECT_EQ(pairs(), 2);
     editor->Undo();
-    EXPECT_EQ(Progress::points, 10);
-    EXPECT_TRUE(Progress::abilities.empty());
+    EXPECT_EQ(Progress::get().points, 10);
+    EXPECT_TRUE(Progress::get().abilities.empty());
     // Selling the claw again after redoing its purchase refunds it only once.
     editor->Redo();
     press(grip(2));
     dragTo({-3.0f, 0.0f});
-    EXPECT_EQ(Progress::points, 10);
+    EXPECT_EQ(Progress::get().points, 10);
     EXPECT_FALSE(editor->CanRedo());
 }
 
 TEST_F(EditorTest, ANewChangeAfterAnUndoDropsTheRedoList) {
-    Progress::points = 10;
+    Progress::get().points = 10;
     open();
     place("Normal", {1.0f, 0.0f});
     editor->Undo();
@@ -164,7 +164,7 @@ TEST_F(EditorTest, NothingToUndoAndNoUndoOrFinishMidDrag) {
     EXPECT_EQ(pairs(), 1);
     // The held leg is hidden over the window: saving now would lose it.
     EXPECT_FALSE(editor->Finish());
-    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     moveTo({1.0f, -0.4f});
     release({1.0f, -0.4f});
     EXPECT_EQ(editor->history.undoCount(), 2u);

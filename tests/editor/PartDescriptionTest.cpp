@@ -159,16 +159,16 @@ TEST(PartDescription, PlainPartsSayWhatTheyAreForAndHaveNoNumbers) {
 }
 
 TEST(PartDescription, ForRecordReadsTheOwnedLevel) {
-    Progress::abilities = {{"Sonar", 3}};
-    Progress::passiveAbility = {"Antidote", 1};
+    Progress::get().abilities = {{"Sonar", 3}};
+    Progress::get().passiveAbility = {"Antidote", 1};
     EXPECT_EQ(PartDescription::ForRecord(entry("Sonar")).level, 3);
     EXPECT_EQ(PartDescription::ForRecord(entry("Antidote")).state, "Highest level");
     EXPECT_EQ(PartDescription::OwnedLevel(entry("Wing")), -1);
     // A passive entry is looked for in the passive slot only.
-    Progress::abilities = {{"Swimming", 1}};
-    Progress::passiveAbility = {};
+    Progress::get().abilities = {{"Swimming", 1}};
+    Progress::get().passiveAbility = {};
     EXPECT_EQ(PartDescription::OwnedLevel(entry("Swimming")), -1);
-    Progress::abilities.clear();
+    Progress::get().abilities.clear();
 }
 
 TEST(PartDescription, NumbersShowAtMostTwoDecimals) {

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Layer.hpp"
-#include "core/Library.hpp"
-#include "core/Music.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "map/Map.hpp"
 #include "map/MapCreator.hpp"
-#include "play/food/MushroomController.hpp"
 
 namespace {
 
@@ -57,7 +54,7 @@ struct Stage {
             w = &world.create("wall").addComponent<eng::CapsuleCollider2D>();
         creator->bound = {walls[0], walls[1], walls[2], walls[3]};
         creator->placePlayer = [this](glm::vec3 p) { playerAt = p; };
-        MapCreator::landId = 0;
+        MapCreator::Shared::get().landId = 0;
     }
     int Count(const std::string& name) const {
         int n = 0;
@@ -76,8 +73,8 @@ TEST(MapCreator, BuildsTheWorkedExample) {
     eng::Ref<MapCreator> creator(s.creator);
     ASSERT_FALSE(s.creator->Beginning(example));
     EXPECT_EQ(s.playerAt, glm::vec3(2, 0, 0));
-    EXPECT_EQ(Map::width, 3);
-    EXPECT_EQ(Map::height, 2);
+    EXPECT_EQ(Map::get().width, 3);
+    EXPECT_EQ(Map::get().height, 2);
     EXPECT_EQ(s.Count("ground0"), 5);
     EXPECT_EQ(s.Count("ground14"), 1);
     EXPECT_EQ(s.Count("mountain"), 2);
@@ -87,7 +84,7 @@ TEST(MapCreator, BuildsTheWorkedExample) {
     const uint8_t want[3][2] = {{0, 2}, {0, 2}, {2, 0}};
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 2; ++y)
-            EXPECT_EQ(Map::Get(x, y), want[x][y]) << x << "," << y;
+            EXPECT_EQ(Map::get().Get(x, y), want[x][y]) << x << "," << y;
 
     EXPECT_EQ(s.walls[0]->offset(), glm::vec2(3, 0));
     EXPECT_EQ(s.walls[0]->size(), glm::vec2(6, 1));
@@ -95,7 +92,7 @@ TEST(MapCreator, BuildsTheWorkedExample) {
     EXPECT_EQ(s.walls[2]->offset(), glm::vec2(0, 2));
     EXPECT_EQ(s.walls[2]->size(), glm::vec2(1, 4));
     EXPECT_EQ(s.walls[3]->offset(), glm::vec2(6, 2));
-    EXPECT_EQ(MushroomController::mushrooms.size(), 2u);
+    EXPECT_EQ(s.creator->BuiltLand(), &s.creator->lands[0]);
     EXPECT_EQ(s.creator->mapMaterial->mainTexture, s.creator->lands[0].texture);
     s.runner.frames(1);
     EXPECT_FALSE(creator) << "the builder removes itself";
@@ -116,10 +113,10 @@ TEST(MapCreator, TypesPickTemplatesAndWaterCollidersMarkTheGrid) {
     EXPECT_EQ(s.Count("rock"), 1);
     EXPECT_EQ(s.Count("stump"), 1);
     EXPECT_EQ(s.Count("mountain"), 0);
-    EXPECT_EQ(Map::Get(0, 1), 2);
-    EXPECT_EQ(Map::Get(1, 0), 2);
-    EXPECT_EQ(Map::Get(1, 1), 2) << "the water collider covers the cell centre";
-    EXPECT_EQ(Map::Get(0, 0), 0);
+    EXPECT_EQ(Map::get().Get(0, 1), 2);
+    EXPECT_EQ(Map::get().Get(1, 0), 2);
+    EXPECT_EQ(Map::get().Get(1, 1), 2) << "the water collider covers the cell centre";
+    EXPECT_EQ(Map::get().Get(0, 0), 0);
     EXPECT_EQ(s.playerAt, glm::vec3(2, 2, 0)) << "the start cell is not tested";
 }
 
@@ -132,9 +129,9 @@ TEST(MapCreator, BrokenTextBuildsNothingAndSaysWhy) {
     EXPECT_EQ(s.mapRoot->node().childCount(), 0);
     EXPECT_EQ(s.playerAt, glm::vec3(-1));
 
-    MapCreator::landId = 3;
+    MapCreator::Shared::get().landId = 3;
     EXPECT_TRUE(s.creator->Beginning(example)) << "no such land";
-    MapCreator::landId = 0;
+    MapCreator::Shared::get().landId = 0;
 }
 
 // The start cell is scaled to a world position; one far outside the map would overflow that.
@@ -167,23 +164,4 @@ TEST(MapCreator, RandomRotationsFollowFileOrder) {
     ASSERT_EQ(got.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(eng::wrapDegrees(expected[i]), got[i], 0.01f);
-}
-
-TEST(MapCreator, StartsTheStageMusicWhenAMusicPlayerIsRegistered) {
-    Stage s;
-    s.world.addSystem(std::make_unique<eng::Audio>());
-    Library::music.reset();
-    eng::SceneObject& o = s.world.create("Music");
-    o.setActive(false);
-    auto& source = o.addComponent<eng::AudioSource>();
-    auto& music = o.addComponent<Music>();
-    music.audioSource = &source;
-    music.musics = {eng::AudioClip::fromFloat("song", std::vector<float>(8000, 0.0f), 1, 8000)};
-    music.active = true;
-    o.setActive(true);
-    ASSERT_FALSE(s.creator->Beginning(example));
-    ASSERT_NE(source.clip, nullptr);
-    EXPECT_EQ(source.clip->name(), "song");
-    EXPECT_TRUE(source.isPlaying());
-    Library::music.reset();
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "abilities/Ability.hpp"
 #include "content/controls/ControlsHud.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
@@ -13,6 +12,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
 
@@ -41,22 +41,22 @@ public:
 class ControlsTest : public ::testing::Test {
 protected:
     ~ControlsTest() override {
-        Info::pause = false;
-        Info::gameOver = false;
-        Info::controlType = 0;
-        Library::player = nullptr;
-        Progress::abilities.clear();
+        Info::get().pause = false;
+        Info::get().gameOver = false;
+        Info::get().controlType = 0;
+        Library::get().player = nullptr;
+        Progress::get().abilities.clear();
     }
 
     // abilityNames: the record's active abilities, each of which the player gets as a counting
     // ability.
     void build(int controlType,
                std::vector<std::string> abilityNames = {"Running", "Jumping", "Wing", "Sonar"}) {
-        Info::controlType = controlType;
-        Info::pause = Info::gameOver = false;
-        Progress::abilities.clear();
+        Info::get().controlType = controlType;
+        Info::get().pause = Info::get().gameOver = false;
+        Progress::get().abilities.clear();
         for (auto& n : abilityNames)
-            Progress::abilities.emplace_back(n, 0);
+            Progress::get().abilities.emplace_back(n, 0);
 
         eng::SceneObject& cam = world().create("Main Camera");
         cam.setTag("MainCamera");
@@ -72,7 +72,7 @@ protected:
             player->abilities.emplace_back(a);
             abilities.push_back(a);
         }
-        Library::player = player;
+        Library::get().player = player;
 
         eng::SceneObject& root = world().create("HUD");
         root.addComponent<eng::ui::Canvas>();

@@ -52,10 +52,10 @@ TEST(ControlsPicture, HudControlsDrawTheirPadButtonsAndPictures) {
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     eng::World& world = app.world();
 
-    Info::controlType = 0;
-    Info::pause = Info::gameOver = false;
-    Library::player = nullptr;
-    Progress::abilities = {{"Running", 0}, {"Claw", 0}, {"Cobweb", 0}, {"Sonar", 0}};
+    Info::get().controlType = 0;
+    Info::get().pause = Info::get().gameOver = false;
+    Library::get().player = nullptr;
+    Progress::get().abilities = {{"Running", 0}, {"Claw", 0}, {"Cobweb", 0}, {"Sonar", 0}};
 
     eng::SceneObject& cam = world.create("Camera");
     cam.setTag("MainCamera");
@@ -108,7 +108,7 @@ TEST(ControlsPicture, HudControlsDrawTheirPadButtonsAndPictures) {
     }
     const glm::ivec3 base = at(img.value(), origin + glm::vec2(-80, -40));
     EXPECT_GT(base.g, grass.g) << "pad base";
-    Progress::abilities.clear();
+    Progress::get().abilities.clear();
 }
 
 }  // namespace

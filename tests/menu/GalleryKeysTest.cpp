@@ -26,11 +26,11 @@ struct GalleryKeysTest : RecordFixture {
 
     MainMenu& start(int creatures) {
         for (int slot = 0; slot < creatures; ++slot) {
-            Progress::id = slot;
+            Progress::get().id = slot;
             const CreatureLoader::Record r = content::sampleCreatureRecord();
-            Progress::bodyShape = r.bodyShape;
-            Progress::improvementInfos = r.improvementInfos;
-            Progress::Save(content::sampleCreatureColors(), 0);
+            Progress::get().bodyShape = r.bodyShape;
+            Progress::get().improvementInfos = r.improvementInfos;
+            Progress::get().Save(content::sampleCreatureColors(), 0);
         }
         EXPECT_TRUE(store->setInt("Control", 1).ok());  // no first-run steering question
         runner.world().random().seed(3);
@@ -106,10 +106,10 @@ TEST_P(GalleryKeysTable, KeysChooseACreatureAndEnterDoesWhatATapDoes) {
         EXPECT_TRUE(m.creatureZoomed);
         EXPECT_EQ(m.windowOld.get(), m.windowDelete.get());
         EXPECT_EQ(m.choosen.get(), &colliderOf(m, c.chosen)->node());
-        EXPECT_EQ(Scene::current, SceneName::Menu);
+        EXPECT_EQ(Scene::get().current, SceneName::Menu);
     } else {
-        EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
-        EXPECT_EQ(Progress::id, c.chosen);
+        EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
+        EXPECT_EQ(Progress::get().id, c.chosen);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(GalleryKeysTest, DownReturnsToTheButtonAndTheMouseHidesTheMarker) {
     press(Key::UpArrow);
     EXPECT_EQ(gallery().ChosenSlot(), 1);
     pad("A");
-    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
-    EXPECT_EQ(Progress::id, 1);
+    EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
+    EXPECT_EQ(Progress::get().id, 1);
     EXPECT_EQ(m.sceneName, SceneName::CreatureEditor);
 }

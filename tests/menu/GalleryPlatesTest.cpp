@@ -27,12 +27,12 @@ struct GalleryPlatesTest : RecordFixture, ::testing::WithParamInterface<glm::ive
 
     MainMenu& start(const std::vector<int>& missions) {
         for (size_t slot = 0; slot < missions.size(); ++slot) {
-            Progress::id = static_cast<int>(slot);
+            Progress::get().id = static_cast<int>(slot);
             const CreatureLoader::Record r = content::sampleCreatureRecord();
-            Progress::bodyShape = r.bodyShape;
-            Progress::improvementInfos = r.improvementInfos;
-            Progress::mission = missions[slot];
-            Progress::Save(content::sampleCreatureColors(), 0);
+            Progress::get().bodyShape = r.bodyShape;
+            Progress::get().improvementInfos = r.improvementInfos;
+            Progress::get().mission = missions[slot];
+            Progress::get().Save(content::sampleCreatureColors(), 0);
         }
         EXPECT_TRUE(store->setInt("Control", 1).ok());  // no first-run steering question
         eng::AppConfig config;

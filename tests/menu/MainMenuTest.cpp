@@ -41,12 +41,12 @@ struct MainMenuTest : RecordFixture {
     // n creatures in slots 0..n-1, each with the skin markedSkin(N).
     void saveCreatures(int n) {
         for (int slot = 0; slot < n; ++slot) {
-            Progress::id = slot;
+            Progress::get().id = slot;
             const CreatureLoader::Record r = content::sampleCreatureRecord();
-            Progress::bodyShape = r.bodyShape;
-            Progress::improvementInfos = r.improvementInfos;
-            Progress::points = slot;
-            Progress::Save(content::sampleCreatureColors(), 0);
+            Progress::get().bodyShape = r.bodyShape;
+            Progress::get().improvementInfos = r.improvementInfos;
+            Progress::get().points = slot;
+            Progress::get().Save(content::sampleCreatureColors(), 0);
             ASSERT_TRUE(eng::files::writeWhole(skin(slot), markedSkin(slot)).ok());
         }
         ASSERT_TRUE(store->setInt("Control", 1).ok());
@@ -110,7 +110,7 @@ TEST_F(MainMenuTest, TheOptionsStringTogglesAndDamagedOnesReadAsTheDefaults) {
         MainMenu& m = start();
         c.act(m);
         EXPECT_EQ(store->getString("Options"), c.after);
-        EXPECT_EQ(Info::controlType, c.controlType);
+        EXPECT_EQ(Info::get().controlType, c.controlType);
         EXPECT_EQ(window(m), "Main");
         // The chosen scheme's button wears the mark; an unknown scheme marks none.
         ASSERT_EQ(m.controlMarks.size(), 2u);
@@ -126,14 +126,14 @@ TEST_F(MainMenuTest, TheFirstRunAsksForSteeringThenHatchesByItself) {
     EXPECT_EQ(store->getString("Options"), "11");
     EXPECT_TRUE(m.block);
     runner.seconds(3);
-    EXPECT_EQ(Scene::current, SceneName::Menu);  // waits for the choice
+    EXPECT_EQ(Scene::get().current, SceneName::Menu);  // waits for the choice
     m.Control(0);
     EXPECT_EQ(window(m), "Main");
     EXPECT_EQ(store->getString("Options"), "01");
     runner.seconds(2.5);
-    EXPECT_EQ(Scene::current, SceneName::BodyShapeEditor);
-    EXPECT_EQ(Progress::id, 0);
-    EXPECT_EQ(Progress::points, 5);
+    EXPECT_EQ(Scene::get().current, SceneName::BodyShapeEditor);
+    EXPECT_EQ(Progress::get().id, 0);
+    EXPECT_EQ(Progress::get().points, 5);
 }
 
 TEST_F(MainMenuTest, EscapeGoesBackThroughTheWindowsThenQuits) {
@@ -211,16 +211,17 @@ TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
     {
         content::GameServices services(config, true);
         for (int slot = 0; slot < 3; ++slot) {
-            Progress::id = 0;
+            Progress::get().id = 0;
             content::ensureStarterCreature();
-            Progress::points = 10 + slot;
-            Progress::id = slot;
-            Progress::Save(content::sampleCreatureColors(), 0);
-            ASSERT_TRUE(eng::files::writeWhole(Progress::TexturePath(), markedSkin(slot)).ok());
+            Progress::get().points = 10 + slot;
+            Progress::get().id = slot;
+            Progress::get().Save(content::sampleCreatureColors(), 0);
+            ASSERT_TRUE(
+                eng::files::writeWhole(Progress::get().TexturePath(), markedSkin(slot)).ok());
         }
         ASSERT_TRUE(services.store().setInt("Control", 1).ok());
     }
-    Progress::Clear();
+    Progress::get().Clear();
     const fs::path report = dir / "report.json";
     const std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(HATCHLING_BIN_DIR) +
@@ -250,5 +251,5 @@ TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
     EXPECT_TRUE(skinOf(0) == markedSkin(1));
     EXPECT_TRUE(skinOf(1) == markedSkin(2));
     EXPECT_FALSE(fs::exists(dir / "data" / "2.png"));
-    Progress::UseStore(nullptr);
+    Progress::get().UseStore(nullptr);
 }

@@ -148,16 +148,16 @@ TEST_F(ControlsTest, AbilityButtonsDoNothingWhilePausedOverOrWithoutTheirSlot) {
     key(eng::Key::Alpha3, true);  // no third button
     frames(1);
     key(eng::Key::Alpha3, false);
-    Info::pause = true;
+    Info::get().pause = true;
     key(eng::Key::Alpha1, true);
     frames(1);
     key(eng::Key::Alpha1, false);
-    Info::pause = false;
-    Info::gameOver = true;
+    Info::get().pause = false;
+    Info::get().gameOver = true;
     key(eng::Key::Alpha2, true);
     frames(1);
     key(eng::Key::Alpha2, false);
-    Info::gameOver = false;
+    Info::get().gameOver = false;
     frames(1);
     EXPECT_EQ(abilities[0]->begins, 0);
     EXPECT_EQ(abilities[1]->begins, 0);
@@ -191,7 +191,7 @@ TEST_F(ControlsTest, KeyboardStepSteersByTheAxesAndTriggersBySlotUnlessPaused) {
     EXPECT_EQ(abilities[3]->begins, 1);
     key(eng::Key::E, true);
     input().advance();
-    Info::pause = true;
+    Info::get().pause = true;
     keyboard.update();
     EXPECT_EQ(counter->moves, 1);
     EXPECT_EQ(abilities[2]->begins, 0);

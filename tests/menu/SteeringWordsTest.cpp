@@ -100,7 +100,7 @@ TEST_P(SteeringWindowTest, TheFirstRunWindowAndTheOptionsNameTheMouseAndFitTheSc
         ->click();
     runner->frames(1);
     EXPECT_EQ(m.OptionGet(MainMenu::control), 0);
-    EXPECT_EQ(Info::controlType, 0);
+    EXPECT_EQ(Info::get().controlType, 0);
 
     m.WindowShow(std::string("Options"));
     runner->frames(1);

@@ -104,7 +104,7 @@ TEST_F(ControlsTest, FirstMovingOrStillFingerSteersWhicheverOpenedThePad) {
 class PadHalt : public ControlsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PadHalt, PauseAndGameOverCloseThePadAndStopAllSteering) {
-    bool* flag = GetParam() ? &Info::pause : &Info::gameOver;
+    bool* flag = GetParam() ? &Info::get().pause : &Info::get().gameOver;
     build(0);
     frames(1);
     down(0, origin);

@@ -1,5 +1,5 @@
-#include "abilities/Ability.hpp"
 #include "engine/anim/AnimationClip.hpp"
+#include "play/creature/Ability.hpp"
 #include "tests/play/CreatureFixture.hpp"
 
 TEST_F(CreatureTest, PoisonTicksTenASecondAndMakesTheBodyPoisonous) {

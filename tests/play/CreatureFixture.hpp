@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "abilities/Ability.hpp"
 #include "core/Info.hpp"
 #include "core/Layer.hpp"
 #include "engine/anim/Animation.hpp"
@@ -15,6 +14,7 @@
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/creature/Creature.hpp"
 #include "play/food/Carrion.hpp"
 #include "play/food/Mouth.hpp"

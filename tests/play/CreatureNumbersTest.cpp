@@ -50,7 +50,7 @@ TEST_F(CreatureTest, AnEnemyDiesOnceAndLeavesItsLevelPlusThreePieces) {
     eng::SceneObject& meat = world().createTemplate("Meat");
     meat.addComponent<eng::Rigidbody2D>().setGravityScale(0);
     meat.addComponent<Meat>();
-    Info::meat = &meat;
+    Info::get().meat = &meat;
     struct Case {
         int startSize;
         size_t pieces;
@@ -66,46 +66,46 @@ TEST_F(CreatureTest, AnEnemyDiesOnceAndLeavesItsLevelPlusThreePieces) {
         EXPECT_FALSE(e.body);
         EXPECT_EQ(world().findObjectsOfType<Meat>().size() - before, k.pieces) << k.startSize;
     }
-    Info::meat = nullptr;
+    Info::get().meat = nullptr;
 }
 
 TEST_F(CreatureTest, EatingAPlantAndABody) {
     Player& p = makeCreature<Player>();
     eng::SceneObject& flow = world().create("Controller");
-    Library::controller = &flow.addComponent<Controller>();
+    Library::get().controller = &flow.addComponent<Controller>();
     frames(1);
     p.Eat(Food{}, 1.15f);
     EXPECT_FLOAT_EQ(p.health, 100);
     EXPECT_NEAR(p.size, 0.0575f, 1e-6);
-    EXPECT_NEAR(Library::controller->DNA, 0.02875f, 1e-6);
+    EXPECT_NEAR(Library::get().controller->DNA, 0.02875f, 1e-6);
     for (int i = 1; i < 34; ++i)
         p.Eat(Food{}, 1.15f);
-    EXPECT_LT(Library::controller->DNA, 1.0f);  // 34 plants do not fill the bar
+    EXPECT_LT(Library::get().controller->DNA, 1.0f);  // 34 plants do not fill the bar
     p.Eat(Food{}, 1.15f);
-    EXPECT_GE(Library::controller->DNA, 1.0f);  // 35 do
+    EXPECT_GE(Library::get().controller->DNA, 1.0f);  // 35 do
 
     // A body of level 2 is 5 units: 25 health, 0.25 growth and 0.125 DNA.
     Player& q = makeCreature<Player>();
     frames(1);
-    const float dna = Library::controller->DNA;
+    const float dna = Library::get().controller->DNA;
     q.SetHealth(-50);
     const float size = q.size;
     q.Eat(Food{}, 5);
     EXPECT_FLOAT_EQ(q.health, 75);
     EXPECT_NEAR(q.size - size, 0.25f, 1e-6);
-    EXPECT_NEAR(Library::controller->DNA - dna, 0.125f, 1e-6);
+    EXPECT_NEAR(Library::get().controller->DNA - dna, 0.125f, 1e-6);
     // The full bar won the stage: leave it as a scene change would.
-    Library::controller->OnSceneQuit();
-    Library::controller = nullptr;
-    Progress::Clear();
+    Library::get().controller->OnSceneQuit();
+    Library::get().controller = nullptr;
+    Progress::get().Clear();
 }
 
 TEST_F(CreatureTest, ThePlayersDeathEndsTheStageAndKeepsTheBody) {
     Player& p = makeCreature<Player>();
     Controller& flow = world().create("Controller").addComponent<Controller>();
-    Library::controller = &flow;
-    Library::player = &p;
-    Connection::reachable = [] { return true; };
+    Library::get().controller = &flow;
+    Library::get().player = &p;
+    Connection::get().reachable = [] { return true; };
     frames(1);
     p.SetHealth(-150);
     EXPECT_EQ(flow.outcome(), Controller::Outcome::Lost);
@@ -117,9 +117,9 @@ TEST_F(CreatureTest, ThePlayersDeathEndsTheStageAndKeepsTheBody) {
     p.SetHealth(-1000);
     EXPECT_EQ(flow.outcome(), Controller::Outcome::Lost);
     flow.OnSceneQuit();
-    Connection::reachable = {};
-    Library::controller = nullptr;
-    Library::player = nullptr;
+    Connection::get().reachable = {};
+    Library::get().controller = nullptr;
+    Library::get().player = nullptr;
 }
 
 TEST_F(CreatureTest, StaminaChargesFivePerSecondUpToNinetyFive) {

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "content/lands/LandFood.hpp"
+#include "core/Templates.hpp"
 #include "map/Map.hpp"
 #include "play/food/Fruit.hpp"
 #include "play/food/FruitTree.hpp"
@@ -22,14 +23,14 @@ protected:
         for (bool poison : {false, true}) {
             eng::SceneObject& t = plantTemplate(poison ? "Toadstool" : "Mushroom");
             content::landFood::makeFruit(t, poison);
-            MushroomController::mushrooms.emplace_back(&t);
+            Templates::get().mushrooms.emplace_back(&t);
         }
         fruit = &plantTemplate("Fruit");
         content::landFood::makeFruit(*fruit, false);
     }
     ~FoodGrowersTest() override {
-        MushroomController::mushrooms.clear();
-        Map::Create(0, 0);
+        Templates::get().mushrooms.clear();
+        Map::get().Create(0, 0);
     }
 
     eng::SceneObject& plantTemplate(const char* name) {
@@ -48,7 +49,7 @@ protected:
         std::set<std::pair<int, int>> cells;
         for (Fruit* f : fruits()) {
             EXPECT_TRUE(cells.insert({f->point.x, f->point.y}).second) << "shared cell";
-            EXPECT_EQ(Map::Get(f->point.x / 2, f->point.y / 2),
+            EXPECT_EQ(Map::get().Get(f->point.x / 2, f->point.y / 2),
                       static_cast<uint8_t>(GridType::Soil));
         }
     }
@@ -59,7 +60,7 @@ protected:
 
 // One mushroom every 0.65 s up to 50; at 50 none is added until one is eaten.
 TEST_F(FoodGrowersTest, TheMushroomGrowerStopsAtFifty) {
-    Map::Create(30, 30);
+    Map::get().Create(30, 30);
     MushroomController& g = grower();
     seconds(10.0f);
     EXPECT_NEAR(g.amountOfMushrooms, 16, 1);
@@ -81,7 +82,7 @@ TEST_F(FoodGrowersTest, TheMushroomGrowerStopsAtFifty) {
 // Seven mushrooms in ten are the first template, three the second.
 TEST_F(FoodGrowersTest, TheGrowerPicksItsTemplatesSevenToThree) {
     world().random().seed(20240611);
-    Map::Create(60, 60);
+    Map::get().Create(60, 60);
     MushroomController& g = grower();
     constexpr int n = 1000;
     for (int i = 0; i < n; ++i) {
@@ -98,15 +99,15 @@ TEST_F(FoodGrowersTest, TheGrowerPicksItsTemplatesSevenToThree) {
 // With no free cell nothing is put down and nothing is counted, and a full small map is filled
 // cell by cell, never twice on one.
 TEST_F(FoodGrowersTest, NoFreeCellNoMushroom) {
-    Map::Create(3, 3);
-    Map::Set(1, 1, static_cast<uint8_t>(GridType::Terrain));
+    Map::get().Create(3, 3);
+    Map::get().Set(1, 1, static_cast<uint8_t>(GridType::Terrain));
     MushroomController& g = grower();
     seconds(10.0f);
     EXPECT_EQ(g.amountOfMushrooms, 8);
     EXPECT_EQ(fruits().size(), 8u);
     expectOwnCells();
 
-    Map::Create(0, 0);  // no map at all
+    Map::get().Create(0, 0);  // no map at all
     g.CreateMushroom();
     EXPECT_EQ(g.amountOfMushrooms, 8);
     EXPECT_EQ(fruits().size(), 8u);
@@ -115,10 +116,10 @@ TEST_F(FoodGrowersTest, NoFreeCellNoMushroom) {
 // A tree sets one fruit at once and one more after each growing time until it has two; an
 // eaten fruit is replaced at once, and grows 15 s later.
 TEST_F(FoodGrowersTest, AFruitTreeKeepsTwoFruits) {
-    Map::Create(12, 12);
+    Map::get().Create(12, 12);
     eng::SceneObject& treeObject = world().create("Tree");
     treeObject.node().setPosition({10, 10, 0});
-    Map::Set(5, 5, static_cast<uint8_t>(GridType::Terrain));
+    Map::get().Set(5, 5, static_cast<uint8_t>(GridType::Terrain));
     FruitTree& tree = treeObject.addComponent<FruitTree>();
     tree.fruit = fruit;
     frames(1);
@@ -151,16 +152,16 @@ TEST_F(FoodGrowersTest, AFruitTreeKeepsTwoFruits) {
 
 // A tree with no free cell around sets nothing and counts nothing, and tries again later.
 TEST_F(FoodGrowersTest, ABlockedTreeCountsNoFruit) {
-    Map::Create(1, 1);
+    Map::get().Create(1, 1);
     eng::SceneObject& treeObject = world().create("Tree");
     FruitTree& tree = treeObject.addComponent<FruitTree>();
     tree.fruit = fruit;
-    Map::Set(0, 0, static_cast<uint8_t>(GridType::Terrain));
+    Map::get().Set(0, 0, static_cast<uint8_t>(GridType::Terrain));
     seconds(31.0f);
     EXPECT_EQ(tree.amountOfFruits, 0);
     EXPECT_TRUE(fruits().empty());
-    Map::Create(2, 1);
-    Map::Set(0, 0, static_cast<uint8_t>(GridType::Terrain));
+    Map::get().Create(2, 1);
+    Map::get().Set(0, 0, static_cast<uint8_t>(GridType::Terrain));
     seconds(15.0f);
     EXPECT_EQ(fruits().size(), 1u);
 }

@@ -38,7 +38,7 @@ TEST_F(CreatureTest, WhoMayEatWhom) {
 TEST_F(CreatureTest, ABittenPlayerLosesFortyAnEatenEnemyDiesWithoutRemains) {
     eng::SceneObject& meat = world().createTemplate("Meat");
     meat.addComponent<Meat>();
-    Info::meat = &meat;
+    Info::get().meat = &meat;
     Player& player = makeCreature<Player>();
     TestEnemy& enemy = makeCreature<TestEnemy>(1);
     frames(1);
@@ -49,7 +49,7 @@ TEST_F(CreatureTest, ABittenPlayerLosesFortyAnEatenEnemyDiesWithoutRemains) {
     frames(1);
     EXPECT_TRUE(enemy.death);
     EXPECT_TRUE(world().findObjectsOfType<Meat>().empty());
-    Info::meat = nullptr;
+    Info::get().meat = nullptr;
 }
 
 TEST_F(CreatureTest, MeatIsEatenOnceAndFoundFromItsCollider) {

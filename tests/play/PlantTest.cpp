@@ -18,8 +18,8 @@ constexpr float growing = 15.0f;
 
 class PlantTest : public CreatureTest {
 protected:
-    PlantTest() { Map::Create(10, 10); }
-    ~PlantTest() override { Map::Create(0, 0); }
+    PlantTest() { Map::get().Create(10, 10); }
+    ~PlantTest() override { Map::get().Create(0, 0); }
 
     eng::SceneObject& plantObject(const char* name, glm::vec2 at) {
         eng::SceneObject& o = world().create(name);
@@ -70,7 +70,7 @@ TEST_F(PlantTest, AFruitIsEatenOnceAndFreesItsCell) {
     Creature& c = makeCreature(0, {30, 30});
     CountingGrower grower;
     fruit.Begin(grower, {4, 6});
-    EXPECT_EQ(Map::Get(2, 3), static_cast<uint8_t>(GridType::Soil));
+    EXPECT_EQ(Map::get().Get(2, 3), static_cast<uint8_t>(GridType::Soil));
     EXPECT_EQ(o.node().position(), glm::vec3(4, 6, 0));
     EXPECT_FALSE(fruit.IsEatable(c));
     seconds(growing + content::landFood::growLength + 0.2f);
@@ -78,10 +78,10 @@ TEST_F(PlantTest, AFruitIsEatenOnceAndFreesItsCell) {
 
     EXPECT_TRUE(fruit.Eat().poison);
     EXPECT_FALSE(fruit.IsEatable(c));
-    Map::CreatePlant({4, 6});  // someone else's plant on the cell now
+    Map::get().CreatePlant({4, 6});  // someone else's plant on the cell now
     fruit.Eat();
     EXPECT_EQ(grower.eaten, 1);
-    EXPECT_EQ(Map::Get(2, 3), static_cast<uint8_t>(GridType::Soil));
+    EXPECT_EQ(Map::get().Get(2, 3), static_cast<uint8_t>(GridType::Soil));
     frames(1);
     EXPECT_TRUE(world().findObjectsOfType<Fruit>().empty());
 }
@@ -104,6 +104,6 @@ TEST_F(PlantTest, TwoMouthsInOneStepEatAFruitOnce) {
     frames(3);
     EXPECT_EQ(grower.eaten, 1);
     EXPECT_NEAR(a.size + b.size, 1.15f * 0.05f, 1e-5);
-    EXPECT_EQ(Map::Get(4, 4), 0);
+    EXPECT_EQ(Map::get().Get(4, 4), 0);
     EXPECT_TRUE(world().findObjectsOfType<Fruit>().empty());
 }

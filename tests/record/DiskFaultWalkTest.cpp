@@ -28,20 +28,20 @@ struct DiskFaultWalkTest : RecordFixture {
     // Slots 0..count-1 hold the creatures 1..count (the creature is its texture choice), each
     // with its skin, and a backup of them.
     void makeSlots(int count) {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();
         for (auto& entry : std::filesystem::directory_iterator(folder))
             std::filesystem::remove(entry.path());
         reopen();
         for (int slot = 0; slot < count; ++slot) {
             resetRecord();
-            Progress::id = slot;
-            Progress::points = slot + 1;
-            Progress::improvementInfos.assign(size_t(slot + 1),
-                                              {"part", 1, 2, 0, 0, true, 0, false});
-            ASSERT_TRUE(Progress::SaveWithSkin({}, slot + 1, bytes(skinOf(slot + 1))));
+            Progress::get().id = slot;
+            Progress::get().points = slot + 1;
+            Progress::get().improvementInfos.assign(size_t(slot + 1),
+                                                    {"part", 1, 2, 0, 0, true, 0, false});
+            ASSERT_TRUE(Progress::get().SaveWithSkin({}, slot + 1, bytes(skinOf(slot + 1))));
         }
-        ASSERT_TRUE(Progress::BackUp());
+        ASSERT_TRUE(Progress::get().BackUp());
     }
     // The next start: the store opened again, what was interrupted finished.
     void restart() {
@@ -52,11 +52,11 @@ struct DiskFaultWalkTest : RecordFixture {
     std::vector<int> creatures() {
         std::vector<int> out;
         for (int slot = 0; store->hasKey(std::to_string(slot) + "a"); ++slot) {
-            Progress::id = slot;
-            const int creature = Progress::LoadOtherEditorChanges();
+            Progress::get().id = slot;
+            const int creature = Progress::get().LoadOtherEditorChanges();
             EXPECT_EQ(read(skin(slot)), skinOf(creature)) << "slot " << slot;
-            Progress::Load();
-            EXPECT_EQ(Progress::points, creature) << "slot " << slot;
+            Progress::get().Load();
+            EXPECT_EQ(Progress::get().points, creature) << "slot " << slot;
             out.push_back(creature);
         }
         EXPECT_EQ(litter(), std::vector<std::string>{});
@@ -95,12 +95,12 @@ TEST_F(DiskFaultWalkTest, FinishLeavesTheOldCreatureOrTheNewOneAndSaysWhenItFail
     walk(
         2,
         [] {
-            Progress::id = 1;
-            Progress::points = 9;
-            Progress::improvementInfos.assign(4, {"part", 1, 2, 0, 0, true, 0, false});
-            const bool saved = Progress::SaveWithSkin({}, 9, bytes(skinOf(9)));
-            if (saved) Progress::BackUpInBackground();
-            (void)Progress::store().waitForBackup();
+            Progress::get().id = 1;
+            Progress::get().points = 9;
+            Progress::get().improvementInfos.assign(4, {"part", 1, 2, 0, 0, true, 0, false});
+            const bool saved = Progress::get().SaveWithSkin({}, 9, bytes(skinOf(9)));
+            if (saved) Progress::get().BackUpInBackground();
+            (void)Progress::get().store().waitForBackup();
             return saved;
         },
         [this](bool saved) {
@@ -112,7 +112,7 @@ TEST_F(DiskFaultWalkTest, FinishLeavesTheOldCreatureOrTheNewOneAndSaysWhenItFail
 
 TEST_F(DiskFaultWalkTest, RemovalLeavesAllSlotsOrTheSlotsClosedUpAndSaysWhenItFailed) {
     walk(
-        3, [] { return Progress::RemoveCreature(1); },
+        3, [] { return Progress::get().RemoveCreature(1); },
         [this](bool removed) {
             const std::vector<int> now = creatures();
             EXPECT_TRUE(now == (std::vector<int>{1, 2, 3}) || now == (std::vector<int>{1, 3}));
@@ -124,7 +124,7 @@ TEST_F(DiskFaultWalkTest, RemovalLeavesAllSlotsOrTheSlotsClosedUpAndSaysWhenItFa
 // one, whole, and it says so when it kept the old one.
 TEST_F(DiskFaultWalkTest, ABackupLeavesTheOldCopyOrTheNewOneWhole) {
     walk(
-        2, [] { return Progress::BackUp(); },
+        2, [] { return Progress::get().BackUp(); },
         [this](bool backedUp) {
             EXPECT_EQ(store->getInt("0c0"), 7);
             auto newest = store->openBackup();
@@ -137,5 +137,5 @@ TEST_F(DiskFaultWalkTest, ABackupLeavesTheOldCopyOrTheNewOneWhole) {
             if (eng::files::exists(eng::KeyValueStore::backupPathFor(store->path(), 1)))
                 EXPECT_TRUE(store->openBackup(1).ok());
         },
-        [] { ASSERT_TRUE(Progress::store().setInt("0c0", 7).ok()); });
+        [] { ASSERT_TRUE(Progress::get().store().setInt("0c0", 7).ok()); });
 }

@@ -21,25 +21,25 @@ struct RecordFixture : ::testing::Test {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "hatchling-record-XXXXXX").string();
         folder = mkdtemp(pattern.data());
-        Info::path = folder + "/";
+        Info::get().path = folder + "/";
         reopen();
         resetRecord();
     }
     ~RecordFixture() override {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
     void reopen() {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();
         auto opened = eng::KeyValueStore::open(folder + "/store.db");
         ASSERT_TRUE(opened.ok()) << opened.message();
         store = std::move(opened).value();
-        Progress::UseStore(store.get());
+        Progress::get().UseStore(store.get());
     }
-    static void resetRecord() { Progress::Clear(); }
+    static void resetRecord() { Progress::get().Clear(); }
     std::string skin(int slot) const { return folder + "/" + std::to_string(slot) + ".png"; }
     std::string read(const std::string& path) const {
         auto bytes = eng::files::readWhole(path);

@@ -23,20 +23,20 @@ namespace {
 
 // Every value of a creature follows from its serial, which is kept as its texture choice.
 void fillCreature(int serial) {
-    Progress::abilities.clear();
+    Progress::get().abilities.clear();
     for (int k = 0; k < serial % 5; ++k)
-        Progress::abilities.emplace_back("a" + std::to_string(serial), k);
-    Progress::passiveAbility = Progress::Ability("p" + std::to_string(serial), serial % 3);
+        Progress::get().abilities.emplace_back("a" + std::to_string(serial), k);
+    Progress::get().passiveAbility = Progress::Ability("p" + std::to_string(serial), serial % 3);
     for (int k = 0; k < Engine::bonesInSkieleton; ++k)
-        Progress::bodyShape[k] = static_cast<float>(serial % 1000 + k);
-    Progress::foodType = serial % 2;
-    Progress::improvementInfos.clear();
+        Progress::get().bodyShape[k] = static_cast<float>(serial % 1000 + k);
+    Progress::get().foodType = serial % 2;
+    Progress::get().improvementInfos.clear();
     for (int k = 0; k < serial % 13; ++k)
-        Progress::improvementInfos.emplace_back("i" + std::to_string(serial), float(k), -float(k),
-                                                k % 2 ? 0.5f : 0.0f, k % 3 ? 10.0f : 0.0f, k % 2, 0,
-                                                k % 3 == 0);
-    Progress::points = serial % 50;
-    Progress::mission = serial % 80;
+        Progress::get().improvementInfos.emplace_back("i" + std::to_string(serial), float(k),
+                                                      -float(k), k % 2 ? 0.5f : 0.0f,
+                                                      k % 3 ? 10.0f : 0.0f, k % 2, 0, k % 3 == 0);
+    Progress::get().points = serial % 50;
+    Progress::get().mission = serial % 80;
 }
 
 Progress::Colors colorsOf(int serial) {
@@ -46,72 +46,73 @@ Progress::Colors colorsOf(int serial) {
 
 // The record in memory (just loaded) is the whole creature of one serial.
 ::testing::AssertionResult isWhole(int slot) {
-    const int serial = Progress::LoadOtherEditorChanges();
+    const int serial = Progress::get().LoadOtherEditorChanges();
     auto fail = [&](const char* what) {
         return ::testing::AssertionFailure()
                << "slot " << slot << " (serial " << serial << "): " << what;
     };
     if (serial <= 0) return fail("no texture choice");
-    if (Progress::abilities.size() != size_t(serial % 5)) return fail("ability count");
-    for (size_t k = 0; k < Progress::abilities.size(); ++k)
-        if (Progress::abilities[k].name != "a" + std::to_string(serial) ||
-            Progress::abilities[k].level != int(k))
+    if (Progress::get().abilities.size() != size_t(serial % 5)) return fail("ability count");
+    for (size_t k = 0; k < Progress::get().abilities.size(); ++k)
+        if (Progress::get().abilities[k].name != "a" + std::to_string(serial) ||
+            Progress::get().abilities[k].level != int(k))
             return fail("ability");
-    if (Progress::passiveAbility.name != "p" + std::to_string(serial)) return fail("passive");
+    if (Progress::get().passiveAbility.name != "p" + std::to_string(serial)) return fail("passive");
     for (int k = 0; k < Engine::bonesInSkieleton; ++k)
-        if (Progress::bodyShape[k] != static_cast<float>(serial % 1000 + k)) return fail("shape");
-    if (Progress::foodType != serial % 2) return fail("food type");
-    if (Progress::improvementInfos.size() != size_t(serial % 13)) return fail("part count");
-    for (size_t k = 0; k < Progress::improvementInfos.size(); ++k) {
-        const auto& p = Progress::improvementInfos[k];
+        if (Progress::get().bodyShape[k] != static_cast<float>(serial % 1000 + k))
+            return fail("shape");
+    if (Progress::get().foodType != serial % 2) return fail("food type");
+    if (Progress::get().improvementInfos.size() != size_t(serial % 13)) return fail("part count");
+    for (size_t k = 0; k < Progress::get().improvementInfos.size(); ++k) {
+        const auto& p = Progress::get().improvementInfos[k];
         if (p.name != "i" + std::to_string(serial) || p.posX != float(k) ||
             p.posZ != (k % 2 ? 0.5f : 0.0f) || p.rotZ != (k % 3 ? 10.0f : 0.0f) ||
             p.copy != bool(k % 2) || p.hand != (k % 3 == 0))
             return fail("part");
     }
-    if (Progress::points != serial % 50 || Progress::mission != serial % 80)
+    if (Progress::get().points != serial % 50 || Progress::get().mission != serial % 80)
         return fail("points or mission");
-    if (Progress::LoadColors() != colorsOf(serial)) return fail("colours");
+    if (Progress::get().LoadColors() != colorsOf(serial)) return fail("colours");
     return ::testing::AssertionSuccess();
 }
 
 int countSlots() {
-    Progress::id = -1;
-    while (Progress::HasNextSave())
-        ++Progress::id;
-    return Progress::id + 1;
+    Progress::get().id = -1;
+    while (Progress::get().HasNextSave())
+        ++Progress::get().id;
+    return Progress::get().id + 1;
 }
 
 [[noreturn]] void childLoop(const std::string& folder, int firstSerial, int readyPipe) {
     auto opened = eng::KeyValueStore::open(folder + "/store.db");
     if (!opened) _exit(2);
     auto store = std::move(opened).value();
-    Progress::UseStore(store.get());
+    Progress::get().UseStore(store.get());
     std::mt19937 random(static_cast<unsigned>(firstSerial));
     char ready = 1;
     if (write(readyPipe, &ready, 1) != 1) _exit(3);
     close(readyPipe);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    if (!Progress::BackUp()) _exit(4);  // as start-up does
+    if (!Progress::get().BackUp()) _exit(4);  // as start-up does
     for (int serial = firstSerial; std::chrono::steady_clock::now() < end; ++serial) {
         const int slots = countSlots();
         const unsigned choice = random() % 3;
         if (slots < 3 || (choice == 0 && slots < 8)) {
-            Progress::id = slots;
+            Progress::get().id = slots;
         } else if (choice != 2) {
-            Progress::id = static_cast<int>(random() % unsigned(slots));
+            Progress::get().id = static_cast<int>(random() % unsigned(slots));
         } else {
-            Progress::RemoveCreature(static_cast<int>(random() % unsigned(slots)));
+            Progress::get().RemoveCreature(static_cast<int>(random() % unsigned(slots)));
             continue;
         }
         // As the editor's finish does: the record with its skin, then a backup.
         fillCreature(serial);
         const std::string skin = std::to_string(serial);
-        if (!Progress::SaveWithSkin(
+        if (!Progress::get().SaveWithSkin(
                 colorsOf(serial), serial,
                 std::span(reinterpret_cast<const uint8_t*>(skin.data()), skin.size())))
             _exit(5);
-        if (!Progress::BackUp()) _exit(6);
+        if (!Progress::get().BackUp()) _exit(6);
     }
     _exit(0);
 }
@@ -168,7 +169,7 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithTheirOwn
     int interrupted = 0;  // kills that left unfinished files behind
     const int rounds = roundsToRun();
     for (int round = 0; round < rounds; ++round) {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();  // the child opens the file itself
 
         int pipeEnds[2];
@@ -207,24 +208,24 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithTheirOwn
         }
         std::set<int> serials;
         for (int slot = 0; slot < slots; ++slot) {
-            Progress::id = slot;
-            Progress::Load();
+            Progress::get().id = slot;
+            Progress::get().Load();
             ASSERT_TRUE(isWhole(slot));
             // A half-done removal would show one creature in two slots.
-            ASSERT_TRUE(serials.insert(Progress::LoadOtherEditorChanges()).second)
+            ASSERT_TRUE(serials.insert(Progress::get().LoadOtherEditorChanges()).second)
                 << "slot " << slot;
-            ASSERT_TRUE(eng::files::exists(Progress::TexturePath())) << "slot " << slot;
+            ASSERT_TRUE(eng::files::exists(Progress::get().TexturePath())) << "slot " << slot;
             // Each skin holds the serial of the creature it was made for.
-            ASSERT_EQ(read(Progress::TexturePath()),
-                      std::to_string(Progress::LoadOtherEditorChanges()))
+            ASSERT_EQ(read(Progress::get().TexturePath()),
+                      std::to_string(Progress::get().LoadOtherEditorChanges()))
                 << "slot " << slot << " shows another creature's skin";
             // No element of a longer, earlier list is left beyond the counts.
             for (const std::string& k : keysOf(slot)) {
                 std::smatch m;
                 if (!std::regex_match(k, m, elementKey)) continue;
                 const std::string list = m[2];
-                const size_t count =
-                    list[0] == 'a' ? Progress::abilities.size() : Progress::improvementInfos.size();
+                const size_t count = list[0] == 'a' ? Progress::get().abilities.size()
+                                                    : Progress::get().improvementInfos.size();
                 ASSERT_LT(std::stoul(m[3]), count) << "slot " << slot << " keeps " << k;
             }
         }

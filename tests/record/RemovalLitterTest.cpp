@@ -7,23 +7,23 @@
 TEST_F(RecordFixture, ARemovalCleansAnUnfinishedCreatureAboveTheLastSlot) {
     for (int slot = 0; slot < 3; ++slot) {
         resetRecord();
-        Progress::id = slot;
-        Progress::points = slot + 1;
+        Progress::get().id = slot;
+        Progress::get().points = slot + 1;
         const std::string skinFile = "skin" + std::to_string(slot);
-        ASSERT_TRUE(Progress::SaveWithSkin(
+        ASSERT_TRUE(Progress::get().SaveWithSkin(
             {}, slot,
             std::span(reinterpret_cast<const uint8_t*>(skinFile.data()), skinFile.size())));
     }
     // The unfinished creature in the first free slot, 3.
-    Progress::id = 3;
-    Progress::bodyShape.fill(1.5f);
-    Progress::SaveBodyShape();
-    Progress::foodType = 1;
-    Progress::SaveFoodType();
-    Progress::SaveColors({});
+    Progress::get().id = 3;
+    Progress::get().bodyShape.fill(1.5f);
+    Progress::get().SaveBodyShape();
+    Progress::get().foodType = 1;
+    Progress::get().SaveFoodType();
+    Progress::get().SaveColors({});
     ASSERT_TRUE(eng::files::writeWhole(skin(3), std::string_view("starting skin")).ok());
 
-    ASSERT_TRUE(Progress::RemoveCreature(0));
+    ASSERT_TRUE(Progress::get().RemoveCreature(0));
     EXPECT_EQ(keysOf(2), std::vector<std::string>{});
     EXPECT_EQ(keysOf(3), std::vector<std::string>{});
     EXPECT_FALSE(eng::files::exists(skin(3)));

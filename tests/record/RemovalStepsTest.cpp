@@ -10,21 +10,21 @@ namespace {
 struct RemovalStepsTest : RecordFixture {
     // Slots 0..count-1 hold the creatures 1..count: texture choice and skin bytes tell them apart.
     void makeSlots(int count) {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();
         for (auto& entry : std::filesystem::directory_iterator(folder))
             std::filesystem::remove(entry.path());
         reopen();
         for (int slot = 0; slot < count; ++slot) {
             resetRecord();
-            Progress::id = slot;
-            Progress::improvementInfos.emplace_back("part", 1, 2, 3, 4, true, 0, false);
-            Progress::Save({}, slot + 1);
-            ASSERT_TRUE(
-                eng::files::writeWhole(Progress::TexturePath(), "skin" + std::to_string(slot + 1))
-                    .ok());
+            Progress::get().id = slot;
+            Progress::get().improvementInfos.emplace_back("part", 1, 2, 3, 4, true, 0, false);
+            Progress::get().Save({}, slot + 1);
+            ASSERT_TRUE(eng::files::writeWhole(Progress::get().TexturePath(),
+                                               "skin" + std::to_string(slot + 1))
+                            .ok());
         }
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();  // the child opens the file itself
     }
 
@@ -32,8 +32,8 @@ struct RemovalStepsTest : RecordFixture {
     std::vector<int> creatures() {
         std::vector<int> out;
         for (int slot = 0; store->hasKey(std::to_string(slot) + "a"); ++slot) {
-            Progress::id = slot;
-            const int creature = Progress::LoadOtherEditorChanges();
+            Progress::get().id = slot;
+            const int creature = Progress::get().LoadOtherEditorChanges();
             EXPECT_EQ(read(skin(slot)), "skin" + std::to_string(creature)) << "slot " << slot;
             out.push_back(creature);
         }
@@ -67,8 +67,8 @@ TEST_F(RemovalStepsTest, EveryStepOfRemovalAndRecoveryCanBeInterrupted) {
                 makeSlots(c.slots);
                 ASSERT_FALSE(HasFatalFailure());
                 const int removed = c.removed;
-                removalFinished = !runStoppedAt(folder, removalStep,
-                                                [removed] { Progress::RemoveCreature(removed); });
+                removalFinished = !runStoppedAt(
+                    folder, removalStep, [removed] { Progress::get().RemoveCreature(removed); });
                 // The next start-up, stopped too, and then one that runs to the end.
                 recoveryFinished = !runStoppedAt(folder, recoveryStep, [] {});
                 {

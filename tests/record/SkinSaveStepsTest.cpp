@@ -19,24 +19,25 @@ std::string skinOf(int creature) {
 void fillCreature(int creature) {
     RecordFixture::resetRecord();
     for (int k = 0; k < partsOf(creature); ++k)
-        Progress::improvementInfos.emplace_back("part", 1, 2, 3, 4, true, 0, false);
+        Progress::get().improvementInfos.emplace_back("part", 1, 2, 3, 4, true, 0, false);
 }
 
 struct SkinSaveStepsTest : RecordFixture {
     // Slots 0..count-1 hold the creatures 1..count.
     void makeSlots(int count) {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();
         for (auto& entry : std::filesystem::directory_iterator(folder))
             std::filesystem::remove(entry.path());
         reopen();
         for (int slot = 0; slot < count; ++slot) {
             fillCreature(slot + 1);
-            Progress::id = slot;
-            Progress::Save({}, slot + 1);
-            ASSERT_TRUE(eng::files::writeWhole(Progress::TexturePath(), skinOf(slot + 1)).ok());
+            Progress::get().id = slot;
+            Progress::get().Save({}, slot + 1);
+            ASSERT_TRUE(
+                eng::files::writeWhole(Progress::get().TexturePath(), skinOf(slot + 1)).ok());
         }
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();  // the child opens the file itself
     }
 
@@ -44,11 +45,11 @@ struct SkinSaveStepsTest : RecordFixture {
     std::vector<int> creatures() {
         std::vector<int> out;
         for (int slot = 0; store->hasKey(std::to_string(slot) + "a"); ++slot) {
-            Progress::id = slot;
-            const int creature = Progress::LoadOtherEditorChanges();
+            Progress::get().id = slot;
+            const int creature = Progress::get().LoadOtherEditorChanges();
             EXPECT_EQ(read(skin(slot)), skinOf(creature)) << "slot " << slot;
-            Progress::LoadImprovements();
-            EXPECT_EQ(Progress::improvementInfos.size(), size_t(partsOf(creature)));
+            Progress::get().LoadImprovements();
+            EXPECT_EQ(Progress::get().improvementInfos.size(), size_t(partsOf(creature)));
             EXPECT_FALSE(
                 store->hasKey(std::to_string(slot) + "in" + std::to_string(partsOf(creature))))
                 << "slot " << slot << " keeps a part beyond its count";
@@ -90,9 +91,9 @@ TEST_F(SkinSaveStepsTest, EveryStepOfTheSaveAndOfItsRecoveryCanBeInterrupted) {
                 const int saved = c.saved;
                 saveFinished = !runStoppedAt(folder, saveStep, [saved] {
                     fillCreature(creature);
-                    Progress::id = saved;
+                    Progress::get().id = saved;
                     const std::string bytes = skinOf(creature);
-                    Progress::SaveWithSkin(
+                    Progress::get().SaveWithSkin(
                         {}, creature,
                         std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
                 });

@@ -11,17 +11,18 @@ std::span<const uint8_t> bytesOf(const std::string& text) {
 struct SkinSaveTest : RecordFixture {
     // Creature c: texture choice c, c parts, skin file "skin<c>", in the current slot.
     bool save(int creature) {
-        Progress::improvementInfos.assign(
+        Progress::get().improvementInfos.assign(
             static_cast<size_t>(creature),
             Progress::ImprovementInfo("part", 1, 2, 0, 0, true, 0, false));
-        return Progress::SaveWithSkin({}, creature, bytesOf("skin" + std::to_string(creature)));
+        return Progress::get().SaveWithSkin({}, creature,
+                                            bytesOf("skin" + std::to_string(creature)));
     }
     void expectSlot(int slot, int creature) {
         SCOPED_TRACE("slot " + std::to_string(slot));
-        Progress::id = slot;
-        Progress::Load();
-        EXPECT_EQ(Progress::LoadOtherEditorChanges(), creature);
-        EXPECT_EQ(Progress::improvementInfos.size(), size_t(creature));
+        Progress::get().id = slot;
+        Progress::get().Load();
+        EXPECT_EQ(Progress::get().LoadOtherEditorChanges(), creature);
+        EXPECT_EQ(Progress::get().improvementInfos.size(), size_t(creature));
         EXPECT_EQ(read(skin(slot)), "skin" + std::to_string(creature));
     }
 };
@@ -30,10 +31,10 @@ struct SkinSaveTest : RecordFixture {
 
 TEST_F(SkinSaveTest, ReSavingAUsedSlotReplacesRecordAndSkinTogether) {
     for (int slot = 0; slot < 2; ++slot) {
-        Progress::id = slot;
+        Progress::get().id = slot;
         ASSERT_TRUE(save(slot + 3));
     }
-    Progress::id = 1;
+    Progress::get().id = 1;
     ASSERT_TRUE(save(1));
     expectSlot(0, 3);
     expectSlot(1, 1);
@@ -44,14 +45,14 @@ TEST_F(SkinSaveTest, ReSavingAUsedSlotReplacesRecordAndSkinTogether) {
 
 TEST_F(SkinSaveTest, TheSkinCanBeGivenAsAPicture) {
     eng::Image picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
-    ASSERT_TRUE(Progress::SaveWithSkin({}, 4, picture));
+    ASSERT_TRUE(Progress::get().SaveWithSkin({}, 4, picture));
     auto loaded = eng::png::load(skin(0));
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     EXPECT_EQ(loaded->rgba, picture.rgba);
-    EXPECT_EQ(Progress::LoadOtherEditorChanges(), 4);
+    EXPECT_EQ(Progress::get().LoadOtherEditorChanges(), 4);
 
-    EXPECT_FALSE(Progress::SaveWithSkin({}, 5, eng::Image{0, 0, {}}));  // cannot be encoded
-    EXPECT_EQ(Progress::LoadOtherEditorChanges(), 4);
+    EXPECT_FALSE(Progress::get().SaveWithSkin({}, 5, eng::Image{0, 0, {}}));  // cannot be encoded
+    EXPECT_EQ(Progress::get().LoadOtherEditorChanges(), 4);
 }
 
 TEST_F(SkinSaveTest, ASaveThatCannotFinishChangesNeitherRecordNorSkin) {
@@ -64,22 +65,22 @@ TEST_F(SkinSaveTest, ASaveThatCannotFinishChangesNeitherRecordNorSkin) {
         {"inside another transaction", [](SkinSaveTest&) {},
          [](SkinSaveTest& t) {
              bool saved = true;
-             Progress::Atomic([&] { saved = t.save(5); });
+             Progress::get().Atomic([&] { saved = t.save(5); });
              return saved;
          }},
         {"a record value the store refuses", [](SkinSaveTest&) {},
          [](SkinSaveTest& t) {
-             Progress::bodyShape[2] = std::nanf("");
+             Progress::get().bodyShape[2] = std::nanf("");
              return t.save(5);
          }},
         {"the new skin cannot be written",
          [](SkinSaveTest&) {
-             const int next = Progress::store().getInt(progress_detail::skinSaveKey) + 1;
+             const int next = Progress::get().store().getInt(progress_detail::skinSaveKey) + 1;
              std::filesystem::create_directories(progress_detail::newSkinPath(0, next) +
                                                  "/in-the-way");
          },
          [](SkinSaveTest& t) { return t.save(5); }},
-        {"a negative slot", [](SkinSaveTest&) { Progress::id = -1; },
+        {"a negative slot", [](SkinSaveTest&) { Progress::get().id = -1; },
          [](SkinSaveTest& t) { return t.save(5); }},
     };
     for (const Case& c : cases) {
@@ -126,10 +127,10 @@ TEST_F(SkinSaveTest, StartUpFinishesACommittedSaveAndDropsUncommittedOnes) {
 
 TEST_F(SkinSaveTest, ARemovalTakesABackupOfTheMovedRecords) {
     for (int slot = 0; slot < 3; ++slot) {
-        Progress::id = slot;
+        Progress::get().id = slot;
         ASSERT_TRUE(save(slot + 1));
     }
-    Progress::RemoveCreature(0);
+    Progress::get().RemoveCreature(0);
     auto backup = eng::KeyValueStore::open(folder + "/store.db.backup");
     ASSERT_TRUE(backup.ok());
     EXPECT_EQ(backup.value()->getInt("0t"), 2);
@@ -139,12 +140,12 @@ TEST_F(SkinSaveTest, ARemovalTakesABackupOfTheMovedRecords) {
 // What the player is told after start-up found the store damaged.
 TEST_F(SkinSaveTest, TheStoreNoticeNamesWhatWasKept) {
     for (int slot = 0; slot < 2; ++slot) {
-        Progress::id = slot;
+        Progress::get().id = slot;
         ASSERT_TRUE(save(slot + 1));
     }
-    EXPECT_EQ(Progress::StoreNotice(), "");
-    ASSERT_TRUE(Progress::BackUp());
-    Progress::id = 2;
+    EXPECT_EQ(Progress::get().StoreNotice(), "");
+    ASSERT_TRUE(Progress::get().BackUp());
+    Progress::get().id = 2;
     ASSERT_TRUE(save(3));  // after the backup: lost with the damage
 
     struct Case {
@@ -157,14 +158,14 @@ TEST_F(SkinSaveTest, TheStoreNoticeNamesWhatWasKept) {
          {"could not be used", "no creatures", "store.db.damaged-", "store.db.backup.damaged-"}},
     };
     for (const Case& c : cases) {
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
         store.reset();
         if (c.backupDamaged) {
             ASSERT_TRUE(eng::files::writeWhole(folder + "/store.db.backup", "junk").ok());
         }
         ASSERT_TRUE(eng::files::writeWhole(folder + "/store.db", std::string(5000, 'x')).ok());
         reopen();
-        const std::string notice = Progress::StoreNotice();
+        const std::string notice = Progress::get().StoreNotice();
         for (const std::string& part : c.expected)
             EXPECT_NE(notice.find(part), std::string::npos) << notice << "\nlacks: " << part;
         EXPECT_EQ(notice.find(folder), std::string::npos) << "file names only: " << notice;

@@ -25,7 +25,7 @@ inline bool runStoppedAt(const std::string& folder, int n, const std::function<v
         progress_detail::diskStepHook = [] {
             if (++stepsTaken == stopAtStep) _exit(42);
         };
-        Progress::UseStore(opened.value().get());
+        Progress::get().UseStore(opened.value().get());
         body();
         _exit(0);
     }

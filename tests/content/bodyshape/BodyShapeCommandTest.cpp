@@ -66,7 +66,7 @@ TEST(BodyShapeCommand, AScriptedShapeAndFoodReachTheStore) {
         EXPECT_EQ(skin.value().width, 512);
         EXPECT_EQ(skin.value().height, 512);
     }
-    Progress::Clear();
+    Progress::get().Clear();
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST(BodyShapePicture, TheBodyWidensOnScreenAsItsSlidersGoRight) {
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
 
     std::filesystem::create_directories(config.dataDir);
-    Info::path = config.dataDir + "/";
-    Progress::Clear();
+    Info::get().path = config.dataDir + "/";
+    Progress::get().Clear();
     content::registerMenuAndEditorScenes(app.world());
     content::registerBodyShapeEditorScene(app.world());
     app.world().loadSceneNow(content::bodyShapeEditorSceneIndex);
@@ -75,7 +75,7 @@ TEST(BodyShapePicture, TheBodyWidensOnScreenAsItsSlidersGoRight) {
     const eng::Image wide = shoot("wide-plant");
     EXPECT_GT(skinPixels(wide), before * 5 / 4);
     EXPECT_EQ(controller->nameOfFoodType, "Plant");
-    Progress::Clear();
+    Progress::get().Clear();
 }
 
 }  // namespace

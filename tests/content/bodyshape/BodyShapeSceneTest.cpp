@@ -17,6 +17,7 @@
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/SceneReset.hpp"
+#include "core/Templates.hpp"
 #include "editor/BodyShapeController.hpp"
 #include "editor/MySlider.hpp"
 #include "engine/app/HeadlessRunner.hpp"
@@ -40,17 +41,17 @@ protected:
         runner.reset();
         services.reset();
         SceneReset::ResetSceneState();
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
-        Progress::Clear();
-        Scene::current = SceneName::Menu;
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Info::get().meat = {};
+        Templates::get().poisonEffect = {};
+        Templates::get().published = false;
+        Progress::get().Clear();
+        Scene::get().current = SceneName::Menu;
     }
 
     void Start(float uiScale = 1, int width = 1280, int height = 720) {
-        General::ResetForTests();
+        Templates::get().published = false;
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -70,8 +71,8 @@ protected:
         runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
         services->attach(world());
         input().setScreenSize(width, height);
-        Progress::id = 0;
-        Progress::Load();
+        Progress::get().id = 0;
+        Progress::get().Load();
         content::registerMenuAndEditorScenes(world());
         // Going back only needs a menu to go to, not the gallery.
         world().registerScene(static_cast<int>(SceneName::Menu), [](eng::World&) {});
@@ -192,7 +193,7 @@ TEST_F(BodyShapeSceneTest, NineNamedSlidersInBoneOrderEachLinkedToItsBone) {
     EXPECT_EQ(name(0), "Tail tip");
     EXPECT_EQ(name(8), "Neck");
     EXPECT_NEAR(eng::Camera::main()->aspect(), 16.0f / 9.0f, 1e-5f);
-    EXPECT_TRUE(fs::exists(Progress::TexturePath()));
+    EXPECT_TRUE(fs::exists(Progress::get().TexturePath()));
 }
 
 TEST_F(BodyShapeSceneTest, KeysShapeChooseAndApply) {
@@ -210,13 +211,13 @@ TEST_F(BodyShapeSceneTest, KeysShapeChooseAndApply) {
     Key(eng::Key::Tab);
     Key(eng::Key::Tab);
     Key(eng::Key::Return);  // Next
-    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     frames(2);
     EXPECT_EQ(world().activeScene(), static_cast<int>(SceneName::CreatureEditor));
-    EXPECT_EQ(Progress::store().getInt("0ft"), 1);
-    EXPECT_FLOAT_EQ(Progress::store().getFloat("0bs8"), 1.1f);
-    EXPECT_FLOAT_EQ(Progress::store().getFloat("0bs6"), 0.95f);
-    EXPECT_FLOAT_EQ(Progress::store().getFloat("0bs0"), 1.0f);
+    EXPECT_EQ(Progress::get().store().getInt("0ft"), 1);
+    EXPECT_FLOAT_EQ(Progress::get().store().getFloat("0bs8"), 1.1f);
+    EXPECT_FLOAT_EQ(Progress::get().store().getFloat("0bs6"), 0.95f);
+    EXPECT_FLOAT_EQ(Progress::get().store().getFloat("0bs0"), 1.0f);
 }
 
 TEST_F(BodyShapeSceneTest, PadPressesRestoreAndLeftReturnsToTheSliders) {
@@ -266,12 +267,12 @@ TEST_F(BodyShapeSceneTest, BackGoesToTheMenuAndStoresNothing) {
             Pad("B");
         else
             Key(eng::Key::Escape);
-        EXPECT_EQ(Scene::current, SceneName::Menu) << pad;
+        EXPECT_EQ(Scene::get().current, SceneName::Menu) << pad;
         frames(1);
         EXPECT_EQ(world().activeScene(), static_cast<int>(SceneName::Menu)) << pad;
-        EXPECT_FALSE(Progress::store().hasKey("0bs8")) << pad;
-        EXPECT_FALSE(Progress::store().hasKey("0ft")) << pad;
-        EXPECT_FALSE(fs::exists(Progress::TexturePath())) << "a skin no slot owns, " << pad;
+        EXPECT_FALSE(Progress::get().store().hasKey("0bs8")) << pad;
+        EXPECT_FALSE(Progress::get().store().hasKey("0ft")) << pad;
+        EXPECT_FALSE(fs::exists(Progress::get().TexturePath())) << "a skin no slot owns, " << pad;
         runner.reset();
         services.reset();
     }

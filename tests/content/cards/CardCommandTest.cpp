@@ -62,17 +62,17 @@ protected:
         fs::create_directories(dir);
     }
     ~CardCommandTest() override {
-        Progress::UseStore(nullptr);
-        Progress::Clear();
+        Progress::get().UseStore(nullptr);
+        Progress::get().Clear();
         fs::remove_all(dir);
     }
     // The sample creature in slot 0 of a new data folder.
     void makeFolder(const fs::path& data, bool firstRunDone) {
         content::GameServices services(folderConfig(data), true);
         const content::cards::CardCreature c = CardFixture::sample();
-        Progress::id = 0;
+        Progress::get().id = 0;
         content::cards::toProgress(c);
-        ASSERT_TRUE(Progress::SaveWithSkin(c.colors, c.textureId, c.skin));
+        ASSERT_TRUE(Progress::get().SaveWithSkin(c.colors, c.textureId, c.skin));
         if (firstRunDone) ASSERT_TRUE(services.store().setInt("Control", 1).ok());
     }
     fs::path dir;
@@ -146,11 +146,11 @@ namespace {
 TEST_F(CardCommandTest, ACardDroppedWhileANewCreatureIsMadeIsRefused) {
     const fs::path data = dir / "data", card = dir / "card.png";
     makeFolder(data, true);
-    ASSERT_TRUE(eng::files::writeWhole(card.string(),
-                                       content::cards::encodeCard(CardFixture::smallPicture(),
-                                                                  CardFixture::sample())
-                                           .value())
-                    .ok());
+    ASSERT_TRUE(
+        eng::files::writeWhole(
+            card.string(),
+            content::cards::encodeCard(CardFixture::smallPicture(), CardFixture::sample()).value())
+            .ok());
     const fs::path script = dir / "drop.txt";
     std::ofstream(script) << "10 drop " << card.string() << "\n";
     const Outcome run = hatchling("--headless --body-shape --frames 30 --data-dir " +

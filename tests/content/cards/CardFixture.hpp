@@ -40,17 +40,17 @@ struct CardFixture : RecordFixture {
     }
     // Stores the creature in slot `slot` as the editor's finish does.
     void keep(const content::cards::CardCreature& c, int slot) {
-        Progress::id = slot;
+        Progress::get().id = slot;
         content::cards::toProgress(c);
-        ASSERT_TRUE(Progress::SaveWithSkin(c.colors, c.textureId, c.skin));
+        ASSERT_TRUE(Progress::get().SaveWithSkin(c.colors, c.textureId, c.skin));
     }
     // The creature of a stored slot, its skin as its file holds it.
     content::cards::CardCreature loaded(int slot) const {
-        Progress::id = slot;
-        Progress::Load();
+        Progress::get().id = slot;
+        Progress::get().Load();
         auto skinFile = eng::png::load(skin(slot));
-        return content::cards::fromProgress(Progress::LoadColors(),
-                                            Progress::LoadOtherEditorChanges(),
+        return content::cards::fromProgress(Progress::get().LoadColors(),
+                                            Progress::get().LoadOtherEditorChanges(),
                                             skinFile ? skinFile.value() : eng::Image{});
     }
     // Every key with its type and value, and every file with its bytes: what "unchanged" means.

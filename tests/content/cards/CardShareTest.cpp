@@ -6,6 +6,7 @@
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/menu/MenuScene.hpp"
 #include "core/General.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/Random.hpp"
@@ -45,7 +46,7 @@ TEST_F(EditorShareTest, TheCardIsTheCreatureAsShownAndNothingIsSaved) {
     const eng::Color32 chosen{10, 20, 30, 255};
     editor().ChooseColor(0, chosen);
     const int storedColour = services->store().getInt("0c0");
-    const auto parts = Progress::improvementInfos;
+    const auto parts = Progress::get().improvementInfos;
     eng::ui::Button* share = shareButton(world());
     ASSERT_NE(share, nullptr);
     share->click();
@@ -60,13 +61,13 @@ TEST_F(EditorShareTest, TheCardIsTheCreatureAsShownAndNothingIsSaved) {
     EXPECT_FALSE(card->improvementInfos.empty());
     EXPECT_EQ(card->skin.rgba, editor().playerTexture->rgbaTopDown());
     EXPECT_EQ(services->store().getInt("0c0"), storedColour);
-    EXPECT_EQ(Progress::improvementInfos.size(), parts.size());
+    EXPECT_EQ(Progress::get().improvementInfos.size(), parts.size());
     EXPECT_TRUE(editor().CanUndo()) << "the change is still the editor's to undo";
 }
 
 struct MenuShareTest : CardFixture {
     eng::HeadlessRunner runner{eng::HeadlessRunner::everySystem};
-    ~MenuShareTest() override { General::ResetForTests(); }
+    ~MenuShareTest() override { Templates::get().published = false; }
     MainMenu& start() {
         runner.world().random().seed(3);
         content::registerMenuScene(runner.world(), {});
@@ -96,7 +97,7 @@ TEST_F(MenuShareTest, SharingModeMakesTheCardOfTheNextCreatureTapped) {
     runner.frames(2);
     EXPECT_FALSE(m.sharing);
     EXPECT_EQ(m.windowOld->name(), "Communique");
-    EXPECT_EQ(Progress::id, 1) << "the menu's first free slot stays";
+    EXPECT_EQ(Progress::get().id, 1) << "the menu's first free slot stays";
     const auto cards = cardsIn(folder);
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].filename(), "creature-1-stage-13.png");
@@ -116,7 +117,7 @@ TEST(CardPortrait, TheCreatureIsDrawnAndLeavesNoTrace) {
     config.dataDir = (fs::temp_directory_path() / "hatchling-card-portrait").string();
     eng::App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
-    General::ResetForTests();
+    Templates::get().published = false;
     content::addGeneral(app.world(), content::creatureContent(app.world()));
     app.frames(1);
 
@@ -135,9 +136,9 @@ TEST(CardPortrait, TheCreatureIsDrawnAndLeavesNoTrace) {
     EXPECT_EQ(app.world().find("CardStand"), nullptr);
     EXPECT_TRUE(app.world().findObjectsOfType<Enemy>().empty());
     EXPECT_EQ(app.renderer().lastFrame().width, 640);
-    Info::Body::allParts.clear();
-    Info::Body::mouth.clear();
-    General::ResetForTests();
+    Info::get().body.allParts.clear();
+    Info::get().body.mouth.clear();
+    Templates::get().published = false;
     fs::remove_all(config.dataDir);
 }
 

@@ -34,11 +34,11 @@ TEST_F(CardTest, ExportThenImportGivesTheSameRecordAndSkin) {
     EXPECT_EQ(picture->width, cardWidth);
     EXPECT_EQ(picture->height, cardHeight);
 
-    Progress::id = 0;
+    Progress::get().id = 0;
     const Transfer brought = importCard(card);
     ASSERT_TRUE(brought.ok) << brought.message;
     EXPECT_EQ(brought.slot, 1);
-    EXPECT_EQ(Progress::id, 0) << "the record in memory is left as it was";
+    EXPECT_EQ(Progress::get().id, 0) << "the record in memory is left as it was";
     const CardCreature back = loaded(1);
     EXPECT_TRUE(back.sameRecord(c));
     EXPECT_EQ(back.skin.rgba, c.skin.rgba);

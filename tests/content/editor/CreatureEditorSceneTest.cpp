@@ -23,7 +23,7 @@ glm::vec2 onScreen(glm::vec2 canvas) {
 TEST_F(EditorSceneTest, OpensOnTheLegsWithTheStarterCreatureAndItsPoints) {
     Start();
     EditorController& e = editor();
-    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     EXPECT_TRUE(e.visibilityOfImprovementWindow);
     EXPECT_EQ(e.windowText->text, "Improvement");
     EXPECT_EQ(e.categoryText->text, "Legs");
@@ -125,7 +125,7 @@ TEST_F(EditorSceneTest, KeysWorkTheButtonsAndEscapeClosesTheUpgradeWindow) {
     Tap(eng::Key::Return);
     EXPECT_FALSE(e.visibilityOfImprovementWindow);
 
-    Progress::abilities = {{"Swimming", 0}};
+    Progress::get().abilities = {{"Swimming", 0}};
     e.ShowUpgradeWindow(0);
     frames(1);
     ASSERT_TRUE(e.upgradeObject->activeSelf());
@@ -136,15 +136,15 @@ TEST_F(EditorSceneTest, KeysWorkTheButtonsAndEscapeClosesTheUpgradeWindow) {
 TEST_F(EditorSceneTest, SlotOpensTheUpgradeWindowAndItsButtonUpgrades) {
     Start();
     EditorController& e = editor();
-    Progress::abilities = {{"Running", 0}};
-    Progress::points = 10;
+    Progress::get().abilities = {{"Running", 0}};
+    Progress::get().points = 10;
     e.ApplyAbilities();
     frames(1);
     Click(onScreen({390 - 250, -452 - 14}));
     ASSERT_TRUE(e.upgradeObject->activeSelf());
     EXPECT_EQ(e.upgradeCostText->text, "15");
     Click(onScreen({480 - 150, 10 - 158}));
-    EXPECT_EQ(Progress::abilities[0].level, 1);
+    EXPECT_EQ(Progress::get().abilities[0].level, 1);
     EXPECT_EQ(e.communique->text, "Upgraded");
     EXPECT_TRUE(e.upgradeObject->activeSelf());
     // A press elsewhere closes it.

@@ -16,12 +16,12 @@ TEST_F(GameSceneTest, TheStagesEditorExitOpensTheCreatureEditorAndFinishPlaysOn)
     frames(3);
     EditorController* editor = world().findObjectOfType<EditorController>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
+    EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     ASSERT_TRUE(editor->Finish());
     frames(3);
-    EXPECT_EQ(Scene::current, SceneName::Game);
+    EXPECT_EQ(Scene::get().current, SceneName::Game);
     EXPECT_EQ(world().findObjectOfType<EditorController>(), nullptr);
-    EXPECT_NE(Library::controller.get(), nullptr);
+    EXPECT_NE(Library::get().controller.get(), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
     void StartPiloted(int points, std::vector<std::string> defeats,
                       const std::function<void()>& record = {}) {
         Start(1280, 720, [&] {
-            Progress::points = points;
+            Progress::get().points = points;
             if (record) record();
             content::registerGameScene(world(), {});
             content::AutoplayOptions options;
@@ -32,8 +32,9 @@ protected:
         return n;
     }
     int Level(const std::string& name) const {
-        if (Progress::passiveAbility.name == name) return Progress::passiveAbility.level;
-        for (const auto& a : Progress::abilities)
+        if (Progress::get().passiveAbility.name == name)
+            return Progress::get().passiveAbility.level;
+        for (const auto& a : Progress::get().abilities)
             if (a.name == name) return a.level;
         return -1;
     }
@@ -56,27 +57,27 @@ TEST_F(EditorPilotTest, SpendsThePointsRowByRowAndFinishes) {
     EXPECT_EQ(s.shopPointsBefore, 30);
     // 4 + 4 + 5 + 3 + 3 + 4 + 2 + 4 = 29; the next row (3) waits.
     EXPECT_EQ(s.shopPointsAfter, 1);
-    EXPECT_EQ(Progress::points, 1);
+    EXPECT_EQ(Progress::get().points, 1);
     EXPECT_EQ(Level("Antidote"), 1);
     EXPECT_EQ(Level("Running"), 1);
     EXPECT_EQ(Level("Camouflage"), 0);
     EXPECT_EQ(Level("AirBomb"), 2);
     // Stored by Finish, as the stage reads it.
-    Progress::Load();
-    EXPECT_EQ(Progress::points, 1);
-    EXPECT_EQ(Progress::passiveAbility.name, "Antidote");
-    ASSERT_EQ(Progress::abilities.size(), 3u);
+    Progress::get().Load();
+    EXPECT_EQ(Progress::get().points, 1);
+    EXPECT_EQ(Progress::get().passiveAbility.name, "Antidote");
+    ASSERT_EQ(Progress::get().abilities.size(), 3u);
 }
 
 // A body without legs cannot be finished: the pilot drags a pair of plain legs onto it first,
 // and with no points leaves everything else alone.
 TEST_F(EditorPilotTest, PlacesLegsOnABodyWithoutAndSpendsNothingItHasNot) {
-    StartPiloted(0, {}, [] { Progress::improvementInfos.clear(); });
+    StartPiloted(0, {}, [] { Progress::get().improvementInfos.clear(); });
     ASSERT_LT(UntilTheStage(3000), 3000) << "the pilot never finished";
     EXPECT_EQ(autoplay->stats().shopBought, std::vector<std::string>{"Normal"});
-    Progress::Load();
-    ASSERT_EQ(Progress::improvementInfos.size(), 1u);
-    EXPECT_EQ(Progress::improvementInfos[0].name, "Normal");
-    EXPECT_TRUE(Progress::improvementInfos[0].copy) << "a leg and its mirror copy";
-    EXPECT_TRUE(Progress::abilities.empty());
+    Progress::get().Load();
+    ASSERT_EQ(Progress::get().improvementInfos.size(), 1u);
+    EXPECT_EQ(Progress::get().improvementInfos[0].name, "Normal");
+    EXPECT_TRUE(Progress::get().improvementInfos[0].copy) << "a leg and its mirror copy";
+    EXPECT_TRUE(Progress::get().abilities.empty());
 }

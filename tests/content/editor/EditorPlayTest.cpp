@@ -61,17 +61,17 @@ Stored readSlot0(const fs::path& data) {
     eng::AppConfig config = content::gameConfig();
     config.dataDir = data.string();
     content::GameServices services(config, true);
-    Progress::id = 0;
-    Progress::Load();
+    Progress::get().id = 0;
+    Progress::get().Load();
     Stored s;
-    for (const std::string& k : Progress::store().keysWithPrefix("0"))
+    for (const std::string& k : Progress::get().store().keysWithPrefix("0"))
         s.keys.insert(k);
-    s.abilities = Progress::abilities;
-    s.parts = Progress::improvementInfos;
-    s.colors = Progress::LoadColors();
-    s.pattern = Progress::LoadOtherEditorChanges();
-    s.points = Progress::points;
-    s.skin = Progress::TexturePath();
+    s.abilities = Progress::get().abilities;
+    s.parts = Progress::get().improvementInfos;
+    s.colors = Progress::get().LoadColors();
+    s.pattern = Progress::get().LoadOtherEditorChanges();
+    s.points = Progress::get().points;
+    s.skin = Progress::get().TexturePath();
     return s;
 }
 
@@ -80,13 +80,13 @@ std::set<std::string> keysOfTheRecord(const fs::path& data, const Stored& record
     eng::AppConfig config = content::gameConfig();
     config.dataDir = data.string();
     content::GameServices services(config, true);
-    Progress::id = 0;
-    Progress::abilities = record.abilities;
-    Progress::improvementInfos = record.parts;
-    Progress::points = record.points;
-    Progress::Save(record.colors, record.pattern);
+    Progress::get().id = 0;
+    Progress::get().abilities = record.abilities;
+    Progress::get().improvementInfos = record.parts;
+    Progress::get().points = record.points;
+    Progress::get().Save(record.colors, record.pattern);
     std::set<std::string> keys;
-    for (const std::string& k : Progress::store().keysWithPrefix("0"))
+    for (const std::string& k : Progress::get().store().keysWithPrefix("0"))
         keys.insert(k);
     return keys;
 }

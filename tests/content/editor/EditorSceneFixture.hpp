@@ -17,6 +17,7 @@
 #include "core/Info.hpp"
 #include "core/Scene.hpp"
 #include "core/SceneReset.hpp"
+#include "core/Templates.hpp"
 #include "editor/EditorController.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/World.hpp"
@@ -34,16 +35,16 @@ namespace fs = std::filesystem;
 // scene loads (the services have read their settings by then).
 class EditorSceneTest : public ::testing::Test {
 protected:
-    EditorSceneTest() { General::ResetForTests(); }
+    EditorSceneTest() { Templates::get().published = false; }
     ~EditorSceneTest() override {
         runner.reset();
         services.reset();
         SceneReset::ResetSceneState();
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Info::get().meat = {};
+        Templates::get().poisonEffect = {};
+        Templates::get().published = false;
     }
 
     void Start(int width = 1280, int height = 720, const std::function<void()>& prepare = {}) {
@@ -67,7 +68,7 @@ protected:
         runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
         services->attach(world());
         input().setScreenSize(width, height);
-        Progress::id = 0;
+        Progress::get().id = 0;
         content::ensureStarterCreature();
         if (prepare) prepare();
         content::registerCreatureEditorScene(world());

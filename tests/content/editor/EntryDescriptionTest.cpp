@@ -64,13 +64,13 @@ TEST_F(EditorSceneTest, EveryEntryIsDescribedInsideItsPanelAtEveryLevel) {
             ASSERT_NE(button, nullptr) << key;
             // Not owned (level -1), then owned at each level up to the highest.
             for (int level = -1; level <= entry->MaxLevel(); ++level) {
-                Progress::abilities.clear();
-                Progress::passiveAbility = {};
+                Progress::get().abilities.clear();
+                Progress::get().passiveAbility = {};
                 if (level >= 0 && entry->IsAbility()) {
                     if (entry->passive)
-                        Progress::passiveAbility = {key, level};
+                        Progress::get().passiveAbility = {key, level};
                     else
-                        Progress::abilities.push_back({key, level});
+                        Progress::get().abilities.push_back({key, level});
                 }
                 e.ChooseImprovement(*button);
                 frames(1);
@@ -93,8 +93,8 @@ TEST_F(EditorSceneTest, EveryEntryIsDescribedInsideItsPanelAtEveryLevel) {
 TEST_F(EditorSceneTest, AnOpenDescriptionFollowsAnUpgrade) {
     Start();
     EditorController& e = editor();
-    Progress::abilities = {{"Running", 0}};
-    Progress::points = 100;
+    Progress::get().abilities = {{"Running", 0}};
+    Progress::get().points = 100;
     e.ChooseImprovement(*tile(e, "Running"));
     frames(1);
     auto* panel = e.uiImprovementInfo->getComponent<content::editorScene::EntryDescription>();

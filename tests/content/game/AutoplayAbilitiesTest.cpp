@@ -1,7 +1,7 @@
 #include "tests/content/game/GameSceneFixture.hpp"
 
-#include "abilities/Ability.hpp"
 #include "content/creature/SampleCreature.hpp"
+#include "play/creature/Ability.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"
@@ -13,16 +13,16 @@ namespace {
 // The starter creature (a plant eater) with the sample's parts, which carry every ability the
 // tests name, owning the named abilities in that order (keys 1-4).
 void giveAbilities(const std::vector<std::string>& names) {
-    Progress::improvementInfos = content::sampleCreatureRecord().improvementInfos;
+    Progress::get().improvementInfos = content::sampleCreatureRecord().improvementInfos;
     for (const std::string& name : names)
-        Progress::abilities.emplace_back(name, 0);
+        Progress::get().abilities.emplace_back(name, 0);
 }
 
 }  // namespace
 
 class AutoplayAbilities : public GameSceneTest {
 protected:
-    ~AutoplayAbilities() override { CreatureController::meatEaters.clear(); }
+    ~AutoplayAbilities() override { CreatureController::Shared::get().meatEaters.clear(); }
 };
 
 // Beside a creature it may fight, the pilot sweeps with the sonar, strikes and shoots; chased by
@@ -46,17 +46,17 @@ TEST_F(AutoplayAbilities, AreUsedThroughTheirKeysWhenTheMomentFits) {
         EXPECT_TRUE(enemy);
         if (!enemy) return enemy;
         enemy->SetPosition(player().GetPosition() + offset);
-        CreatureController::meatEaters.push_back(eng::Ref<Enemy>(enemy));
+        CreatureController::Shared::get().meatEaters.push_back(eng::Ref<Enemy>(enemy));
         // Its start sets the template's size: set after it, in a frame the pilot sits out.
-        Info::pause = true;
+        Info::get().pause = true;
         frames(1);
-        Info::pause = false;
+        Info::get().pause = false;
         enemy->meatEater = true;
         enemy->pertitentSize = player().GetSize() + sizeOver;
         enemy->maxHealth = enemy->health = 1e6f;
         return enemy;
     };
-    CreatureController::meatEaters.clear();
+    CreatureController::Shared::get().meatEaters.clear();
     Enemy* foe = place(0, {2, 0, 0});
     ASSERT_TRUE(foe);
     foe->speed = 0;
@@ -93,9 +93,9 @@ TEST_F(AutoplayAbilities, AreUsedThroughTheirKeysWhenTheMomentFits) {
 // Paused, the pilot presses no key.
 TEST_F(AutoplayAbilities, AreNotPressedWhilePaused) {
     Start({.mapText = gametest::meadowMap(), .record = [] { giveAbilities({"Sonar"}); }});
-    Info::pause = true;
+    Info::get().pause = true;
     frames(40);
-    Info::pause = false;
+    Info::get().pause = false;
     ASSERT_EQ(player().abilities.size(), 1u);
     EXPECT_EQ(player().abilities[0]->uses, 0);
     frames(5);

@@ -21,8 +21,8 @@ protected:
         auto* population = world().findObjectOfType<CreatureController>();
         EXPECT_TRUE(population && population->meatEnemies.size() == 4u);
         population->newCreation = 1e9f;
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
+        CreatureController::Shared::get().meatEaters.clear();
+        CreatureController::Shared::get().plantEaters.clear();
         return *population;
     }
     // An enemy of the stage's roster put in the population's list beside the player.
@@ -35,7 +35,8 @@ protected:
         enemy->pertitentSize = player().GetSize() + sizeOverPlayer;
         enemy->speed = 0;
         enemy->SetPosition(player().GetPosition() + offset);
-        (meat ? CreatureController::meatEaters : CreatureController::plantEaters)
+        (meat ? CreatureController::Shared::get().meatEaters
+              : CreatureController::Shared::get().plantEaters)
             .push_back(eng::Ref<Enemy>(enemy));
         return enemy;
     }
@@ -43,8 +44,8 @@ protected:
         return content::perceivedDangers(player(), content::Perception::Now(player(), false));
     }
     ~AutoplayPerception() override {
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
+        CreatureController::Shared::get().meatEaters.clear();
+        CreatureController::Shared::get().plantEaters.clear();
     }
 };
 

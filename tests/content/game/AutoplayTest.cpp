@@ -15,15 +15,15 @@ class AutoplayWins : public GameSceneTest, public ::testing::WithParamInterface<
 
 TEST_P(AutoplayWins, TheMeadowStageByEatingAndThenEndsTheRun) {
     Start({.mapText = gametest::meadowMap(), .seed = GetParam()});
-    const int points = Progress::points;
+    const int points = Progress::get().points;
     const auto t0 = std::chrono::steady_clock::now();
     const int played = PlayUntilTheEnd(3000);
     std::fprintf(stderr, "won in %d frames, %.1f s\n", played,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     ASSERT_EQ(controller().outcome(), Controller::Outcome::Won) << "after " << played;
     EXPECT_GE(controller().DNA, 1.0f);
-    EXPECT_EQ(Progress::mission, 1);
-    EXPECT_EQ(Progress::points, points + 1);
+    EXPECT_EQ(Progress::get().mission, 1);
+    EXPECT_EQ(Progress::get().points, points + 1);
     frames(1);  // the pilot sees the window in the frame after the winning bite
     const std::string report = ReportText();
     EXPECT_NE(report.find("\"windowText\": \"Stage Completed\""), std::string::npos) << report;
@@ -58,7 +58,7 @@ Hunter placeHunter(CreatureController& population, Player& player, glm::vec3 off
     h.body->meatEater = true;
     h.body->pertitentSize = player.GetSize() + 2;
     h.body->SetPosition(player.GetPosition() + offset);
-    CreatureController::meatEaters.push_back(eng::Ref<Enemy>(h.enemy));
+    CreatureController::Shared::get().meatEaters.push_back(eng::Ref<Enemy>(h.enemy));
     return h;
 }
 
@@ -73,13 +73,13 @@ protected:
         population->newCreation = 1e9f;
         return *population;
     }
-    ~AutoplayFlees() override { CreatureController::meatEaters.clear(); }
+    ~AutoplayFlees() override { CreatureController::Shared::get().meatEaters.clear(); }
 };
 
 // A creature that can eat the player and stands still is run from, and the report counts it.
 TEST_F(AutoplayFlees, ACreatureThatCanEatIt) {
     CreatureController& population = StartQuiet();
-    CreatureController::meatEaters.clear();
+    CreatureController::Shared::get().meatEaters.clear();
     const Hunter h = placeHunter(population, player(), {-3, 0, 0});
     ASSERT_TRUE(h.enemy);
     h.body->speed = 0;  // still: the distance is the pilot's alone
@@ -98,7 +98,7 @@ TEST_F(AutoplayFlees, ACreatureThatCanEatIt) {
 // player is not bitten and ends further away than the chase started.
 TEST_F(AutoplayFlees, ACreatureThatChasesIt) {
     CreatureController& population = StartQuiet();
-    CreatureController::meatEaters.clear();
+    CreatureController::Shared::get().meatEaters.clear();
     const Hunter h = placeHunter(population, player(), {-5, 0, 0});
     ASSERT_TRUE(h.enemy);
     h.enemy->GoEat(*player().carrion);
@@ -126,7 +126,7 @@ TEST_P(AutoplayPlaysOn, PressesNextAfterAWin) {
     Start({.stage = GetParam().stage, .mapText = gametest::meadowMap(), .playOn = true});
     PlayUntilTheEnd(3000);
     ASSERT_EQ(controller().outcome(), Controller::Outcome::Won);
-    EXPECT_EQ(Progress::mission, GetParam().nextStage);
+    EXPECT_EQ(Progress::get().mission, GetParam().nextStage);
     frames(45);
     EXPECT_EQ(autoplay->stats().stagesWon, 1);
     if (GetParam().backToTheMenu) {

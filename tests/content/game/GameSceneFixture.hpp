@@ -20,6 +20,7 @@
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "core/SceneReset.hpp"
+#include "core/Templates.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/input/Input.hpp"
 #include "play/creature/Player.hpp"
@@ -75,17 +76,17 @@ struct GameStart {
 // chosen stage and, when asked, the autoplay, in a headless world with every system.
 class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneTest() { General::ResetForTests(); }
+    GameSceneTest() { Templates::get().published = false; }
     ~GameSceneTest() override {
         runner.reset();
         services.reset();
-        Connection::reachable = {};
+        Connection::get().reachable = {};
         SceneReset::ResetSceneState();
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Info::meat = {};
-        Creature::poisonEffect = {};
-        General::ResetForTests();
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Info::get().meat = {};
+        Templates::get().poisonEffect = {};
+        Templates::get().published = false;
     }
 
     void Start(GameStart start) {
@@ -101,7 +102,7 @@ protected:
         config.dataDir = services->folders().data;
         runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
         services->attach(world());
-        Connection::reachable = [online = start.online] { return online; };
+        Connection::get().reachable = [online = start.online] { return online; };
 
         content::GameSceneOptions game;
         game.video = &services->rewardedVideo();
@@ -109,10 +110,10 @@ protected:
             game.mapText = start.mapText;
             game.mapName = "meadow";
         }
-        Progress::id = 0;
+        Progress::get().id = 0;
         content::ensureStarterCreature();
         if (start.record) start.record();
-        Progress::mission = start.stage;
+        Progress::get().mission = start.stage;
         content::registerMenuAndEditorScenes(world());
         content::registerMenuScene(world(), {});
         content::registerGameScene(world(), std::move(game));
@@ -129,8 +130,8 @@ protected:
 
     eng::World& world() { return runner->world(); }
     eng::Input& input() { return *world().system<eng::Input>(); }
-    Controller& controller() { return *Library::controller; }
-    Player& player() { return *Library::player; }
+    Controller& controller() { return *Library::get().controller; }
+    Player& player() { return *Library::get().player; }
     void frames(int n) { runner->frames(n); }
     // Runs frames until the stage ends or limit frames have passed; the frames run.
     int PlayUntilTheEnd(int limit) {

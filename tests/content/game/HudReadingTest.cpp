@@ -45,7 +45,8 @@ protected:
         start.width = s.width;
         start.height = s.height;
         start.record = [] {
-            Progress::abilities = {{"Camouflage", 0}, {"Jumping", 0}, {"Running", 0}, {"Wing", 0}};
+            Progress::get().abilities = {
+                {"Camouflage", 0}, {"Jumping", 0}, {"Running", 0}, {"Wing", 0}};
         };
         Start(start);
         frames(3);

@@ -33,13 +33,13 @@ TEST_P(Defeat, HealthRunOutEndsTheStageWithGameOver) {
     player().SetHealth(-player().health);
     frames(2);
     EXPECT_EQ(controller().outcome(), Controller::Outcome::Lost);
-    EXPECT_TRUE(Info::gameOver);
+    EXPECT_TRUE(Info::get().gameOver);
     ASSERT_TRUE(shown(controller().gameOver));
     EXPECT_EQ(controller().gameOver->getComponentInChildren<eng::ui::Text>(true)->text,
               "Game Over");
     ASSERT_NE(revive(controller()), nullptr);
     EXPECT_EQ(revive(controller())->activeSelf(), GetParam().reviveShown);
-    EXPECT_EQ(Progress::mission, 0);
+    EXPECT_EQ(Progress::get().mission, 0);
     EXPECT_EQ(autoplay->stats().outcome, "lost");
     EXPECT_EQ(autoplay->stats().stagesLost, 1);
     const std::string report = ReportText();
@@ -62,7 +62,7 @@ TEST_F(GameSceneTest, EscapePausesTheAutoplayedStageAndResumesIt) {
     EXPECT_GT(glm::distance(player().GetPosition(), start), 0.5f) << "the autoplay walks";
 
     PressKey(eng::Key::Escape);
-    EXPECT_TRUE(Info::pause);
+    EXPECT_TRUE(Info::get().pause);
     EXPECT_TRUE(shown(controller().menu));
     EXPECT_FALSE(shown(controller().pauseIcon));
     EXPECT_EQ(world().time().timeScale, 0);
@@ -72,7 +72,7 @@ TEST_F(GameSceneTest, EscapePausesTheAutoplayedStageAndResumesIt) {
     EXPECT_EQ(player().rigidbody->position(), paused);
 
     PressKey(eng::Key::Escape);
-    EXPECT_FALSE(Info::pause);
+    EXPECT_FALSE(Info::get().pause);
     EXPECT_FALSE(shown(controller().menu));
     EXPECT_TRUE(shown(controller().pauseIcon));
     EXPECT_EQ(world().time().timeScale, 1);
@@ -87,7 +87,7 @@ TEST_F(GameSceneTest, EscapeAtTheEndOfStageWindowDoesNotPause) {
     frames(1);
     ASSERT_TRUE(shown(controller().gameOver));
     PressKey(eng::Key::Escape);
-    EXPECT_FALSE(Info::pause);
+    EXPECT_FALSE(Info::get().pause);
     EXPECT_FALSE(shown(controller().menu));
     EXPECT_TRUE(shown(controller().gameOver));
 }

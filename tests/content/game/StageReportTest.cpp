@@ -81,8 +81,8 @@ TEST_F(GameSceneTest, TheReportTellsWhoChasesWhom) {
     ASSERT_TRUE(population && population->meatEnemies.size() == 4u &&
                 population->plantEnemies.size() == 2u);
     population->newCreation = 1e9f;
-    CreatureController::meatEaters.clear();
-    CreatureController::plantEaters.clear();
+    CreatureController::Shared::get().meatEaters.clear();
+    CreatureController::Shared::get().plantEaters.clear();
     player().meatEater = true;
     const int level = player().GetSize();
     const auto place = [&](eng::SceneObject& t, bool meat, int size, glm::vec3 offset) {
@@ -90,7 +90,8 @@ TEST_F(GameSceneTest, TheReportTellsWhoChasesWhom) {
         e->meatEater = meat;
         e->pertitentSize = size;
         e->SetPosition(player().GetPosition() + offset);
-        (meat ? CreatureController::meatEaters : CreatureController::plantEaters)
+        (meat ? CreatureController::Shared::get().meatEaters
+              : CreatureController::Shared::get().plantEaters)
             .push_back(eng::Ref<Enemy>(e));
         return e;
     };
@@ -127,8 +128,8 @@ TEST_F(GameSceneTest, TheReportTellsWhoChasesWhom) {
     grazer->target.reset();
     EXPECT_NE(ReportText().find("\"chasing\": [\"player\", \"enemy 2\", \"nothing\"]"),
               std::string::npos);
-    CreatureController::meatEaters.clear();
-    CreatureController::plantEaters.clear();
+    CreatureController::Shared::get().meatEaters.clear();
+    CreatureController::Shared::get().plantEaters.clear();
 }
 
 TEST_F(GameSceneTest, AMapThatDoesNotBuildIsInTheReport) {

@@ -17,8 +17,8 @@ namespace {
 class MusicPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Library::music.reset();
-        ASSERT_TRUE(Progress::store().setString(Options::key, "11").ok());
+        Library::get().music.reset();
+        ASSERT_TRUE(Progress::get().store().setString(Options::key, "11").ok());
         world.addSystem(std::make_unique<eng::Audio>());
         for (SceneName name : {SceneName::Menu, SceneName::BodyShapeEditor,
                                SceneName::CreatureEditor, SceneName::Game}) {
@@ -30,14 +30,14 @@ protected:
         }
     }
     void TearDown() override {
-        ASSERT_TRUE(Progress::store().deleteKey(Options::key).ok());
-        Library::music.reset();
+        ASSERT_TRUE(Progress::get().store().deleteKey(Options::key).ok());
+        Library::get().music.reset();
     }
     void enter(SceneName name) {
         world.loadScene(static_cast<int>(name));
         runner.frames(15);
     }
-    eng::AudioSource& source() { return *Library::music->audioSource; }
+    eng::AudioSource& source() { return *Library::get().music->audioSource; }
     std::string playing() {
         return source().isPlaying() && source().clip ? source().clip->name() : "";
     }
@@ -51,7 +51,7 @@ protected:
 TEST_F(MusicPlayerTest, OnePlayerWithItsClipsOnTheMusicVolumeAndASecondCallChangesNothing) {
     Music& music = content::ensureMusic(world);
     EXPECT_EQ(&content::ensureMusic(world), &music);
-    EXPECT_EQ(Library::music.get(), &music);
+    EXPECT_EQ(Library::get().music.get(), &music);
     EXPECT_EQ(world.findObjectsOfType<Music>().size(), 1u);
 
     EXPECT_EQ(music.audioSource->bus, eng::AudioBus::Music);
@@ -76,15 +76,15 @@ TEST_F(MusicPlayerTest, SwitchedOnOrOffAsTheStoredOptionsSay) {
     // A string too short or not digits reads as the defaults: music on.
     for (const Case c : {Case{"11", true}, Case{"10", false}, Case{"20", false}, Case{"", true},
                          Case{"1", true}, Case{"1x", true}}) {
-        Library::music.reset();
-        ASSERT_TRUE(Progress::store().setString(Options::key, c.stored).ok());
+        Library::get().music.reset();
+        ASSERT_TRUE(Progress::get().store().setString(Options::key, c.stored).ok());
         EXPECT_EQ(content::ensureMusic(world).active, c.active) << '"' << c.stored << '"';
     }
 }
 
 TEST_F(MusicPlayerTest, TheMenuPieceGoesOnThroughBothEditorsAndAStageHasItsOwnSong) {
     enter(SceneName::Menu);
-    const std::string menu = Library::music->menuMusic->name();
+    const std::string menu = Library::get().music->menuMusic->name();
     EXPECT_EQ(playing(), menu);
     float before = source().time();
     for (SceneName next : {SceneName::BodyShapeEditor, SceneName::CreatureEditor}) {
@@ -105,18 +105,19 @@ TEST_F(MusicPlayerTest, TheMenuPieceGoesOnThroughBothEditorsAndAStageHasItsOwnSo
 }
 
 TEST_F(MusicPlayerTest, OffLeavesEverySceneSilentAndSwitchingOnPlaysTheCurrentScenesMusic) {
-    ASSERT_TRUE(Progress::store().setString(Options::key, "10").ok());
+    ASSERT_TRUE(Progress::get().store().setString(Options::key, "10").ok());
     enter(SceneName::Menu);
     enter(SceneName::CreatureEditor);
     EXPECT_EQ(playing(), "");
     enter(SceneName::Game);
     EXPECT_EQ(playing(), "");
-    Library::music->Enable();
+    Library::get().music->Enable();
     EXPECT_EQ(playing(), source().clip->name());
-    EXPECT_NE(playing(), Library::music->menuMusic->name()) << "the stage's song, not the menu's";
+    EXPECT_NE(playing(), Library::get().music->menuMusic->name())
+        << "the stage's song, not the menu's";
 
-    Library::music->Disable();
-    Library::music->PlaySoundEffect(Music::Effect::Babel);
+    Library::get().music->Disable();
+    Library::get().music->PlaySoundEffect(Music::Effect::Babel);
     runner.frames(1);
     int babel = 0;
     for (eng::AudioSource* s : world.findObjectsOfType<eng::AudioSource>())

@@ -41,15 +41,15 @@ TEST(SampleRecord, TheGameLoadsTheAbilitiesInButtonOrder) {
     config.dataDir = dir.string();
     {
         content::GameServices services(config, true);
-        Progress::id = 0;
-        Progress::Load();
-        ASSERT_EQ(Progress::abilities.size(), 3u);
-        EXPECT_EQ(Progress::abilities[0].name, "Sonar");
-        EXPECT_EQ(Progress::abilities[1].name, "AirBomb");
-        EXPECT_EQ(Progress::abilities[2].name, "Cobweb");
-        EXPECT_FALSE(Progress::improvementInfos.empty());
+        Progress::get().id = 0;
+        Progress::get().Load();
+        ASSERT_EQ(Progress::get().abilities.size(), 3u);
+        EXPECT_EQ(Progress::get().abilities[0].name, "Sonar");
+        EXPECT_EQ(Progress::get().abilities[1].name, "AirBomb");
+        EXPECT_EQ(Progress::get().abilities[2].name, "Cobweb");
+        EXPECT_FALSE(Progress::get().improvementInfos.empty());
     }
-    Progress::Clear();
+    Progress::get().Clear();
 }
 
 // A gallery's worth: every slot asked for holds the creature, one after another, and no more.
@@ -61,16 +61,16 @@ TEST(SampleRecord, FillsTheSlotsAskedFor) {
     {
         content::GameServices services(config, true);
         int found = 0;
-        Progress::id = -1;
-        while (Progress::HasNextSave()) {
-            Progress::GetNextCreature();
-            ASSERT_EQ(Progress::abilities.size(), 1u) << Progress::id;
-            EXPECT_EQ(Progress::abilities[0].name, "Wing");
+        Progress::get().id = -1;
+        while (Progress::get().HasNextSave()) {
+            Progress::get().GetNextCreature();
+            ASSERT_EQ(Progress::get().abilities.size(), 1u) << Progress::get().id;
+            EXPECT_EQ(Progress::get().abilities[0].name, "Wing");
             ++found;
         }
         EXPECT_EQ(found, 3);
     }
-    Progress::Clear();
+    Progress::get().Clear();
 }
 
 // Nothing is written on a refusal, and a folder with files in it is never written over.

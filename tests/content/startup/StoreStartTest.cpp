@@ -35,8 +35,8 @@ struct StoreStartTest : ::testing::Test {
         fs::create_directories(config.dataDir);
     }
     ~StoreStartTest() override {
-        Progress::UseStore(nullptr);
-        Progress::Clear();
+        Progress::get().UseStore(nullptr);
+        Progress::get().Clear();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -56,12 +56,12 @@ struct StoreStartTest : ::testing::Test {
     void makeCreatures(int n) {
         content::GameServices services(config, true);
         for (int slot = 0; slot < n; ++slot) {
-            Progress::id = slot;
+            Progress::get().id = slot;
             ASSERT_TRUE(content::ensureStarterCreature());
-            Progress::points = 10 + slot;
-            Progress::Save({}, 0);
+            Progress::get().points = 10 + slot;
+            Progress::get().Save({}, 0);
         }
-        ASSERT_TRUE(Progress::BackUp());
+        ASSERT_TRUE(Progress::get().BackUp());
     }
     static int slotsIn(eng::KeyValueStore& s) {
         int n = 0;
@@ -144,10 +144,10 @@ TEST_F(StoreStartTest, AnUnusableStoreMakesARunThatWritesNothingInTheDataFolder)
         EXPECT_NE(services.storeNotice().find("will not be kept"), std::string::npos);
         EXPECT_NE(services.storeNotice().find("unable to open"), std::string::npos)
             << services.storeNotice();
-        Progress::id = 0;
+        Progress::get().id = 0;
         EXPECT_TRUE(content::ensureStarterCreature());
-        EXPECT_TRUE(eng::files::exists(Progress::TexturePath()));  // the run's own skin
-        EXPECT_NE(Progress::TexturePath(), data("0.png"));
+        EXPECT_TRUE(eng::files::exists(Progress::get().TexturePath()));  // the run's own skin
+        EXPECT_NE(Progress::get().TexturePath(), data("0.png"));
     }
     for (const char* args : {"--editor --frames 20", "--stage 3 --frames 20", "--frames 20"}) {
         std::string output;

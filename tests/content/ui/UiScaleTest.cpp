@@ -107,7 +107,7 @@ protected:
         start.width = GetParam().width;
         start.height = GetParam().height;
         start.record = [scale = GetParam().scale] {
-            Progress::abilities = {{"Running", 0}, {"Wing", 0}, {"Sonar", 0}, {"Cobweb", 0}};
+            Progress::get().abilities = {{"Running", 0}, {"Wing", 0}, {"Sonar", 0}, {"Cobweb", 0}};
             content::setUiScale(scale);
         };
         Start(start);

@@ -1,8 +1,8 @@
 #include <glm/geometric.hpp>
 
-#include "abilities/AbilityRegistry.hpp"
 #include "core/Hand.hpp"
 #include "core/Scene.hpp"
+#include "play/creature/AbilityRegistry.hpp"
 #include "tests/play/enemy/EnemyFixture.hpp"
 
 namespace {
@@ -113,7 +113,7 @@ TEST_F(EnemyTest, DangerSendsItAwayButAChaserKeepsItsTarget) {
 }
 
 TEST_F(EnemyTest, AtStage44ASpeedOfTenBecomes775) {
-    Info::enemyBoost = Info::EnemyBoostForStage(44);
+    Info::get().enemyBoost = Info::EnemyBoostForStage(44);
     Enemy& e = makeEnemy(true);
     e.speed = 10;
     e.Begin({4, 4, 0});
@@ -122,7 +122,7 @@ TEST_F(EnemyTest, AtStage44ASpeedOfTenBecomes775) {
 }
 
 TEST_F(EnemyTest, BeginHeadsWithinFortyFiveDegreesOfTheFacing) {
-    Scene::current = SceneName::Game;
+    Scene::get().current = SceneName::Game;
     makePlayer(true, 0, {0, 10});
     for (int i = 0; i < 20; ++i) {
         Enemy& e = makeEnemy(true);
@@ -133,7 +133,7 @@ TEST_F(EnemyTest, BeginHeadsWithinFortyFiveDegreesOfTheFacing) {
         EXPECT_LE(length, 1.0001f);
         EXPECT_GE(glm::dot(e.direction / length, glm::vec2(0, 1)), 0.7071f - 1e-4f);
     }
-    Scene::current = SceneName::Menu;
+    Scene::get().current = SceneName::Menu;
 }
 
 TEST_F(EnemyTest, ASwimmersRayPassesOverWater) {
@@ -176,7 +176,7 @@ TEST_F(EnemyTest, OnlyAMeatEaterMakesTheEnemySoundAndItsStaminaStays) {
     sound.addComponent<SoundProbe>();
     Controller& flow = world().create("Controller").addComponent<Controller>();
     flow.enemySound = &sound;
-    Library::controller = &flow;
+    Library::get().controller = &flow;
     Enemy& meat = makeEnemy(true);
     Enemy& plant = makeEnemy(false, 0, {10, 0});
     frames(1);
@@ -195,8 +195,9 @@ TEST_F(EnemyTest, OnlyAMeatEaterMakesTheEnemySoundAndItsStaminaStays) {
 
 TEST_F(EnemyTest, AnAbilityWhosePartIsMissingIsNotGiven) {
     for (const char* name : {"Claw", "Shooting"})
-        AbilityRegistry::Register(
-            name, [](Creature& c, int level) { return std::make_unique<NotingAbility>(c, level); });
+        AbilityRegistry::Register(name, [](Creature& c, int level, const HeldParts&) {
+            return std::make_unique<NotingAbility>(c, level);
+        });
     Enemy& e = makeEnemy(true);
     e.textAbilities = {"Claw", "Shooting"};
     e.spikes.push_back(&world().create("Spike", e.root.get()).addComponent<Hand>());

@@ -5,6 +5,7 @@
 #include "core/General.hpp"
 #include "core/Library.hpp"
 #include "core/SceneReset.hpp"
+#include "core/Templates.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "map/Map.hpp"
 #include "play/creature/Player.hpp"
@@ -23,20 +24,20 @@ protected:
     static constexpr float areaRadius = 30;  // enemies appear 20 units out
 
     EnemyTest() {
-        Info::emptyTransform = &world().create("Empty").node();
+        Info::get().emptyTransform = &world().create("Empty").node();
         eng::SceneObject& bar = world().createTemplate("HealthBar");
         eng::SceneObject& fill = bar.createChild("Fill");
         fill.addComponent<eng::SpriteRenderer>().size = {Enemy::healthBarWidth, 0.3f};
-        Enemy::healthBarObject = &bar;
-        Map::Create(100, 100);
+        Templates::get().healthBar = &bar;
+        Map::get().Create(100, 100);
     }
     ~EnemyTest() override {
         SceneReset::ResetSceneState();
-        CreatureController::meatEaters.clear();
-        CreatureController::plantEaters.clear();
-        Info::enemyBoost = 0;
-        Info::enemyAbilityLevel = 0;
-        Map::Create(0, 0);
+        CreatureController::Shared::get().meatEaters.clear();
+        CreatureController::Shared::get().plantEaters.clear();
+        Info::get().enemyBoost = 0;
+        Info::get().enemyAbilityLevel = 0;
+        Map::get().Create(0, 0);
     }
 
     Enemy& makeEnemy(bool meat, int startSize = 0, glm::vec2 at = {0, 0}) {
@@ -63,7 +64,7 @@ protected:
     Player& makePlayer(bool meat, int startSize, glm::vec2 at = {0, 0}) {
         Player& p = makeCreature<Player>(startSize, at);
         p.meatEater = meat;
-        Library::player = &p;
+        Library::get().player = &p;
         return p;
     }
 
@@ -117,7 +118,7 @@ protected:
     }
 
     int living() const {
-        return static_cast<int>(CreatureController::meatEaters.size() +
-                                CreatureController::plantEaters.size());
+        return static_cast<int>(CreatureController::Shared::get().meatEaters.size() +
+                                CreatureController::Shared::get().plantEaters.size());
     }
 };

@@ -22,14 +22,15 @@ TEST_F(EnemyTest, CreationIsPacedAndStopsAtEleven) {
             t->getComponent<Enemy>()->speed = 0;  // they stay where they appear
     frames(1);
     ASSERT_EQ(population.amountOfEnemies, 1);
-    EXPECT_EQ(CreatureController::distance, 20);
+    EXPECT_EQ(CreatureController::Shared::get().distance, 20);
     EXPECT_NEAR(population.newCreation - now(world()), 0.305, 1e-3);
 
     while (population.amountOfEnemies < 5)
         frames(1);
     EXPECT_NEAR(population.newCreation - now(world()), 0.445, 1e-3);
     // Spots lie from 0.71 to 1 times the distance from the player.
-    for (auto* list : {&CreatureController::meatEaters, &CreatureController::plantEaters})
+    for (auto* list : {&CreatureController::Shared::get().meatEaters,
+                       &CreatureController::Shared::get().plantEaters})
         for (auto& e : *list) {
             const float d = glm::distance(glm::vec2(e->GetPosition()), glm::vec2(100, 100));
             EXPECT_GE(d, 0.707f * 20 - 0.01f);
@@ -42,8 +43,9 @@ TEST_F(EnemyTest, CreationIsPacedAndStopsAtEleven) {
     const float lastInterval = population.newCreation;
 
     // One goes; the next comes once the interval set at the last creation has passed.
-    Enemy* gone = CreatureController::meatEaters.empty() ? CreatureController::plantEaters[0].get()
-                                                         : CreatureController::meatEaters[0].get();
+    Enemy* gone = CreatureController::Shared::get().meatEaters.empty()
+                      ? CreatureController::Shared::get().plantEaters[0].get()
+                      : CreatureController::Shared::get().meatEaters[0].get();
     population.DestroyCreature(*gone);
     EXPECT_EQ(population.amountOfEnemies, 10);
     frames(1);
@@ -56,11 +58,11 @@ TEST_F(EnemyTest, NoFreeSpotMakesNoEnemyAndTheNextFrameTriesAgain) {
     CreatureController& population = makePopulation();
     for (int x = 0; x < 100; ++x)
         for (int y = 0; y < 100; ++y)
-            Map::Set(x, y, static_cast<uint8_t>(GridType::Terrain));
+            Map::get().Set(x, y, static_cast<uint8_t>(GridType::Terrain));
     frames(3);
     EXPECT_EQ(population.amountOfEnemies, 0);
     EXPECT_EQ(population.newCreation, 0);
-    Map::Create(100, 100);
+    Map::get().Create(100, 100);
     frames(1);
     EXPECT_EQ(population.amountOfEnemies, 1);
 }
@@ -69,14 +71,15 @@ TEST_F(EnemyTest, KindsComeWithTheirOdds) {
     world().random().seed(11);
     makePlayer(false, 0, {100, 100});
     CreatureController& population = makePopulation();
-    CreatureController::probabilityOfWeakPlantEater = 0.75f;
+    CreatureController::Shared::get().probabilityOfWeakPlantEater = 0.75f;
     frames(1);
     std::map<std::string, int> made;
     const int n = 4000;
     for (int i = 0; i < n; ++i) {
         ASSERT_TRUE(population.CreateEnemy());
-        auto& list = CreatureController::plantEaters.empty() ? CreatureController::meatEaters
-                                                             : CreatureController::plantEaters;
+        auto& list = CreatureController::Shared::get().plantEaters.empty()
+                         ? CreatureController::Shared::get().meatEaters
+                         : CreatureController::Shared::get().plantEaters;
         Enemy& e = *list.back();
         ++made[e.object().name()];
         population.DestroyCreature(e);
@@ -95,16 +98,19 @@ TEST_F(EnemyTest, AnEnemyLeavingTheAreaIsRemovedOnce) {
     CreatureController& population = makePopulation();
     frames(1);
     ASSERT_EQ(population.amountOfEnemies, 1);
-    Enemy* e = CreatureController::meatEaters.empty() ? CreatureController::plantEaters[0].get()
-                                                      : CreatureController::meatEaters[0].get();
+    Enemy* e = CreatureController::Shared::get().meatEaters.empty()
+                   ? CreatureController::Shared::get().plantEaters[0].get()
+                   : CreatureController::Shared::get().meatEaters[0].get();
     e->speed = 0;
     frames(2);
     e->rigidbody->setPosition({100, 160});
     frames(2);
     EXPECT_EQ(population.amountOfEnemies, living());
-    EXPECT_EQ(CreatureController::meatEaters.size() + CreatureController::plantEaters.size(),
+    EXPECT_EQ(CreatureController::Shared::get().meatEaters.size() +
+                  CreatureController::Shared::get().plantEaters.size(),
               static_cast<size_t>(population.amountOfEnemies));
-    for (auto* list : {&CreatureController::meatEaters, &CreatureController::plantEaters})
+    for (auto* list : {&CreatureController::Shared::get().meatEaters,
+                       &CreatureController::Shared::get().plantEaters})
         for (auto& other : *list)
             EXPECT_NE(other.get(), e);
 }
@@ -119,8 +125,9 @@ TEST_F(EnemyTest, ADeadEnemyIsRemovedOnceWhateverTellsOfIt) {
         frames(1);
     frames(1);  // the area has met both bodies
     const int before = population.amountOfEnemies;
-    auto& list = CreatureController::meatEaters.empty() ? CreatureController::plantEaters
-                                                        : CreatureController::meatEaters;
+    auto& list = CreatureController::Shared::get().meatEaters.empty()
+                     ? CreatureController::Shared::get().plantEaters
+                     : CreatureController::Shared::get().meatEaters;
     eng::Ref<Enemy> dead = list[0];
     dead->SetHealth(-1000);  // dies: removed at once, and its body's exit follows
     EXPECT_EQ(population.amountOfEnemies, before - 1);
@@ -138,7 +145,7 @@ TEST_F(EnemyTest, TheAreaDestroysMeatThrownOutAndNothingElse) {
     Enemy& enemy = makeEnemy(true, 0, {110, 100});
     population.meatEnemies.clear();
     frames(1);
-    CreatureController::meatEaters.emplace_back(&enemy);
+    CreatureController::Shared::get().meatEaters.emplace_back(&enemy);
     population.amountOfEnemies = 1;
     Meat& meat = makeMeat({105, 100});
     eng::Ref<eng::SceneObject> meatObject = &meat.object();
@@ -179,7 +186,7 @@ TEST_F(EnemyTest, ChasersHearWhenTheirPreyGrows) {
         chaser.direction = {-1, 0};
         prey.startSize = 2;
         prey.SetSize(0);
-        CreatureController::meatEaters = {&chaser};
+        CreatureController::Shared::get().meatEaters = {&chaser};
         CreatureController::SendInformationToAggressors(*prey.carrion);
         EXPECT_EQ(static_cast<bool>(chaser.target), k.chasing) << k.chaser;
         EXPECT_EQ(chaser.rayDistance, k.chasing ? 2 : 4) << k.chaser;
@@ -199,7 +206,7 @@ TEST_F(EnemyTest, EatenMeatIsForgottenByEveryChaser) {
     for (Enemy* e : {&a, &b})
         e->GoEat(meat);
     other.GoEat(elsewhere);
-    CreatureController::meatEaters = {&a, &b, &other, nullptr};
+    CreatureController::Shared::get().meatEaters = {&a, &b, &other, nullptr};
     meat.Eat();
     frames(1);
     for (Enemy* e : {&a, &b}) {
@@ -215,17 +222,19 @@ TEST_F(EnemyTest, TheListsSkipTheDeadAndEmptyWhenTheSceneGoes) {
     while (population.amountOfEnemies < 3)
         frames(1);
     // Destroyed by something else entirely: the count follows on the next frame.
-    auto& list = CreatureController::meatEaters.empty() ? CreatureController::plantEaters
-                                                        : CreatureController::meatEaters;
+    auto& list = CreatureController::Shared::get().meatEaters.empty()
+                     ? CreatureController::Shared::get().plantEaters
+                     : CreatureController::Shared::get().meatEaters;
     world().destroy(list[0]->object());
     frames(1);
     EXPECT_EQ(population.amountOfEnemies, living());
-    for (auto* l : {&CreatureController::meatEaters, &CreatureController::plantEaters})
+    for (auto* l : {&CreatureController::Shared::get().meatEaters,
+                    &CreatureController::Shared::get().plantEaters})
         for (auto& e : *l)
             EXPECT_TRUE(e);
     world().destroy(population.object());
     frames(1);
-    EXPECT_TRUE(CreatureController::meatEaters.empty());
-    EXPECT_TRUE(CreatureController::plantEaters.empty());
-    EXPECT_FALSE(Library::creatureController);
+    EXPECT_TRUE(CreatureController::Shared::get().meatEaters.empty());
+    EXPECT_TRUE(CreatureController::Shared::get().plantEaters.empty());
+    EXPECT_FALSE(Library::get().creatureController);
 }

@@ -17,7 +17,7 @@ TEST_F(StageTest, TheCameraFollowsWithinTheMapAndCentresOnSmallOnes) {
     o.node().setPosition({0, 0, -25});
     auto& camera = o.addComponent<CameraController>();
     for (const Case& k : cases) {
-        Map::Create(k.width, k.height);
+        Map::get().Create(k.width, k.height);
         camera.start();
         camera.SetPosition(k.body);
         const glm::vec3 at = o.node().position();

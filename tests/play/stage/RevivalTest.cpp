@@ -27,7 +27,7 @@ TEST_F(RevivalTest, AWatchedVideoRevivesWithFullHealthAndAHundredMoreStamina) {
     EXPECT_FLOAT_EQ(ui->staminaBar.image->fillAmount, 1);
     EXPECT_FLOAT_EQ(ui->healthBar.image->fillAmount, 1);
     EXPECT_TRUE(controller->reviveUsed);
-    EXPECT_FALSE(Info::gameOver);
+    EXPECT_FALSE(Info::get().gameOver);
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(window->activeSelf());
     EXPECT_FALSE(loading->activeSelf());
@@ -72,7 +72,7 @@ TEST_F(RevivalTest, AFailedLoadBringsTheWindowBackAndAllowsAnotherTry) {
 
 TEST_F(RevivalTest, WithoutAServiceTheVideoFailsToLoad) {
     Lose();
-    Library::plug = nullptr;
+    Library::get().plug = nullptr;
     controller->RewardVideo();  // no wrapper: the window stays as it is
     EXPECT_TRUE(WindowBack());
 }

@@ -45,10 +45,10 @@ protected:
         input = static_cast<eng::Input*>(&world().addSystem(std::make_unique<eng::Input>()));
         world().addSystem(std::make_unique<eng::RewardedVideoSystem>(video));
         store = eng::KeyValueStore::openInMemory();
-        Progress::UseStore(store.get());
-        Progress::Clear();
-        Connection::reachable = [this] { return online; };
-        Plug::settings = {"test-app", "test-unit"};
+        Progress::get().UseStore(store.get());
+        Progress::get().Clear();
+        Connection::get().reachable = [this] { return online; };
+        Plug::Shared::get().settings = {"test-app", "test-unit"};
         land = MakeLand();
         for (int i = 0; i < 43; ++i)
             meat.push_back(&Template("meat" + std::to_string(i)));
@@ -56,14 +56,14 @@ protected:
             plant.push_back(&Template("plant" + std::to_string(i)));
     }
     ~StageTest() override {
-        Connection::reachable = {};
+        Connection::get().reachable = {};
         SceneReset::ResetSceneState();
-        Progress::UseStore(nullptr);
+        Progress::get().UseStore(nullptr);
     }
 
     // Builds the scene for the stored stage and wakes its setup; one frame runs the starts.
     void Build(int mission, float aspect = 16.0f / 9.0f) {
-        Progress::mission = mission;
+        Progress::get().mission = mission;
         eng::SceneObject& cameraObject = world().create("Camera");
         cameraObject.setTag("MainCamera");
         cameraObject.node().setPosition({0, 0, -30});
@@ -124,6 +124,7 @@ protected:
         stage.setActive(false);
         init = &stage.addComponent<Initializer>();
         init->controller = controller;
+        init->stage = Initializer::StageOfRecord();
         init->mapCreator = mapCreator;
         init->player = player;
         init->ui = ui;

@@ -4,7 +4,7 @@
 
 TEST_F(StageTest, DnaOfExactlyOneWinsOnceAndAdvancesTheStage) {
     Build(3);
-    const int points = Progress::points;
+    const int points = Progress::get().points;
     controller->SetDNA(0.5f);
     EXPECT_FALSE(window->activeSelf());
     controller->SetDNA(0.5f);
@@ -12,66 +12,66 @@ TEST_F(StageTest, DnaOfExactlyOneWinsOnceAndAdvancesTheStage) {
     EXPECT_EQ(windowText->text, "Stage Completed");
     EXPECT_FALSE(revive->activeSelf());
     EXPECT_FALSE(pauseIcon->activeSelf());
-    EXPECT_TRUE(Info::gameOver);
+    EXPECT_TRUE(Info::get().gameOver);
     EXPECT_EQ(TimeScale(), 0);
-    EXPECT_EQ(Progress::mission, 4);
-    EXPECT_EQ(Progress::points, points + 1);
+    EXPECT_EQ(Progress::get().mission, 4);
+    EXPECT_EQ(Progress::get().points, points + 1);
     EXPECT_EQ(store->getInt(progress_detail::key("ms")), 4);
 
     // A second bite in the same step and a death afterwards change nothing.
     controller->SetDNA(0.3f);
     player->SetHealth(-1000);
-    EXPECT_EQ(Progress::mission, 4);
-    EXPECT_EQ(Progress::points, points + 1);
+    EXPECT_EQ(Progress::get().mission, 4);
+    EXPECT_EQ(Progress::get().points, points + 1);
     EXPECT_EQ(windowText->text, "Stage Completed");
     EXPECT_EQ(controller->outcome(), Controller::Outcome::Won);
 
     controller->Restart();
-    EXPECT_EQ(Scene::current, SceneName::Game);
-    EXPECT_FALSE(Info::gameOver);
-    EXPECT_FALSE(Info::pause);
+    EXPECT_EQ(Scene::get().current, SceneName::Game);
+    EXPECT_FALSE(Info::get().gameOver);
+    EXPECT_FALSE(Info::get().pause);
     EXPECT_EQ(TimeScale(), 1);
 }
 
 TEST_F(StageTest, WinningTheLastStageStaysThereAndRestartGoesToTheMenu) {
     Build(79);
-    const int points = Progress::points;
+    const int points = Progress::get().points;
     controller->SetDNA(1.0f);
     EXPECT_EQ(windowText->text, "Last Level Reached");
     EXPECT_TRUE(controller->gameComplited);
-    EXPECT_EQ(Progress::mission, 79);
-    EXPECT_EQ(Progress::points, points);
+    EXPECT_EQ(Progress::get().mission, 79);
+    EXPECT_EQ(Progress::get().points, points);
     controller->Restart();
-    EXPECT_EQ(Scene::current, SceneName::Menu);
+    EXPECT_EQ(Scene::get().current, SceneName::Menu);
 }
 
 TEST_F(StageTest, TheOtherWaysOut) {
     Build(0);
     controller->Pause();
     controller->LoadEditorScene();
-    EXPECT_EQ(Scene::current, SceneName::CreatureEditor);
-    EXPECT_FALSE(Info::pause);
+    EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
+    EXPECT_FALSE(Info::get().pause);
     EXPECT_EQ(TimeScale(), 1);
     controller->Quit();
-    EXPECT_EQ(Scene::current, SceneName::Menu);
+    EXPECT_EQ(Scene::get().current, SceneName::Menu);
 }
 
 TEST_F(StageTest, EscapePausesAndResumesButNotWhileTheWindowIsOpen) {
     Build(0);
     Press(eng::Key::Escape);
-    EXPECT_TRUE(Info::pause);
+    EXPECT_TRUE(Info::get().pause);
     EXPECT_EQ(TimeScale(), 0);
     EXPECT_TRUE(menu->activeSelf());
     EXPECT_FALSE(pauseIcon->activeSelf());
     Press(eng::Key::Escape);
-    EXPECT_FALSE(Info::pause);
+    EXPECT_FALSE(Info::get().pause);
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(menu->activeSelf());
     EXPECT_TRUE(pauseIcon->activeSelf());
 
     controller->Defeat();
     Press(eng::Key::Escape);
-    EXPECT_FALSE(Info::pause);
+    EXPECT_FALSE(Info::get().pause);
     EXPECT_FALSE(menu->activeSelf());
     EXPECT_EQ(TimeScale(), 0);
 }
@@ -97,7 +97,7 @@ TEST_F(StageTest, DefeatOffersTheRevivalOnlyOnlineAndOnce) {
         player->SetHealth(-1000);
         EXPECT_TRUE(window->activeSelf());
         EXPECT_EQ(windowText->text, "Game Over");
-        EXPECT_TRUE(Info::gameOver);
+        EXPECT_TRUE(Info::get().gameOver);
         EXPECT_EQ(TimeScale(), 0);
         EXPECT_EQ(revive->activeSelf(), k.offered);
         controller->OnSceneQuit();

@@ -1,3 +1,8 @@
+#include "core/Music.hpp"
+#include "core/Templates.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "play/food/MushroomController.hpp"
 #include "tests/play/stage/StageFixture.hpp"
 
 namespace {
@@ -27,8 +32,8 @@ TEST_F(StageTest, SetupFollowsTheStage) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mission);
         Build(k.mission);
-        EXPECT_EQ(Progress::mission, k.stage);
-        EXPECT_EQ(MapCreator::landId, k.land);
+        EXPECT_EQ(Progress::get().mission, k.stage);
+        EXPECT_EQ(MapCreator::Shared::get().landId, k.land);
         EXPECT_FALSE(init->mapError);
         ASSERT_EQ(population->meatEnemies.size(), 4u);
         for (int i = 0; i < 4; ++i) {
@@ -42,21 +47,21 @@ TEST_F(StageTest, SetupFollowsTheStage) {
                       plant[size_t(k.firstPlant + i)].get());
             EXPECT_EQ(StartSize(population->plantEnemies[size_t(i)]), k.plantSizes[i]);
         }
-        EXPECT_FLOAT_EQ(CreatureController::probabilityOfWeakPlantEater, k.weakPlant);
-        EXPECT_FLOAT_EQ(Info::enemyBoost, k.boost);
-        EXPECT_EQ(Info::enemyAbilityLevel, k.abilityLevel);
+        EXPECT_FLOAT_EQ(CreatureController::Shared::get().probabilityOfWeakPlantEater, k.weakPlant);
+        EXPECT_FLOAT_EQ(Info::get().enemyBoost, k.boost);
+        EXPECT_EQ(Info::get().enemyAbilityLevel, k.abilityLevel);
         EXPECT_EQ(bannerText->text, k.banner);
     }
 }
 
 TEST_F(StageTest, SetupRegistersDressesAndPlacesThePlayer) {
     Build(0);
-    EXPECT_EQ(Library::controller.get(), controller);
-    EXPECT_EQ(Library::player.get(), player);
-    EXPECT_EQ(Library::ui.get(), ui);
-    EXPECT_EQ(Info::canvas.get(), canvas);
-    ASSERT_TRUE(Info::emptyTransform);
-    EXPECT_EQ(Info::emptyTransform->object().name(), "Empty");
+    EXPECT_EQ(Library::get().controller.get(), controller);
+    EXPECT_EQ(Library::get().player.get(), player);
+    EXPECT_EQ(Library::get().ui.get(), ui);
+    EXPECT_EQ(Info::get().canvas.get(), canvas);
+    ASSERT_TRUE(Info::get().emptyTransform);
+    EXPECT_EQ(Info::get().emptyTransform->object().name(), "Empty");
     EXPECT_EQ(player->ui.get(), ui);
     EXPECT_EQ(ui->player.get(), player);
     EXPECT_EQ(ui->healthBar.deltaSize, glm::vec2(400, 40));
@@ -64,16 +69,16 @@ TEST_F(StageTest, SetupRegistersDressesAndPlacesThePlayer) {
     // The start cell (1, 0) has its centre at (2, 0).
     EXPECT_FLOAT_EQ(player->GetPosition().x, 2);
     EXPECT_FLOAT_EQ(player->GetPosition().y, 0);
-    EXPECT_EQ(Map::width, 2);
-    EXPECT_EQ(Map::height, 2);
+    EXPECT_EQ(Map::get().width, 2);
+    EXPECT_EQ(Map::get().height, 2);
     // A new installation steers with scheme 1.
-    EXPECT_EQ(Info::controlType, 1);
+    EXPECT_EQ(Info::get().controlType, 1);
 }
 
 TEST_F(StageTest, TheControlSchemeComesFromTheStoredOptions) {
     ASSERT_TRUE(store->setString("Options", "01").ok());
     Build(0);
-    EXPECT_EQ(Info::controlType, 0);
+    EXPECT_EQ(Info::get().controlType, 0);
 }
 
 TEST_F(StageTest, TheBannerGoesAfterItsClip) {
@@ -99,6 +104,35 @@ TEST_F(StageTest, AMissingOrBrokenMapTextIsReportedNotBuilt) {
     // The rest of the setup still ran.
     EXPECT_EQ(bannerText->text, "Stage 1");
     EXPECT_EQ(population->meatEnemies.size(), 4u);
+}
+
+TEST_F(StageTest, TheBuiltLandGivesTheGrowerItsMushroomsAndStartsTheSong) {
+    world().addSystem(std::make_unique<eng::Audio>());
+    eng::SceneObject& o = world().create("Music");
+    o.setActive(false);
+    auto& source = o.addComponent<eng::AudioSource>();
+    auto& music = o.addComponent<Music>();
+    music.audioSource = &source;
+    music.musics = {eng::AudioClip::fromFloat("song", std::vector<float>(8000, 0.0f), 1, 8000)};
+    music.active = true;
+    o.setActive(true);
+    Templates::get().mushrooms.clear();
+
+    // A map text that cannot be built leaves both alone.
+    textMaps.assign(80, "1\t0\n2\t2\n0\n0\n");
+    Build(0);
+    ASSERT_TRUE(init->mapError);
+    EXPECT_TRUE(Templates::get().mushrooms.empty());
+    EXPECT_FALSE(source.isPlaying());
+
+    textMaps.assign(80, tinyMap);
+    Build(0);
+    ASSERT_FALSE(init->mapError);
+    ASSERT_EQ(Templates::get().mushrooms.size(), 2u);
+    EXPECT_EQ(Templates::get().mushrooms[1].get(), land.interactiveObjects[1].get());
+    ASSERT_NE(source.clip, nullptr);
+    EXPECT_EQ(source.clip->name(), "song");
+    EXPECT_TRUE(source.isPlaying());
 }
 
 TEST_F(StageTest, ShortTemplateListsGiveTheirLastEntries) {

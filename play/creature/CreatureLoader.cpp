@@ -1,61 +1,57 @@
-#include "record/CreatureLoader.hpp"
+#include "play/creature/CreatureLoader.hpp"
 
 #include <spdlog/spdlog.h>
 #include <algorithm>
 
-#include "abilities/AbilityRegistry.hpp"
 #include "core/Extension.hpp"
 #include "core/Hand.hpp"
 #include "core/Info.hpp"
 #include "core/Layer.hpp"
 #include "core/Main.hpp"
+#include "play/creature/AbilityRegistry.hpp"
 #include "play/creature/Creature.hpp"
 
 namespace {
 
 bool known(const std::string& name) {
-    auto it = Info::Body::allParts.find(name);
-    return it != Info::Body::allParts.end() && it->second;
+    auto it = Info::get().body.allParts.find(name);
+    return it != Info::get().body.allParts.end() && it->second;
 }
 
 }  // namespace
 
 CreatureLoader::Record CreatureLoader::Record::FromProgress() {
     Record r;
-    r.bodyShape = Progress::bodyShape;
-    r.foodType = Progress::foodType;
-    r.improvementInfos = Progress::improvementInfos;
-    r.abilities = Progress::abilities;
-    r.passiveAbility = Progress::passiveAbility;
+    r.bodyShape = Progress::get().bodyShape;
+    r.foodType = Progress::get().foodType;
+    r.improvementInfos = Progress::get().improvementInfos;
+    r.abilities = Progress::get().abilities;
+    r.passiveAbility = Progress::get().passiveAbility;
     return r;
 }
 
-void CreatureLoader::Fill(Creature& c, bool abilities) {
-    Fill(c, Record::FromProgress(), abilities);
+CreatureLoader::CreatureLoader(Creature& c) : creature(&c), parent(c.model.get()) {}
+
+CreatureLoader CreatureLoader::Fill(Creature& c, bool abilities) {
+    return Fill(c, Record::FromProgress(), abilities);
 }
 
-void CreatureLoader::Fill(Creature& c, const Record& record, bool abilities) {
-    creature = &c;
-    parent = c.model.get();
-    claws.clear();
-    spikes.clear();
+CreatureLoader CreatureLoader::Fill(Creature& c, const Record& record, bool abilities) {
+    CreatureLoader loader(c);
     const int foodType = record.foodType == 1 ? 1 : 0;
 
     if (c.head && c.head->parent())
-        Progress::ApplyBodyShape(
+        Progress::get().ApplyBodyShape(
             Extension::GetChildren(*c.head->parent(), Engine::bonesInSkieleton), record.bodyShape);
     if (c.body && c.body->node().childCount() > 0)
         c.body->node().child(0)->object().setLayer(Layer::SceneObject::meatMouth - 2 * foodType);
     c.meatEater = foodType == 0;
     if (c.head)
-        if (eng::Node* mouth = Progress::ApplyFoodType(*c.head, foodType))
+        if (eng::Node* mouth = Progress::get().ApplyFoodType(*c.head, foodType))
             c.mouthAnimation = mouth->object().getComponentInChildren<eng::Animation>(true);
-    if (parent) ApplyImprovements(record.improvementInfos);
-    if (abilities) ApplyAbilities(record.abilities, record.passiveAbility);
-}
-
-void CreatureLoader::ApplyImprovements() {
-    ApplyImprovements(Progress::improvementInfos);
+    if (loader.parent) loader.ApplyImprovements(record.improvementInfos);
+    if (abilities) loader.ApplyAbilities(record.abilities, record.passiveAbility);
+    return loader;
 }
 
 void CreatureLoader::ApplyImprovements(const std::vector<Progress::ImprovementInfo>& infos) {
@@ -81,7 +77,7 @@ void CreatureLoader::ApplyImprovements(const std::vector<Progress::ImprovementIn
         if (!node) continue;
         Progress::ImprovementInfo placed = info;
         placed.posY = -placed.posY;
-        Progress::ApplyImprovement(*node, *parent, placed, 1.6f);
+        Progress::get().ApplyImprovement(*node, *parent, placed, 1.6f);
         if (holds) holders.emplace_back(n, info);
         n += info.copy ? 2 : 1;
     }
@@ -117,8 +113,8 @@ void CreatureLoader::ApplyHand(int i, const Progress::ImprovementInfo&, int bonu
 }
 
 eng::Node* CreatureLoader::CreateBodyPart() {
-    auto it = Info::Body::allParts.find(info.name);
-    if (it == Info::Body::allParts.end() || !it->second) return nullptr;
+    auto it = Info::get().body.allParts.find(info.name);
+    if (it == Info::get().body.allParts.end() || !it->second) return nullptr;
     return &eng::instantiate(*it->second).node();
 }
 
@@ -134,9 +130,10 @@ void CreatureLoader::ApplyAbilities(const std::vector<Progress::Ability>& abilit
     creature->movementAbility = nullptr;
     creature->abilities.clear();
     creature->abilities.resize(abilities.size());
+    const HeldParts held{claws, spikes};
     for (size_t k = 0; k < abilities.size(); ++k) {
         creature->abilities[k] =
-            AbilityRegistry::Create(abilities[k].name, *creature, abilities[k].level);
+            AbilityRegistry::Create(abilities[k].name, *creature, abilities[k].level, held);
         // The button keeps its place, empty, so the other buttons still trigger their own.
         if (!creature->abilities[k] && !abilities[k].name.empty())
             spdlog::warn("record: no ability named '{}'; button {} stays empty", abilities[k].name,

@@ -1,10 +1,10 @@
 #include <glm/gtc/quaternion.hpp>
 
-#include "abilities/AbilityRegistry.hpp"
 #include "core/Hand.hpp"
 #include "core/Scene.hpp"
 #include "engine/core/Euler.hpp"
-#include "record/CreatureLoader.hpp"
+#include "play/creature/AbilityRegistry.hpp"
+#include "play/creature/CreatureLoader.hpp"
 #include "tests/play/CreatureFixture.hpp"
 
 namespace {
@@ -25,12 +25,12 @@ public:
 class LoaderTest : public CreatureTest {
 protected:
     LoaderTest() {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
         auto part = [&](const std::string& name, const std::string& tag) -> eng::SceneObject& {
             eng::SceneObject& t = world().createTemplate(name);
             t.setTag(tag);
-            Info::Body::allParts[name] = &t;
+            Info::get().body.allParts[name] = &t;
             return t;
         };
         part("Leg", "Leg").addComponent<eng::Animation>();
@@ -43,14 +43,14 @@ protected:
         for (const char* name : {"MeatMouth", "PlantMouth"}) {
             eng::SceneObject& m = world().createTemplate(name);
             m.addComponent<eng::Animation>();
-            Info::Body::mouth.emplace_back(&m);
+            Info::get().body.mouth.emplace_back(&m);
         }
-        Scene::current = SceneName::Game;
+        Scene::get().current = SceneName::Game;
     }
     ~LoaderTest() override {
-        Info::Body::allParts.clear();
-        Info::Body::mouth.clear();
-        Scene::current = SceneName::Menu;
+        Info::get().body.allParts.clear();
+        Info::get().body.mouth.clear();
+        Scene::get().current = SceneName::Menu;
     }
     static Progress::ImprovementInfo entry(std::string name, bool copy = true, bool hand = false) {
         return Progress::ImprovementInfo(std::move(name), 0.3f, 0.2f, 0.1f, 30, copy, 10, hand);
@@ -66,10 +66,10 @@ protected:
 
 TEST_F(LoaderTest, AStoredPartIsPlacedFromTheSideInTheEditorAndFromAboveInPlay) {
     // Editor: the stored values come back as they were taken.
-    Scene::current = SceneName::CreatureEditor;
+    Scene::get().current = SceneName::CreatureEditor;
     eng::SceneObject& container = world().create("Container");
     eng::SceneObject& part = world().create("Eye");
-    Progress::ApplyImprovement(part.node(), container.node(), entry("Eye"), 1);
+    Progress::get().ApplyImprovement(part.node(), container.node(), entry("Eye"), 1);
     ASSERT_EQ(container.node().childCount(), 2);
     eng::Node& main = *container.node().child(0);
     eng::Node& mirror = *container.node().child(1);
@@ -82,9 +82,9 @@ TEST_F(LoaderTest, AStoredPartIsPlacedFromTheSideInTheEditorAndFromAboveInPlay) 
     EXPECT_LT(mirror.localScale().x, 0);
 
     // Taken back into the record: the same entry.
-    Progress::improvementInfos.assign(1, {});
-    ASSERT_TRUE(Progress::SetImprovement(main, mirror, 0, {}));
-    const auto& e = Progress::improvementInfos[0];
+    Progress::get().improvementInfos.assign(1, {});
+    ASSERT_TRUE(Progress::get().SetImprovement(main, mirror, 0, {}));
+    const auto& e = Progress::get().improvementInfos[0];
     EXPECT_NEAR(e.posX, 0.3f, 1e-6);
     EXPECT_NEAR(e.posY, 0.2f, 1e-6);
     EXPECT_NEAR(e.posZ, 0.1f, 1e-6);
@@ -93,8 +93,8 @@ TEST_F(LoaderTest, AStoredPartIsPlacedFromTheSideInTheEditorAndFromAboveInPlay) 
     EXPECT_EQ(e.size, 10);
 
     // In play, dressed by the loader.
-    Scene::current = SceneName::Game;
-    Progress::improvementInfos = {entry("Eye")};
+    Scene::get().current = SceneName::Game;
+    Progress::get().improvementInfos = {entry("Eye")};
     Creature& c = makeCreature();
     CreatureLoader::Fill(c, false);
     std::vector<eng::Node*> placed;
@@ -110,13 +110,13 @@ TEST_F(LoaderTest, AStoredPartIsPlacedFromTheSideInTheEditorAndFromAboveInPlay) 
 }
 
 TEST_F(LoaderTest, TheRecordListsLegsFromTheLowestUpThenTheRest) {
-    Scene::current = SceneName::CreatureEditor;
+    Scene::get().current = SceneName::CreatureEditor;
     eng::SceneObject& container = world().create("Container");
     auto place = [&](const std::string& name, float y, bool copyShown) {
         for (int k = 0; k < 2; ++k) {
             eng::SceneObject& wrapper = world().create(name, &container.node());
             wrapper.node().setLocalPosition({k == 0 ? -0.2f : 0.2f, y, 0});
-            eng::instantiate(*Info::Body::allParts[name], &wrapper.node());
+            eng::instantiate(*Info::get().body.allParts[name], &wrapper.node());
             if (k == 1 && !copyShown) wrapper.setActive(false);
         }
     };
@@ -124,54 +124,54 @@ TEST_F(LoaderTest, TheRecordListsLegsFromTheLowestUpThenTheRest) {
     place("Leg", 1.0f, true);
     place("Leg", -0.5f, false);
     place("Leg", 0.2f, true);
-    ASSERT_TRUE(Progress::SetImprovements(container.node()));
-    ASSERT_EQ(Progress::improvementInfos.size(), 4u);
+    ASSERT_TRUE(Progress::get().SetImprovements(container.node()));
+    ASSERT_EQ(Progress::get().improvementInfos.size(), 4u);
     const float ys[] = {-0.5f, 0.2f, 1.0f};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(Progress::improvementInfos[k].name, "Leg");
-        EXPECT_NEAR(Progress::improvementInfos[k].posY, ys[k], 1e-6);
+        EXPECT_EQ(Progress::get().improvementInfos[k].name, "Leg");
+        EXPECT_NEAR(Progress::get().improvementInfos[k].posY, ys[k], 1e-6);
     }
-    EXPECT_FALSE(Progress::improvementInfos[0].copy);  // a lone leg is enough
-    EXPECT_EQ(Progress::improvementInfos[3].name, "Eye");
+    EXPECT_FALSE(Progress::get().improvementInfos[0].copy);  // a lone leg is enough
+    EXPECT_EQ(Progress::get().improvementInfos[3].name, "Eye");
 }
 
 TEST_F(LoaderTest, NoLegChangesNothingAndAnInactivePartIsLeftOut) {
-    Scene::current = SceneName::CreatureEditor;
-    Progress::improvementInfos = {entry("Spike")};
+    Scene::get().current = SceneName::CreatureEditor;
+    Progress::get().improvementInfos = {entry("Spike")};
     eng::SceneObject& container = world().create("Container");
     for (int k = 0; k < 2; ++k)
-        eng::instantiate(*Info::Body::allParts["Eye"],
+        eng::instantiate(*Info::get().body.allParts["Eye"],
                          &world().create("Eye", &container.node()).node());
-    EXPECT_FALSE(Progress::SetImprovements(container.node()));
-    EXPECT_EQ(Progress::improvementInfos.size(), 1u);
-    EXPECT_EQ(Progress::improvementInfos[0].name, "Spike");
+    EXPECT_FALSE(Progress::get().SetImprovements(container.node()));
+    EXPECT_EQ(Progress::get().improvementInfos.size(), 1u);
+    EXPECT_EQ(Progress::get().improvementInfos[0].name, "Spike");
 
     for (int k = 0; k < 2; ++k)
-        eng::instantiate(*Info::Body::allParts["Leg"],
+        eng::instantiate(*Info::get().body.allParts["Leg"],
                          &world().create("Leg", &container.node()).node());
     container.node().child(0)->object().setActive(false);  // the eye is being dragged
-    ASSERT_TRUE(Progress::SetImprovements(container.node()));
-    ASSERT_EQ(Progress::improvementInfos.size(), 1u);
-    EXPECT_EQ(Progress::improvementInfos[0].name, "Leg");
+    ASSERT_TRUE(Progress::get().SetImprovements(container.node()));
+    ASSERT_EQ(Progress::get().improvementInfos.size(), 1u);
+    EXPECT_EQ(Progress::get().improvementInfos[0].name, "Leg");
 }
 
 TEST_F(LoaderTest, HeldPartsHangOnTheirHoldersAndLegsAnimateInOrder) {
-    Progress::improvementInfos = {
+    Progress::get().improvementInfos = {
         entry("Leg"),  entry("Leg", false),        entry("Leg"),         entry("Hand", true, true),
         entry("Claw"), entry("Hand", false, true), entry("Spike", false)};
     Creature& c = makeCreature();
-    CreatureLoader::Fill(c, false);
+    const CreatureLoader loader = CreatureLoader::Fill(c, false);
     EXPECT_EQ(c.legsAnimation.size(), 5u);
-    ASSERT_EQ(CreatureLoader::claws.size(), 2u);
-    ASSERT_EQ(CreatureLoader::spikes.size(), 1u);
-    for (Hand* h : CreatureLoader::claws) {
+    ASSERT_EQ(loader.claws.size(), 2u);
+    ASSERT_EQ(loader.spikes.size(), 1u);
+    for (Hand* h : loader.claws) {
         ASSERT_TRUE(h->child);
         EXPECT_EQ(h->child->object().name(), "Claw");
         EXPECT_EQ(h->child->parent(), h->parent.get());
         EXPECT_NEAR(glm::length(h->child->localPosition()), 0, 1e-6);
     }
-    EXPECT_EQ(CreatureLoader::claws[0]->object().node().parent(), c.model.get());
-    EXPECT_EQ(CreatureLoader::spikes[0]->child->object().name(), "Spike");
+    EXPECT_EQ(loader.claws[0]->object().node().parent(), c.model.get());
+    EXPECT_EQ(loader.spikes[0]->child->object().name(), "Spike");
     // Under the model: 5 legs, 2 hands holding the claws, 1 hand holding the spike.
     EXPECT_EQ(parts(c), (std::vector<std::string>{"Leg", "Leg", "Leg", "Leg", "Leg", "Hand", "Hand",
                                                   "Hand"}));
@@ -189,15 +189,16 @@ TEST_F(LoaderTest, ADamagedRecordDressesWhatItCan) {
                           entry("Eye", false)};
     r.abilities = {{"Teleport", 2}, {"Marker", 1}};
     r.passiveAbility = {"Antidote", 5};
-    AbilityRegistry::Register(
-        "Marker", [](Creature& c, int level) { return std::make_unique<Marker>(c, level); });
+    AbilityRegistry::Register("Marker", [](Creature& c, int level, const HeldParts&) {
+        return std::make_unique<Marker>(c, level);
+    });
     Creature& c = makeCreature();
-    CreatureLoader::Fill(c, r, true);
+    const CreatureLoader loader = CreatureLoader::Fill(c, r, true);
     // The unknown part, the unknown holder with what it held, and the unknown held part are
     // left out; the hand that held nothing stays.
     EXPECT_EQ(parts(c), (std::vector<std::string>{"Leg", "Leg", "Hand", "Hand", "Eye"}));
-    EXPECT_TRUE(CreatureLoader::claws.empty());
-    EXPECT_TRUE(CreatureLoader::spikes.empty());
+    EXPECT_TRUE(loader.claws.empty());
+    EXPECT_TRUE(loader.spikes.empty());
     EXPECT_TRUE(c.meatEater);
     EXPECT_EQ(c.body->node().child(0)->object().layer(), Layer::SceneObject::meatMouth);
     ASSERT_EQ(c.abilities.size(), 2u);
@@ -243,17 +244,17 @@ TEST_F(LoaderTest, PassivesAndTheGallery) {
 }
 
 TEST_F(LoaderTest, BodyShapeScalesTheBones) {
-    Progress::bodyShape = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f};
-    Progress::improvementInfos = {entry("Leg")};
+    Progress::get().bodyShape = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f};
+    Progress::get().improvementInfos = {entry("Leg")};
     Creature& c = makeCreature();
     CreatureLoader::Fill(c, false);
     const eng::Node& skeleton = *c.head->parent();
     for (int i = 0; i < 9; ++i) {
-        EXPECT_FLOAT_EQ(skeleton.child(i)->localScale().x, Progress::bodyShape[i]);
+        EXPECT_FLOAT_EQ(skeleton.child(i)->localScale().x, Progress::get().bodyShape[i]);
         EXPECT_FLOAT_EQ(skeleton.child(i)->localScale().y, 1);
-        EXPECT_FLOAT_EQ(skeleton.child(i)->localScale().z, Progress::bodyShape[i]);
+        EXPECT_FLOAT_EQ(skeleton.child(i)->localScale().z, Progress::get().bodyShape[i]);
     }
     EXPECT_FLOAT_EQ(c.head->localScale().x, 1);  // the head is not a bone
-    Progress::bodyShape = {};
-    Progress::improvementInfos.clear();
+    Progress::get().bodyShape = {};
+    Progress::get().improvementInfos.clear();
 }

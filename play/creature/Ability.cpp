@@ -1,4 +1,4 @@
-#include "abilities/Ability.hpp"
+#include "play/creature/Ability.hpp"
 
 #include "core/Engine.hpp"
 #include "play/creature/Creature.hpp"

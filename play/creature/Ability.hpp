@@ -2,11 +2,20 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "engine/core/Routine.hpp"
 
 class Creature;
 class Enemy;
+class Hand;
+
+// The holders the creature's dressing made for the parts an ability works with: the hands that
+// hold claws, and those that hold spikes. A new ability takes what it needs of them when made.
+struct HeldParts {
+    std::vector<Hand*> claws;
+    std::vector<Hand*> spikes;
+};
 
 // Something a creature does on demand besides walking and eating. The creature owns its ability
 // objects; an ability keeps its creature for its whole life.
