@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the C libraries the game links for wasm, from Debian's source packages, into
 # $WEB_BUILD/deps (headers, static libraries and CMake packages). Each library is built once;
-# delete its stamp in $WEB_BUILD/deps/stamps to build it again.
+# delete its stamp in $WEB_BUILD/deps/stamps and $WEB_BUILD/deps/complete to build it again.
 #
 # A finished set is also kept outside the clone, in $HATCHLING_WEB_DEPS_CACHE (by default
 # ~/.cache/hatchling/web-deps), under a key made of everything it is built from: this script,
@@ -35,12 +35,18 @@ key=$({
 cache_root="${HATCHLING_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hatchling/web-deps}"
 [ "$cache_root" = none ] && cache_root=""
 
-# Built from other inputs: start again (from the cache when it has this key).
-if [ -f "$prefix/key" ] && [ "$(cat "$prefix/key")" != "$key" ]; then
-  echo "build-web-deps: the inputs changed; the libraries are made again"
+# $prefix/key names the inputs the set in $prefix is made from, $prefix/complete marks it
+# finished. A set of other inputs, or of unknown ones, is made again (from the cache when it
+# has this key); a finished one of these inputs is kept; an unfinished one goes on where it
+# stopped.
+if [ -d "$prefix" ] && { [ ! -f "$prefix/key" ] || [ "$(cat "$prefix/key")" != "$key" ]; }; then
+  echo "build-web-deps: the libraries in $prefix were made from other inputs; they are made again"
   rm -rf "$prefix" "$WEB_BUILD/deps-build"
 fi
-if [ ! -f "$prefix/key" ] && [ -n "$cache_root" ] && [ -f "$cache_root/$key/key" ]; then
+if [ -f "$prefix/complete" ]; then
+  exit 0
+fi
+if [ -n "$cache_root" ] && [ -f "$cache_root/$key/complete" ]; then
   rm -rf "$prefix"
   mkdir -p "$(dirname "$prefix")"
   cp -a "$cache_root/$key" "$prefix"
@@ -48,6 +54,7 @@ if [ ! -f "$prefix/key" ] && [ -n "$cache_root" ] && [ -f "$cache_root/$key/key"
   exit 0
 fi
 mkdir -p "$src" "$stamps"
+echo "$key" > "$prefix/key"
 
 # The unpacked source of a Debian source package (patches applied), fetched once.
 source_of() {
@@ -159,7 +166,7 @@ if [ ! -f "$stamps/sqlite" ]; then
   cp "$out/sqlite3.h" "$out/sqlite3ext.h" "$prefix/include/"
   touch "$stamps/sqlite"
 fi
-echo "$key" > "$prefix/key"
+touch "$prefix/complete"
 # Kept for the next clone: copied under a temporary name and renamed, so a run that stops half
 # way or a second run at the same time never leaves a half set under the key.
 if [ -n "$cache_root" ] && [ ! -d "$cache_root/$key" ]; then
