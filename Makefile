@@ -66,7 +66,7 @@ maps: build
 	bash scripts/make-stage-maps.sh $(BUILD)/bin/hatchling-mapgen
 
 format:
-	find engine core record map tools play abilities editor menu content app tests bench \
+	find engine core record map tools play abilities editor menu synth content diagnostics app tests bench \
 		\( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 -r clang-format -i
 
 clean:

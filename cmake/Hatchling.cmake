@@ -17,16 +17,16 @@ function(hatchling_library name dir)
     endif()
 endfunction()
 
-# One GoogleTest executable per test folder; every test is registered with CTest.
+# One GoogleTest executable per test folder; every test is registered with CTest. Each links the
+# tests' support library (tests/support/), whose main runs the tests.
 function(hatchling_tests name dir)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     if(NOT sources)
         return()
     endif()
-    # Each test in a game session of its own (tests/support/SessionPerTest.cpp).
-    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/SessionPerTest.cpp)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
     target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
     hatchling_speed_up(${name} TEST)
     target_compile_definitions(${name} PRIVATE
@@ -44,7 +44,8 @@ function(hatchling_bench name dir)
     if(NOT sources)
         return()
     endif()
-    add_executable(${name} ${sources})
+    # The process's game session (bench/support/BenchSession.cpp).
+    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/bench/support/BenchSession.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
     target_compile_options(${name} PRIVATE ${HATCHLING_WARNINGS})
     hatchling_speed_up(${name} BENCH)
@@ -53,3 +54,21 @@ function(hatchling_bench name dir)
         HATCHLING_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
     set_property(GLOBAL APPEND PROPERTY HATCHLING_BENCHES ${name})
 endfunction()
+
+# The engine and the game's libraries, each folder after the ones it builds on; the desktop and
+# the web build both add them this way.
+macro(hatchling_add_libraries)
+    # Engine layer: knows nothing of the game.
+    add_subdirectory(engine)
+    add_subdirectory(core)
+    add_subdirectory(record)
+    add_subdirectory(map)
+    add_subdirectory(tools/mapgen)
+    add_subdirectory(play)
+    add_subdirectory(abilities)
+    add_subdirectory(editor)
+    add_subdirectory(menu)
+    add_subdirectory(synth)
+    add_subdirectory(content)
+    add_subdirectory(diagnostics)
+endmacro()

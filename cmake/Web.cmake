@@ -61,23 +61,14 @@ if(TARGET hatchling_test_pch)
     set_target_properties(hatchling_test_pch PROPERTIES EXCLUDE_FROM_ALL ON)
 endif()
 
-add_subdirectory(engine)
-add_subdirectory(core)
-add_subdirectory(record)
-add_subdirectory(map)
-add_subdirectory(tools/mapgen)
-add_subdirectory(play)
-add_subdirectory(abilities)
-add_subdirectory(editor)
-add_subdirectory(menu)
-add_subdirectory(content)
+hatchling_add_libraries()
 # The stage maps travel in the data file, under /assets.
 set_property(TARGET content PROPERTY COMPILE_DEFINITIONS HATCHLING_ASSETS_DIR="/assets")
 
 # The game, as hatchling.js + hatchling.wasm + hatchling.data, and the page that starts it.
 set(web_dir ${PROJECT_SOURCE_DIR}/web)
 add_executable(hatchling ${PROJECT_SOURCE_DIR}/app/hatchling/main.cpp)
-target_link_libraries(hatchling PRIVATE content engine_app CLI11::CLI11)
+target_link_libraries(hatchling PRIVATE diagnostics content engine_demo engine_app CLI11::CLI11)
 target_compile_options(hatchling PRIVATE ${HATCHLING_WARNINGS})
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 target_link_options(hatchling PRIVATE

@@ -21,28 +21,6 @@
 
 namespace {
 
-uint32_t readBigEndian(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
-void writeBigEndian(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v >> 24);
-    p[1] = uint8_t(v >> 16);
-    p[2] = uint8_t(v >> 8);
-    p[3] = uint8_t(v);
-}
-
-void fixChecksums(uint8_t* data, size_t size) {
-    size_t at = 8;
-    while (at + 12 <= size) {
-        const uint32_t length = readBigEndian(data + at);
-        if (length > size - at - 12) break;
-        const uLong crc = crc32(0L, data + at + 4, uInt(length) + 4);
-        writeBigEndian(data + at + 8 + length, uint32_t(crc));
-        at += 12 + size_t(length);
-    }
-}
-
 // The creature's text mutated instead of the file's bytes: the text chunk is inflated, mutated,
 // deflated and put back whole, checksum and all. Returns the new size, or 0 when the input has
 // no creature chunk or the result would not fit.
@@ -50,24 +28,15 @@ size_t mutateText(uint8_t* data, size_t size, size_t maxSize);
 
 }  // namespace
 
-extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
-
 // Most inputs get their creature's text mutated, since a checksum or a deflate stream that a
 // byte flip breaks stops the reader long before the record; the rest get their bytes mutated,
 // with checksums written anew for most of them.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
                                           unsigned int seed) {
-    if (seed % 4 != 0)
-        if (const size_t mutated = mutateText(data, size, maxSize)) return mutated;
-    size = LLVMFuzzerMutate(data, size, maxSize);
-    if (seed % 8 != 0) fixChecksums(data, size);
-    return size;
+    return fuzz::mutateChunks(data, size, maxSize, seed, seed % 4 != 0, mutateText);
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLogs();
-    return 0;
-}
+FUZZ_QUIET_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace content::cards;
@@ -119,7 +88,7 @@ namespace {
 size_t mutateText(uint8_t* data, size_t size, size_t maxSize) {
     size_t at = 8;
     while (at + 12 <= size) {
-        const uint32_t length = readBigEndian(data + at);
+        const uint32_t length = fuzz::readBigEndian(data + at);
         if (length > size - at - 12) return 0;
         const uint8_t* body = data + at + 8;
         const size_t keyword = std::strlen(content::cards::cardKeyword);
@@ -129,7 +98,7 @@ size_t mutateText(uint8_t* data, size_t size, size_t maxSize) {
         at += 12 + size_t(length);
     }
     if (at + 12 > size) return 0;
-    const uint32_t length = readBigEndian(data + at);
+    const uint32_t length = fuzz::readBigEndian(data + at);
     const size_t head = std::strlen(content::cards::cardKeyword) + 2;  // keyword, 0, method
     const uint8_t* compressed = data + at + 8 + head;
 
@@ -150,10 +119,11 @@ size_t mutateText(uint8_t* data, size_t size, size_t maxSize) {
     if (newSize > maxSize) return 0;
     std::vector<uint8_t> out(data, data + at);
     out.resize(at + 4);
-    writeBigEndian(out.data() + at, uint32_t(chunk.size() - 4));
+    fuzz::writeBigEndian(out.data() + at, uint32_t(chunk.size() - 4));
     out.insert(out.end(), chunk.begin(), chunk.end());
     out.resize(out.size() + 4);
-    writeBigEndian(out.data() + out.size() - 4, uint32_t(crc32(0L, chunk.data(), uInt(chunk.size()))));
+    fuzz::writeBigEndian(out.data() + out.size() - 4,
+                         uint32_t(crc32(0L, chunk.data(), uInt(chunk.size()))));
     out.insert(out.end(), data + oldEnd, data + size);
     std::memcpy(data, out.data(), out.size());
     return out.size();

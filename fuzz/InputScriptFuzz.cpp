@@ -64,13 +64,10 @@ void feed(eng::ScriptedInput& script, uint64_t frame, eng::Input& input) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLogs();
-    return 0;
-}
+FUZZ_QUIET_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = fuzz::asText(data, size);
     eng::ScriptedInput::ParseResult parsed = eng::ScriptedInput::parse(text);
     if (!parsed.script) {
         FUZZ_CHECK(!parsed.error.empty());

@@ -47,13 +47,10 @@ Land makeLand(eng::World& world) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLogs();
-    return 0;
-}
+FUZZ_QUIET_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = fuzz::asText(data, size);
     eng::World world;
     world.random().seed(1);
     world.addSystem(std::make_unique<eng::Physics2D>(world));

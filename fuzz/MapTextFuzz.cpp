@@ -7,13 +7,10 @@
 #include "fuzz/FuzzSupport.hpp"
 #include "map/MapText.hpp"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLogs();
-    return 0;
-}
+FUZZ_QUIET_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = fuzz::asText(data, size);
     // The shape of the lands the game ships: 23 ground pieces, foods and decorations.
     const LandShape land{groundPieceCount, 2, 3};
     bool lenient = false;

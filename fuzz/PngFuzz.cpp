@@ -13,29 +13,6 @@
 
 namespace {
 
-uint32_t readBigEndian(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
-void writeBigEndian(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v >> 24);
-    p[1] = uint8_t(v >> 16);
-    p[2] = uint8_t(v >> 8);
-    p[3] = uint8_t(v);
-}
-
-// Writes every whole chunk's checksum anew (length, type, data, checksum after the signature).
-void fixChecksums(uint8_t* data, size_t size) {
-    size_t at = 8;
-    while (at + 12 <= size) {
-        const uint32_t length = readBigEndian(data + at);
-        if (length > size - at - 12) break;
-        const uLong crc = crc32(0L, data + at + 4, uInt(length) + 4);
-        writeBigEndian(data + at + 8 + length, uint32_t(crc));
-        at += 12 + size_t(length);
-    }
-}
-
 // The picture's rows (the inflated IDAT data) mutated instead of the file's bytes, so filters,
 // depths and interlacing see rows that inflate. Returns the new size, or 0 when the input has
 // no whole IDAT or the result would not fit.
@@ -43,18 +20,12 @@ size_t mutateRows(uint8_t* data, size_t size, size_t maxSize);
 
 }  // namespace
 
-extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
-
 // Almost every mutation breaks a chunk's checksum, where the decoder rightly stops, and libspng
 // is built without coverage, so the fuzzer cannot learn to mend it: the mutator writes the
 // checksums anew for most inputs. The rest keep their broken ones, for the refusal itself.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
                                           unsigned int seed) {
-    if (seed % 4 == 1)
-        if (const size_t rows = mutateRows(data, size, maxSize)) return rows;
-    size = LLVMFuzzerMutate(data, size, maxSize);
-    if (seed % 8 != 0) fixChecksums(data, size);
-    return size;
+    return fuzz::mutateChunks(data, size, maxSize, seed, seed % 4 == 1, mutateRows);
 }
 
 namespace {
@@ -64,7 +35,7 @@ size_t mutateRows(uint8_t* data, size_t size, size_t maxSize) {
     std::vector<uint8_t> compressed;
     size_t firstIdat = 0, afterIdat = 0, at = 8;
     while (at + 12 <= size) {
-        const uint32_t length = readBigEndian(data + at);
+        const uint32_t length = fuzz::readBigEndian(data + at);
         if (length > size - at - 12) return 0;
         if (std::memcmp(data + at + 4, "IDAT", 4) == 0) {
             if (!firstIdat) firstIdat = at;
@@ -90,19 +61,16 @@ size_t mutateRows(uint8_t* data, size_t size, size_t maxSize) {
     const size_t newSize = firstIdat + 12 + packedSize + tail;
     if (newSize > maxSize || packedSize > 0x7fffffff) return 0;
     std::memmove(data + firstIdat + 12 + packedSize, data + afterIdat, tail);
-    writeBigEndian(data + firstIdat, uint32_t(packedSize));
+    fuzz::writeBigEndian(data + firstIdat, uint32_t(packedSize));
     std::memcpy(data + firstIdat + 4, "IDAT", 4);
     std::memcpy(data + firstIdat + 8, packed.data(), packedSize);
-    fixChecksums(data, newSize);
+    fuzz::fixChecksums(data, newSize);
     return newSize;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLogs();
-    return 0;
-}
+FUZZ_QUIET_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto decoded = eng::png::decode(std::span<const uint8_t>(data, size));

@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         auto transaction = store->begin();
         empty(*store);
-        fill(*store, std::string_view(reinterpret_cast<const char*>(data), size));
+        fill(*store, fuzz::asText(data, size));
         FUZZ_CHECK(transaction.commit().ok());
     }
     Progress::get().Clear();

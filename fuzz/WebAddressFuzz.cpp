@@ -19,13 +19,10 @@ bool startsWithScheme(std::string_view url, std::string_view scheme) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLogs();
-    return 0;
-}
+FUZZ_QUIET_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view url(reinterpret_cast<const char*>(data), size);
+    const std::string_view url = fuzz::asText(data, size);
     if (!eng::isWebAddress(url)) return 0;
     FUZZ_CHECK(startsWithScheme(url, "http://") || startsWithScheme(url, "https://"));
     for (char c : url) {

@@ -28,18 +28,9 @@ void Map::Create(int newWidth, int newHeight) {
     grid.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
 }
 
-uint8_t Map::Get(int x, int y) {
-    if (IsOutOfRange(x, y)) return static_cast<uint8_t>(GridType::Terrain);
-    return grid[static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y)];
-}
-
 void Map::Set(int x, int y, uint8_t value) {
     if (IsOutOfRange(x, y)) return;
     grid[static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y)] = value;
-}
-
-bool Map::IsOutOfRange(int x, int y) {
-    return x < 0 || y < 0 || x >= width || y >= height;
 }
 
 bool Map::IsEmpty(glm::vec3 position, GridType gridType) {

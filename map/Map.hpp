@@ -22,7 +22,11 @@ struct Map : SessionState<Map> {
 
     // A new grid of width × height free cells.
     void Create(int newWidth, int newHeight);
-    uint8_t Get(int x, int y);              // 2 (blocked) outside the map
+    // 2 (blocked) outside the map. Inline: path searches ask for every cell they look at.
+    uint8_t Get(int x, int y) const {
+        if (IsOutOfRange(x, y)) return static_cast<uint8_t>(GridType::Terrain);
+        return grid[static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y)];
+    }
     void Set(int x, int y, uint8_t value);  // outside the map: nothing happens
 
     // Marks as terrain every cell whose centre lies inside a collider of the terrain layers
@@ -33,6 +37,6 @@ struct Map : SessionState<Map> {
     glm::ivec2 FindNearlestEmptyPoint(glm::vec3 position, GridType gridType);
     void CreatePlant(glm::ivec2 point);
     void DestroyPlant(glm::ivec2 point);
-    bool IsOutOfRange(int x, int y);
-    bool IsOutOfRange(glm::ivec2 point) { return IsOutOfRange(point.x, point.y); }
+    bool IsOutOfRange(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height; }
+    bool IsOutOfRange(glm::ivec2 point) const { return IsOutOfRange(point.x, point.y); }
 };

@@ -36,6 +36,20 @@ bool settleInterrupted() {
     return skinsPlaced && !s.hasKey(pendingSkinShiftKey);
 }
 
+bool readyToRewriteSlots(int slot, std::string_view cannotBe, std::string_view otherwise) {
+    if (Progress::get().store().inTransaction()) {
+        spdlog::error("record: slot {} cannot be {} inside another transaction; nothing changed",
+                      slot, cannotBe);
+        return false;
+    }
+    if (!settleInterrupted()) {
+        spdlog::error("record: an earlier removal or save is unfinished; slot {} {}", slot,
+                      otherwise);
+        return false;
+    }
+    return true;
+}
+
 void deleteStrayFiles(std::initializer_list<std::string_view> suffixes, std::string_view what) {
     std::error_code ec;
     std::vector<std::filesystem::path> strays;

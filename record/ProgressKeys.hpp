@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SessionState.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
 // Key names, guarded writes and removal files of the creature record; used by the record's
@@ -70,6 +71,11 @@ std::string dataFolder();
 // Finishes what an interrupted removal or save with a skin left. Returns true when nothing is
 // left unfinished, so that slots and skins may change again.
 bool settleInterrupted();
+
+// Whether a removal or a save with a skin may start on slot now: no other transaction is open and
+// settleInterrupted() left nothing unfinished. Otherwise logs why, with what the slot cannot be
+// (`cannotBe`: "removed", ...) and what becomes of it (`otherwise`: "stays", ...), and says no.
+bool readyToRewriteSlots(int slot, std::string_view cannotBe, std::string_view otherwise);
 
 // Deletes the files of the data folder named a slot number followed by one of the suffixes (and
 // anything after it, as in the temporary files of a whole write, "3.png.tmp-…").

@@ -205,17 +205,7 @@ bool Progress::RemoveCreature(int removed) {
         return false;
     }
     auto& s = store();
-    if (s.inTransaction()) {
-        spdlog::error(
-            "record: slot {} cannot be removed inside another transaction; nothing "
-            "changed",
-            removed);
-        return false;
-    }
-    if (!progress_detail::settleInterrupted()) {
-        spdlog::error("record: an earlier removal or save is unfinished; slot {} stays", removed);
-        return false;
-    }
+    if (!progress_detail::readyToRewriteSlots(removed, "removed", "stays")) return false;
     int last = removed;
     while (slotExists(last + 1))
         ++last;

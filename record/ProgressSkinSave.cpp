@@ -66,18 +66,8 @@ bool Progress::SaveWithSkin(const Colors& colors, int textureId,
         spdlog::error("record: there is no slot {} to save", slot);
         return false;
     }
-    if (s.inTransaction()) {
-        spdlog::error(
-            "record: slot {} cannot be saved with its skin inside another transaction; "
-            "nothing changed",
-            slot);
+    if (!progress_detail::readyToRewriteSlots(slot, "saved with its skin", "is not saved"))
         return false;
-    }
-    if (!progress_detail::settleInterrupted()) {
-        spdlog::error("record: an earlier removal or save is unfinished; slot {} is not saved",
-                      slot);
-        return false;
-    }
     const int save = std::max(s.getInt(skinSaveKey), 0) % INT_MAX + 1;
     const std::string fresh = newSkinPath(slot, save);
     if (eng::Status written = eng::files::writeWhole(fresh, skinFile); !written) {

@@ -4,7 +4,9 @@
 # carries the creature from one leg to the next, as it does between a person's sessions):
 #   1. menu: the egg hatches; body shape: sliders, "Plant", apply; creature editor: legs, an
 #      eye and an ability bought and placed, the body painted, undo and redo; finish -> stage 0
-#   2. stage 0 won by the autoplay, which then presses "Editor"
+#   2. stage 0 won by the autoplay, which then presses "Editor"; played on a small map of grass
+#      and bushes (tests/data/play-through/small-stage.txt), so the flow is proven in seconds
+#      (STAGE_MAP names another map text; STAGE_MAP= empty plays the stage's own map)
 #   3. creature editor -> back to the menu
 # After each leg the run's report must show the scene the leg ends in. The exit code is 0 only
 # when the flow reached its end; the report of each leg is kept in DATA_DIR/../play-through-N.json.
@@ -21,6 +23,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${HATCHLING_BIN:-$here/build/bin/hatchling}
 data_scripts=$here/tests/data
 seed=${SEED:-1}
+stage_map=${STAGE_MAP-$data_scripts/play-through/small-stage.txt}
 [[ -x "$bin" ]] || { echo "play-through: $bin is not built (make build)" >&2; exit 2; }
 if [[ -e "$data" && -n "$(ls -A "$data" 2>/dev/null)" ]]; then
     echo "play-through: $data is not empty; the flow starts from an empty data folder" >&2
@@ -75,7 +78,10 @@ leg 1 $game --seed "$seed" --input-script "$first" --frames 560
 [[ -f "$data/0.png" ]] || { echo "play-through: no skin was saved for slot 0" >&2; exit 1; }
 
 # A seeded run repeats exactly, so one seed wins stage 0 every time, in every build.
-leg 2 $editor --stage 0 --seed "$seed" --autoplay --autoplay-omniscient --autoplay-editor --frames 9000
+map_args=()
+[[ -n "$stage_map" ]] && map_args=(--map "$stage_map")
+leg 2 $editor --stage 0 "${map_args[@]}" --seed "$seed" --autoplay --autoplay-omniscient \
+    --autoplay-editor --frames 9000
 grep -q '"outcome": "won"' "$reports/play-through-2.json" ||
     { echo "play-through: the autoplay did not win stage 0 with seed $seed" >&2; exit 1; }
 echo "play-through: leg 2 won stage 0"

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/autoplay/Autoplay.hpp"
 #include "content/bodyshape/BodyShapeScene.hpp"
 #include "content/cards/CardCommands.hpp"
 #include "content/cards/CardDrop.hpp"
-#include "content/demo/DemoScene.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StageMaps.hpp"
@@ -16,14 +14,16 @@
 #include "content/preview/CreaturePreviewScene.hpp"
 #include "content/preview/EnemyPreviewScene.hpp"
 #include "content/preview/MapPreviewScene.hpp"
-#include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "content/startup/Replay.hpp"
 #include "content/ui/NoticeWindow.hpp"
 #include "core/Scene.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/app/App.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/demo/DemoScene.hpp"
 #include "engine/platform/StopSignals.hpp"
 #include "engine/storage/Files.hpp"
 #include "menu/MainMenu.hpp"
@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
     }
 
     if (demo) {
-        content::registerDemoScene(app.world());
-        app.world().loadSceneNow(content::demoSceneIndex);
+        eng::demo::registerDemoScene(app.world());
+        app.world().loadSceneNow(eng::demo::demoSceneIndex);
         tellStoreNotice();
         return content::runWithReport(app, report);
     }

@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -13,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
 #include "core/Engine.hpp"
+#include "map/LandList.hpp"
 #include "map/MapText.hpp"
+#include "map/StageLands.hpp"
 #include "tools/mapgen/MapFiles.hpp"
 #include "tools/mapgen/MapGenerator.hpp"
 #include "tools/mapgen/MapPreview.hpp"
@@ -34,13 +33,9 @@ struct MapRange {
 
 constexpr int maxMapNumber = 99999;
 
+// A map number has at most as many digits as maxMapNumber.
 bool parseNumber(std::string_view text, int& value) {
-    if (text.empty() || text.size() > 5) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return true;
+    return parseDigits(text, 5, value);
 }
 
 std::optional<MapRange> parseMapRange(const std::string& text) {
@@ -115,7 +110,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<MapLand> lands;
-    for (const auto& l : content::landList())
+    for (const auto& l : landList())
         lands.push_back({l.name, l.foodCount, l.decorationCount});
     if (listLands) {
         for (const MapLand& l : lands)
@@ -124,8 +119,7 @@ int main(int argc, char** argv) {
     }
     if (listStageLands) {
         for (int stage = 0; stage < Engine::amountOfLevels; ++stage)
-            std::printf("%d\t%s\n", stage,
-                        lands.at(size_t(content::landOfStage(stage))).name.c_str());
+            std::printf("%d\t%s\n", stage, lands.at(size_t(landOfStage(stage))).name.c_str());
         return 0;
     }
 

@@ -13,9 +13,8 @@
 #include "abilities/Round.hpp"
 #include "abilities/Shooting.hpp"
 #include "abilities/Spiderweb.hpp"
-#include "content/game/GameScene.hpp"
-#include "content/game/MenuAndEditorScenes.hpp"
-#include "content/game/StarterCreature.hpp"
+#include "bench/support/BenchApp.hpp"
+#include "bench/support/StageZeroApp.hpp"
 #include "core/General.hpp"
 #include "core/Library.hpp"
 #include "core/Templates.hpp"
@@ -44,21 +43,11 @@ struct AttackStage {
     int shot = 0;
 
     AttackStage() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        eng::AppConfig config;
-        config.headless = true;
-        config.frames = 1 << 30;
-        config.dataDir = "/tmp/hatchling-bench";
         // Each run is a new process's first stage: the shared templates are published anew.
         Templates::get().published = false;
-        app = std::make_unique<eng::App>(config);
+        app = std::make_unique<eng::App>(bench::appConfig(true));
         if (!app->ok()) return;
-        Progress::get().id = 0;
-        content::ensureStarterCreature();
-        Progress::get().mission = 0;
-        content::registerMenuAndEditorScenes(app->world());
-        content::registerGameScene(app->world(), {});
+        bench::registerStageZero(*app);
         app->world().loadSceneNow(content::gameSceneIndex);
         for (int i = 0; i < 30; ++i)
             app->frame();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Summaries.hpp"
+#include "bench/support/BenchApp.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/Core.hpp"
 
@@ -77,11 +78,8 @@ BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    corebench::printWorldStepSummary();
-    corebench::printTimerSummary();
-    return 0;
+    return bench::runBenchmarks(argc, argv, [] {
+        corebench::printWorldStepSummary();
+        corebench::printTimerSummary();
+    });
 }

@@ -22,13 +22,20 @@ constexpr int kFrames = 32;  // past the longest delay
 
 struct Piece : ComponentOf<Piece> {};
 
+// The delays of the destroys, seconds, the same every run.
+std::vector<float> destroyDelays() {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> delay(0.01f, 1.0f);
+    std::vector<float> delays;
+    for (int i = 0; i < kCount; ++i)
+        delays.push_back(delay(rng));
+    return delays;
+}
+
 class DestroyRounds {
 public:
     DestroyRounds() {
-        std::mt19937 rng(11);
-        std::uniform_real_distribution<float> delay(0.01f, 1.0f);
-        for (int i = 0; i < kCount; ++i)
-            delays_.push_back(delay(rng));
+        delays_ = destroyDelays();
         byDue_.resize(kCount);
         for (int i = 0; i < kCount; ++i)
             byDue_[i] = i;
@@ -121,10 +128,7 @@ BENCHMARK(BM_Destroy10000)->Unit(benchmark::kMillisecond);
 class QueueRounds {
 public:
     QueueRounds() {
-        std::mt19937 rng(11);
-        std::uniform_real_distribution<float> delay(0.01f, 1.0f);
-        for (int i = 0; i < kCount; ++i)
-            delays_.push_back(delay(rng));
+        delays_ = destroyDelays();
         for (int i = 0; i < 5; ++i) {  // a turn of the wheel, so its buckets are warm
             schedule();
             fire();

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "bench/support/BenchDataFolder.hpp"
 #include "content/creature/CreatureBody.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/creature/SkinPatterns.hpp"
@@ -29,20 +31,14 @@ namespace {
 // An editor over a creature with four abilities and eight placed pairs, in a data folder of its
 // own: the body right of x = 0, an orthographic camera looking along +z.
 struct EditorScene {
-    std::string folder;
-    std::unique_ptr<eng::KeyValueStore> store;
+    std::optional<bench::DataFolder> data{std::in_place, "hatchling-bench-editor"};
+    eng::KeyValueStore* store = data->store.get();
     eng::HeadlessRunner runner;
     eng::Input* in = nullptr;
     eng::Camera* camera = nullptr;
     EditorController* editor = nullptr;
 
     EditorScene() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hatchling-bench-editor-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        Info::get().path = folder + "/";
-        store = std::move(eng::KeyValueStore::open(folder + "/store.db")).value();
-        Progress::get().UseStore(store.get());
         Progress::get().Clear();
         Progress::get().bodyShape.fill(1.0f);
         Progress::get().points = 1000;
@@ -87,11 +83,9 @@ struct EditorScene {
         runner.frames(3);
     }
     ~EditorScene() {
-        Progress::get().UseStore(nullptr);
-        store.reset();
+        data.reset();  // the store closes before the world goes
         Info::get().body.allParts.clear();
         Info::get().body.mouth.clear();
-        std::filesystem::remove_all(folder);
     }
 
     void pointer(eng::InputEvent::Type type, glm::vec2 at) {
@@ -102,12 +96,16 @@ struct EditorScene {
         in->queue(e);
         runner.frames(1);
     }
-    void place(const std::string& key, glm::vec2 at) {
+    // A new part of that kind taken from its button (the button is left in the scene).
+    eng::SceneObject& takeNew(const std::string& key) {
         pointer(eng::InputEvent::Type::MouseDown, {-3, 0});
         eng::SceneObject& button = runner.world().create(key);
         editor->ChooseImprovement(button.node());
         editor->CreateImprovement();
-        runner.world().destroy(button);
+        return button;
+    }
+    void place(const std::string& key, glm::vec2 at) {
+        runner.world().destroy(takeNew(key));
         pointer(eng::InputEvent::Type::MouseMove, at);
         pointer(eng::InputEvent::Type::MouseMove, at);
         pointer(eng::InputEvent::Type::MouseUp, at);
@@ -182,10 +180,7 @@ BENCHMARK(BM_EditorFinishParts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 void BM_EditorDragFrame(benchmark::State& state) {
     EditorScene scene;
     scene.placeTypicalParts();
-    scene.pointer(eng::InputEvent::Type::MouseDown, {-3, 0});
-    eng::SceneObject& button = scene.runner.world().create("Running");
-    scene.editor->ChooseImprovement(button.node());
-    scene.editor->CreateImprovement();
+    scene.takeNew("Running");
     bool up = false;
     for (auto _ : state) {
         up = !up;
@@ -200,10 +195,7 @@ BENCHMARK(BM_EditorDragFrame)->Unit(benchmark::kMicrosecond);
 void BM_EditorDragStep(benchmark::State& state) {
     EditorScene scene;
     scene.placeTypicalParts();
-    scene.pointer(eng::InputEvent::Type::MouseDown, {-3, 0});
-    eng::SceneObject& button = scene.runner.world().create("Running");
-    scene.editor->ChooseImprovement(button.node());
-    scene.editor->CreateImprovement();
+    scene.takeNew("Running");
     scene.pointer(eng::InputEvent::Type::MouseMove, {1.0f, 0.35f});
     EditorAction* drag = scene.editor->action.get();
     for (auto _ : state)

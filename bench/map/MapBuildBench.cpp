@@ -4,33 +4,30 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/lands/LandList.hpp"
+#include "bench/support/StageMapText.hpp"
 #include "content/lands/Lands.hpp"
-#include "content/lands/StageLands.hpp"
 #include "core/Engine.hpp"
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "map/LandList.hpp"
 #include "map/MapCreator.hpp"
 #include "map/MapText.hpp"
+#include "map/StageLands.hpp"
 
 namespace {
 
 // Stage 24 plays in the desert; any 128 x 128 stage map would do.
 constexpr int stage = 24;
-const int land = content::landOfStage(stage);
+const int land = landOfStage(stage);
 
 std::string StageText() {
-    std::ifstream in(std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) +
-                     ".txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return bench::stageMapText(stage);
 }
 
 LandShape StageLand() {
-    const auto& entry = content::landList()[size_t(land)];
+    const auto& entry = landList()[size_t(land)];
     return {groundPieceCount, entry.foodCount, entry.decorationCount};
 }
 

@@ -2,15 +2,15 @@
 // run of hatchling-mapgen without the files. Counters give each phase's share per run.
 #include <benchmark/benchmark.h>
 
-#include "content/lands/LandList.hpp"
 #include "engine/core/Random.hpp"
+#include "map/LandList.hpp"
 #include "tools/mapgen/MapGenerator.hpp"
 
 namespace {
 
 void BM_ThirtyMaps(benchmark::State& state) {
     std::vector<mapgen::MapLand> lands;
-    for (const auto& l : content::landList())
+    for (const auto& l : landList())
         lands.push_back({l.name, l.foodCount, l.decorationCount});
     uint32_t seed = 1;
     mapgen::PhaseTimes total;

@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchApp.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/startup/GameConfig.hpp"
@@ -56,9 +56,7 @@ struct MenuApp {
     std::string error;
 
     MenuApp() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
+        bench::useBenchDrivers();
         const std::string& data = galleryFolder();
         if (data.empty()) {
             error = "the gallery's data folder could not be written";
@@ -94,16 +92,10 @@ void BM_MenuLoad20Creatures(benchmark::State& state) {
         state.SkipWithError(menu.error.c_str());
         return;
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    menu.load();
-    menu.app->frame();
-    const double firstMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    for (auto _ : state) {
+    bench::measureLoads(state, [&] {
         menu.load();
         menu.app->frame();
-    }
-    state.counters["first_ms"] = firstMs;
+    });
     state.counters["creatures"] = menu.walkers();
 }
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/music/Song.hpp"
-#include "content/music/Songs.hpp"
+#include "synth/Song.hpp"
+#include "synth/Songs.hpp"
 
 namespace {
 
-using namespace content::music;
+using namespace synth;
 
 void BM_PlainSineOfTheMenuPieceLength(benchmark::State& state) {
     const auto frames = static_cast<size_t>(songSeconds(menuSong()) * songRate);

@@ -7,16 +7,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "bench/support/StageZeroWorld.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/enemies/EnemyArea.hpp"
 #include "content/enemies/EnemyRoster.hpp"
 #include "content/lands/Lands.hpp"
-#include "content/lands/StageLands.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
@@ -28,6 +26,7 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "map/Map.hpp"
 #include "map/MapCreator.hpp"
+#include "map/StageLands.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/FruitTree.hpp"
@@ -40,46 +39,21 @@ namespace {
 constexpr int trees = 60;
 constexpr int framesPerRound = 300;
 
-std::string stageText() {
-    std::ifstream in(HATCHLING_SOURCE_DIR "/assets/maps/0.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct EnemyStageWorld {
     EnemyStageWorld() {
         eng::World& w = runner.world();
         eng::Physics2D& physics = *w.system<eng::Physics2D>();
         content::applyLayerTable(physics);
         physics_ = &physics;
-        Templates::get().published = false;
-        Scene::get().current = SceneName::Game;
-        const content::CreatureContent templates = content::creatureContent(w);
-        content::addGeneral(w, templates);
+        const content::CreatureContent templates = gameTemplates(w);
         Info::get().emptyTransform = &w.create("Empty").node();
 
-        const eng::MaterialPtr material = content::makeMapMaterial();
-        eng::SceneObject& root = w.create("Map");
-        auto& creator = w.create("MapCreator").addComponent<MapCreator>();
-        const std::vector<Land> lands = content::buildLands(w, material);
-        creator.lands = lands;
-        creator.map = &root.node();
-        creator.mapMaterial = material;
-        glm::vec3 start{0};
-        creator.placePlayer = [&start](glm::vec3 p) { start = p; };
-        MapCreator::Shared::get().landId = content::landOfStage(0);
-        if (auto error = creator.Beginning(stageText())) {
-            failure = error->Describe();
+        const StageZeroMap map = buildStageZeroMap(w, trees);
+        if (!map.failure.empty()) {
+            failure = map.failure;
             return;
         }
-        keepTrees(lands[size_t(MapCreator::Shared::get().landId)]);
-
-        eng::SceneObject& playerObject = eng::instantiate(*templates.player);
-        player = playerObject.getComponent<Player>();
-        Library::get().player = player;
-        player->Begin();
-        player->SetPosition(start);
+        player = placePlayer(templates, map.start);
         auto& population = w.create("CreatureController").addComponent<CreatureController>();
         content::addEnemyArea(population);
         player->creatureController = &population;
@@ -97,21 +71,6 @@ struct EnemyStageWorld {
         // Every mushroom set, every tree with its fruit, the population full.
         for (int i = 0; i < 40 * 30; ++i)
             frame();
-    }
-
-    void keepTrees(const Land& land) {
-        eng::World& w = runner.world();
-        auto found = w.findObjectsOfType<FruitTree>();
-        for (size_t i = trees; i < found.size(); ++i)
-            w.destroyImmediate(found[i]->object());
-        const eng::SceneObject* tree = land.food[1].get();
-        for (int x = 0, made = int(found.size()); made < trees && x < Map::get().width; x += 7)
-            for (int y = 3; made < trees && y < Map::get().height; y += 9)
-                if (Map::get().Get(x, y) == 0) {
-                    eng::instantiate(*tree).node().setPosition({x * 2.0f, y * 2.0f, 0});
-                    Map::get().Set(x, y, static_cast<uint8_t>(GridType::Terrain));
-                    ++made;
-                }
     }
 
     void frame() {

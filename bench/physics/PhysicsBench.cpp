@@ -12,6 +12,7 @@
 
 #include "EnemyStage.hpp"
 #include "StageWorlds.hpp"
+#include "bench/support/BenchApp.hpp"
 #include "engine/physics3d/MeshCollider.hpp"
 #include "engine/physics3d/Physics3D.hpp"
 
@@ -153,11 +154,8 @@ void printStepRatio() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printStepRatio();
-    bench::printEnemyStageRatio();
-    return 0;
+    return bench::runBenchmarks(argc, argv, [] {
+        printStepRatio();
+        bench::printEnemyStageRatio();
+    });
 }

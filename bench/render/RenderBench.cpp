@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
-#include "content/demo/DemoScene.hpp"
+#include "bench/support/BenchApp.hpp"
 #include "engine/app/App.hpp"
+#include "engine/demo/DemoScene.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 using namespace eng;
@@ -12,22 +13,13 @@ namespace {
 
 // One App per run: a World exists once at a time, and the GL context lives with the App.
 void runDemo(benchmark::State& state, bool headless) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
-    AppConfig config;
-    config.headless = headless;
-    config.width = 1280;
-    config.height = 720;
-    config.frames = 1 << 30;  // unpaced, 1/30 s of game time per frame
-    config.dataDir = "/tmp/hatchling-bench";
-    App app(config);
+    App app(bench::appConfig(headless));
     if (!app.ok()) {
         state.SkipWithError(app.error().c_str());
         return;
     }
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     for (int i = 0; i < 10; ++i)
         app.frame();  // uploads and batches happen here
 

@@ -5,11 +5,12 @@
 #include <memory>
 #include <sstream>
 
-#include "content/lands/LandList.hpp"
+#include "bench/support/StageMapText.hpp"
 #include "content/lands/Lands.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "map/LandList.hpp"
 #include "map/MapText.hpp"
 
 using namespace eng;
@@ -21,11 +22,7 @@ constexpr int stage = 24;
 constexpr int land = 3;
 
 std::string stageText() {
-    std::ifstream in(std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) +
-                     ".txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return bench::stageMapText(stage);
 }
 
 // A camera high over the middle of a 256 x 256 unit map, seeing all of it.
@@ -41,7 +38,7 @@ void overviewCamera(World& world) {
 bool buildStageGround(World& world, std::string& error) {
     const MaterialPtr material = content::makeMapMaterial();
     const std::vector<Land> lands = content::buildLands(world, material);
-    const auto& entry = content::landList()[land];
+    const auto& entry = landList()[land];
     const LandShape shape{groundPieceCount, entry.foodCount, entry.decorationCount};
     const MapTextResult text = ParseMapText(stageText(), shape);
     if (!text) {

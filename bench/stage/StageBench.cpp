@@ -1,15 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
-#include "content/game/GameScene.hpp"
-#include "content/game/MenuAndEditorScenes.hpp"
-#include "content/game/StarterCreature.hpp"
-#include "engine/app/App.hpp"
+#include "bench/support/BenchApp.hpp"
+#include "bench/support/StageZeroApp.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "record/Progress.hpp"
 
 using namespace eng;
 
@@ -27,22 +23,9 @@ struct StageApp {
     std::unique_ptr<App> app;
 
     explicit StageApp(bool headless) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
-        AppConfig config;
-        config.headless = headless;
-        config.width = 1280;
-        config.height = 720;
-        config.frames = 1 << 30;
-        config.dataDir = "/tmp/hatchling-bench";
-        app = std::make_unique<App>(config);
+        app = std::make_unique<App>(bench::appConfig(headless));
         if (!app->ok()) return;
-        Progress::get().id = 0;
-        content::ensureStarterCreature();
-        Progress::get().mission = 0;
-        content::registerMenuAndEditorScenes(app->world());
-        content::registerGameScene(app->world(), {});
+        bench::registerStageZero(*app);
     }
     bool ok() const { return app->ok(); }
     void load() { app->world().loadSceneNow(content::gameSceneIndex); }
@@ -58,16 +41,10 @@ void BM_StageStart(benchmark::State& state) {
         state.SkipWithError(stage.app->error().c_str());
         return;
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    stage.load();
-    stage.app->frame();
-    const double firstMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    for (auto _ : state) {
+    bench::measureLoads(state, [&] {
         stage.load();
         stage.app->frame();
-    }
-    state.counters["first_ms"] = firstMs;
+    });
     state.counters["objects"] = double(stage.app->world().objectCount());
 }
 

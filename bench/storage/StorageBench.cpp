@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/support/BenchDataFolder.hpp"
 #include "core/Info.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/KeyValueStore.hpp"
@@ -13,23 +14,7 @@
 
 namespace {
 
-struct DataFolder {
-    std::string path;
-    std::unique_ptr<eng::KeyValueStore> store;
-    DataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hatchling-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        Info::get().path = path + "/";
-        store = std::move(eng::KeyValueStore::open(path + "/store.db")).value();
-        Progress::get().UseStore(store.get());
-    }
-    ~DataFolder() {
-        Progress::get().UseStore(nullptr);
-        store.reset();
-        std::filesystem::remove_all(path);
-    }
-};
+using bench::DataFolder;
 
 // 4 abilities and 12 parts: about 100 keys.
 void typicalCreature() {

@@ -35,16 +35,6 @@ constexpr int supersample = 2;
 // The view's background, keyed out so the card's own sky shows through.
 const eng::Color32 key{255, 0, 255, 255};
 
-eng::SceneObject& creatureTemplate(eng::World& w, const CreatureContent& content) {
-    if (eng::SceneObject* t = w.findTemplate(templateName)) return *t;
-    eng::SceneObject& t = w.createTemplate(templateName);
-    w.registerTemplate(templateName, t);
-    auto& enemy = t.addComponent<Enemy>();
-    layOutCreature(t, enemy, content.skinMaterial);
-    enemy.meatEater = true;
-    return t;
-}
-
 // The creature dressed from the card as the gallery dresses one: seen from above, with the play
 // templates of its parts (the editor's scene turns its own copies toward its camera).
 eng::SceneObject* dress(eng::World& w, const CardCreature& c) {
@@ -56,7 +46,7 @@ eng::SceneObject* dress(eng::World& w, const CardCreature& c) {
         for (const auto& part : *list)
             if (part) Info::get().body.allParts.emplace(part->name(), part);
     Scene::get().current = SceneName::Menu;
-    eng::SceneObject& object = w.instantiate(creatureTemplate(w, content));
+    eng::SceneObject& object = w.instantiate(bareCreatureTemplate(w, content, templateName));
     auto* enemy = object.getComponent<Enemy>();
     if (enemy) {
         RecordSnapshot keep;

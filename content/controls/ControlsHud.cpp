@@ -30,44 +30,30 @@ constexpr float padBaseSide = 240;
 constexpr float padKnobSide = 110;
 
 eng::SpritePtr padBaseSprite() {
-    constexpr int s = 256;
-    auto texture = std::make_shared<eng::Texture>(s, s, eng::Color32{255, 255, 255, 0});
-    texture->wrapMode = eng::TextureWrapMode::Clamp;
-    ShapePainter paint(*texture);
-    const glm::vec2 c(s * 0.5f);
-    // A dark halo outside the rim lifts it off a light ground; the inside stays see-through.
-    paint.ring(c, 116, 8, {0, 0, 0, 0.12f});
-    paint.disc(c, 112, {1, 1, 1, 0.14f});
-    paint.ring(c, 110, 6, {1, 1, 1, 0.55f});
-    paint.ring(c, 46, 3, {1, 1, 1, 0.25f});
-    texture->apply();
-    return eng::makeSprite(std::move(texture), 100, "Pad base");
+    return paintedSprite(256, "Pad base", [](ShapePainter& paint, glm::vec2 c) {
+        // A dark halo outside the rim lifts it off a light ground; the inside stays see-through.
+        paint.ring(c, 116, 8, {0, 0, 0, 0.12f});
+        paint.disc(c, 112, {1, 1, 1, 0.14f});
+        paint.ring(c, 110, 6, {1, 1, 1, 0.55f});
+        paint.ring(c, 46, 3, {1, 1, 1, 0.25f});
+    });
 }
 
 eng::SpritePtr padKnobSprite() {
-    constexpr int s = 128;
-    auto texture = std::make_shared<eng::Texture>(s, s, eng::Color32{255, 255, 255, 0});
-    texture->wrapMode = eng::TextureWrapMode::Clamp;
-    ShapePainter paint(*texture);
-    const glm::vec2 c(s * 0.5f);
-    paint.softDisc(c - glm::vec2(0, 5), 58, 10, {0, 0, 0, 0.35f});
-    eng::Color knob = AbilityIcons::accent;
-    knob.a = 0.9f;
-    paint.disc(c, 54, knob);
-    paint.ring(c, 52, 4, {1, 1, 1, 0.8f});
-    paint.softDisc(c + glm::vec2(-14, 16), 16, 14, {1, 1, 1, 0.35f});
-    texture->apply();
-    return eng::makeSprite(std::move(texture), 100, "Pad knob");
+    return paintedSprite(128, "Pad knob", [](ShapePainter& paint, glm::vec2 c) {
+        paint.softDisc(c - glm::vec2(0, 5), 58, 10, {0, 0, 0, 0.35f});
+        eng::Color knob = AbilityIcons::accent;
+        knob.a = 0.9f;
+        paint.disc(c, 54, knob);
+        paint.ring(c, 52, 4, {1, 1, 1, 0.8f});
+        paint.softDisc(c + glm::vec2(-14, 16), 16, 14, {1, 1, 1, 0.35f});
+    });
 }
 
 eng::SpritePtr hintSprite() {
-    constexpr int s = 64;
-    auto texture = std::make_shared<eng::Texture>(s, s, eng::Color32{255, 255, 255, 0});
-    texture->wrapMode = eng::TextureWrapMode::Clamp;
-    ShapePainter paint(*texture);
-    paint.disc(glm::vec2(s * 0.5f), 30, {1, 1, 1, 1});
-    texture->apply();
-    return eng::makeSprite(std::move(texture), 100, "Hint");
+    return paintedSprite(64, "Hint", [](ShapePainter& paint, glm::vec2 c) {
+        paint.disc(c, 30, {1, 1, 1, 1});
+    });
 }
 
 // An image that only shows: touches pass through it to what lies below.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace content {
 namespace {
@@ -119,6 +120,16 @@ void ShapePainter::triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, eng::Color co
             cross2(b - a, p - a) >= 0 && cross2(c - b, p - b) >= 0 && cross2(a - c, p - c) >= 0;
         return inside ? -d : d;
     });
+}
+
+eng::SpritePtr paintedSprite(int side, std::string name,
+                             const std::function<void(ShapePainter&, glm::vec2 centre)>& draw) {
+    auto texture = std::make_shared<eng::Texture>(side, side, eng::Color32{255, 255, 255, 0});
+    texture->wrapMode = eng::TextureWrapMode::Clamp;
+    ShapePainter paint(*texture);
+    draw(paint, glm::vec2(static_cast<float>(side) * 0.5f));
+    texture->apply();
+    return eng::makeSprite(std::move(texture), 100, std::move(name));
 }
 
 }  // namespace content

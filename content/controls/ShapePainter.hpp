@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Color.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace content {
@@ -34,5 +36,10 @@ private:
 
     eng::Texture& texture_;
 };
+
+// A square sprite of side pixels, clear until draw paints it (given the painter and the
+// picture's centre), clamped at its edges, at 100 pixels a unit.
+eng::SpritePtr paintedSprite(int side, std::string name,
+                             const std::function<void(ShapePainter&, glm::vec2 centre)>& draw);
 
 }  // namespace content

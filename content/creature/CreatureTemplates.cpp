@@ -220,4 +220,15 @@ void addGeneral(eng::World& world, const CreatureContent& content) {
     o.setActive(true);
 }
 
+eng::SceneObject& bareCreatureTemplate(eng::World& w, const CreatureContent& content,
+                                       const char* name) {
+    if (eng::SceneObject* t = w.findTemplate(name)) return *t;
+    eng::SceneObject& t = w.createTemplate(name);
+    w.registerTemplate(name, t);
+    auto& enemy = t.addComponent<Enemy>();
+    layOutCreature(t, enemy, content.skinMaterial);
+    enemy.meatEater = true;
+    return t;
+}
+
 }  // namespace content

@@ -47,6 +47,11 @@ CreatureContent creatureContent(eng::World& world);
 // enemy templates bring their own).
 void layOutCreature(eng::SceneObject& root, Creature& creature, const eng::MaterialPtr& skin);
 
+// A bare meat-eating enemy laid out as above, for the record to dress: made and registered under
+// name on the first call for a world, found again later.
+eng::SceneObject& bareCreatureTemplate(eng::World& world, const CreatureContent& content,
+                                       const char* name);
+
 // Places a General in the current scene that hands the templates to the session
 // when it wakes (Info::get().meat, Info::get().body.mouth and allParts), and sets
 // Templates::get().poisonEffect.

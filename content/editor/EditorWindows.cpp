@@ -6,7 +6,6 @@
 #include "content/cards/CardShare.hpp"
 #include "content/creature/SkinPatterns.hpp"
 #include "content/editor/EditorIcons.hpp"
-#include "content/editor/EditorKeys.hpp"
 #include "content/editor/EditorSceneParts.hpp"
 #include "content/editor/EditorWidgets.hpp"
 #include "content/editor/EntryDescription.hpp"
@@ -20,6 +19,7 @@
 #include "core/Scene.hpp"
 #include "editor/ColorPalette.hpp"
 #include "editor/EditorController.hpp"
+#include "editor/EditorKeys.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -228,6 +228,7 @@ void buildEditorWindows(eng::World& w, EditorController& editor, ColorPalette& p
     root.addComponent<CanvasFit>();
     auto& keys = w.create("EditorKeys").addComponent<EditorKeys>();
     keys.editor = &editor;
+    keys.paintPattern = EditorIcons::PatternPreview;
 
     // The left half: the two windows under one header.
     eng::SceneObject& panel = roundedPanel(root, "Window", {-480, 0}, panelSize,

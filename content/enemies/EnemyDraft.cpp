@@ -142,4 +142,20 @@ Draft& Draft::passive(const std::string& name) {
     return *this;
 }
 
+Table::Table(int foodType, int count) : foodType_(foodType) {
+    drafts_.reserve(static_cast<size_t>(count));
+}
+
+Draft& Table::add(const char* name, Profile profile, float scale) {
+    return drafts_.emplace_back(name, profile, scale, foodType_);
+}
+
+std::vector<EnemyEntry> Table::entries() const {
+    std::vector<EnemyEntry> out;
+    out.reserve(drafts_.size());
+    for (const Draft& d : drafts_)
+        out.push_back(d.entry());
+    return out;
+}
+
 }  // namespace content::enemyDraft

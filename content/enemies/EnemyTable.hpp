@@ -79,6 +79,23 @@ private:
     int arms_ = 0;
 };
 
+inline eng::Color32 rgb(uint8_t r, uint8_t g, uint8_t b) {
+    return {r, g, b, 255};
+}
+
+// One half of the roster being written: every draft added eats the same food.
+class Table {
+public:
+    Table(int foodType, int count);
+
+    Draft& add(const char* name, Profile profile, float scale);
+    std::vector<EnemyEntry> entries() const;
+
+private:
+    int foodType_ = 0;
+    std::vector<Draft> drafts_;
+};
+
 }  // namespace enemyDraft
 
 }  // namespace content

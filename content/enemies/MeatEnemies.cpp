@@ -8,43 +8,34 @@ namespace content {
 
 namespace {
 
-using enemyDraft::Draft;
 using enemyDraft::Profile;
 
-eng::Color32 meatRgb(uint8_t r, uint8_t g, uint8_t b) {
-    return {r, g, b, 255};
-}
-
 std::vector<EnemyEntry> buildMeatEnemies() {
-    const auto c = meatRgb;
-    std::vector<Draft> d;
-    d.reserve(meatEnemyCount);
-    const auto add = [&](const char* name, Profile p, float scale) -> Draft& {
-        return d.emplace_back(name, p, scale, 0);
-    };
+    const auto c = enemyDraft::rgb;
+    enemyDraft::Table t(0, meatEnemyCount);
     // --- tier 1: small, round, soft
-    add("Dewdrop", Profile::Round, 0.74f)
+    t.add("Dewdrop", Profile::Round, 0.74f)
         .colors(c(150, 200, 235), c(235, 245, 255))
         .pattern(0)
         .speed(8.5f)
         .sensor(4.5f)
         .legs({"Normal"})
         .eyes("Small Eye");
-    add("Puddlepup", Profile::Round, 0.76f)
+    t.add("Puddlepup", Profile::Round, 0.76f)
         .colors(c(110, 195, 205), c(220, 245, 240))
         .pattern(3)
         .speed(8.6f)
         .sensor(4.6f)
         .legs({"Normal"})
         .eyes("Eye");
-    add("Bluebead", Profile::Round, 0.78f)
+    t.add("Bluebead", Profile::Round, 0.78f)
         .colors(c(120, 150, 225), c(210, 220, 250))
         .pattern(2)
         .speed(8.7f)
         .sensor(4.7f)
         .legs({"Normal", "Normal"})
         .eyes("Small Eye", -0.85f, 0, false);
-    add("Mossbean", Profile::Pear, 0.78f)
+    t.add("Mossbean", Profile::Pear, 0.78f)
         .colors(c(130, 190, 175), c(225, 240, 225))
         .pattern(3)
         .speed(8.8f)
@@ -52,7 +43,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .legs({"Normal"})
         .eyes("Eye")
         .tail();
-    add("Driftlet", Profile::Round, 0.8f)
+    t.add("Driftlet", Profile::Round, 0.8f)
         .colors(c(90, 170, 220), c(200, 235, 250))
         .pattern(0)
         .speed(8.8f)
@@ -60,7 +51,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .legs({"Swimming", "Normal"})
         .eyes("Small Eye")
         .passive("Swimming");
-    add("Frostkit", Profile::Long, 0.8f)
+    t.add("Frostkit", Profile::Long, 0.8f)
         .colors(c(160, 170, 235), c(240, 240, 255))
         .pattern(2)
         .speed(9.0f)
@@ -68,7 +59,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .legs({"Running", "Normal"})
         .eyes("Eye")
         .ability("Running");
-    add("Skittermite", Profile::Round, 0.8f)
+    t.add("Skittermite", Profile::Round, 0.8f)
         .colors(c(140, 130, 205), c(220, 210, 245))
         .pattern(3)
         .speed(9.0f)
@@ -77,7 +68,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Spider Eye", -0.85f, 0, false)
         .tail()
         .passive("Spider");
-    add("Murkpaddle", Profile::Pear, 0.82f)
+    t.add("Murkpaddle", Profile::Pear, 0.82f)
         .colors(c(70, 140, 175), c(180, 220, 230))
         .pattern(2)
         .speed(9.0f)
@@ -87,7 +78,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .tail()
         .passive("Swimming");
     // --- tier 2: greens, the first claws, webs and spikes
-    add("Nibbler", Profile::Round, 0.84f)
+    t.add("Nibbler", Profile::Round, 0.84f)
         .colors(c(100, 190, 135), c(220, 240, 200))
         .pattern(2)
         .speed(9.1f)
@@ -95,7 +86,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .legs({"Normal", "Normal"})
         .eyes("Snake Eye")
         .tail();
-    add("Glassfin", Profile::Long, 0.84f)
+    t.add("Glassfin", Profile::Long, 0.84f)
         .colors(c(80, 180, 190), c(200, 250, 245))
         .pattern(4)
         .speed(9.2f)
@@ -104,7 +95,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Fly Eye")
         .tail()
         .passive("Swimming");
-    add("Reedrunner", Profile::Long, 0.86f)
+    t.add("Reedrunner", Profile::Long, 0.86f)
         .colors(c(110, 185, 110), c(225, 245, 205))
         .pattern(4)
         .speed(9.4f)
@@ -113,7 +104,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Eye")
         .tail()
         .ability("Running");
-    add("Snapjaw", Profile::Round, 0.86f)
+    t.add("Snapjaw", Profile::Round, 0.86f)
         .colors(c(150, 200, 90), c(235, 240, 190))
         .pattern(2)
         .speed(9.3f)
@@ -122,7 +113,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .arms("Claw")
         .eyes("Small Eye", -0.85f, 0, false)
         .ability("Claw");
-    add("Webling", Profile::Round, 0.86f)
+    t.add("Webling", Profile::Round, 0.86f)
         .colors(c(160, 190, 100), c(240, 245, 210))
         .pattern(4)
         .speed(9.3f)
@@ -134,7 +125,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .tail()
         .ability("Cobweb")
         .passive("Spider");
-    add("Brookpincer", Profile::Pear, 0.88f)
+    t.add("Brookpincer", Profile::Pear, 0.88f)
         .colors(c(90, 190, 160), c(230, 250, 220))
         .pattern(3)
         .speed(9.4f)
@@ -144,7 +135,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Eye")
         .ability("Claw")
         .passive("Swimming");
-    add("Hopclaw", Profile::Round, 0.88f)
+    t.add("Hopclaw", Profile::Round, 0.88f)
         .colors(c(180, 210, 80), c(245, 245, 200))
         .pattern(2)
         .speed(9.5f)
@@ -154,7 +145,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Eye")
         .ability("Jumping")
         .ability("Claw");
-    add("Thornback", Profile::Long, 0.9f)
+    t.add("Thornback", Profile::Long, 0.9f)
         .colors(c(200, 200, 70), c(90, 110, 40))
         .pattern(4)
         .speed(9.6f)
@@ -165,7 +156,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Small Eye", -0.92f, 0, false)
         .ability("Running")
         .ability("Shooting");
-    add("Silkstalker", Profile::Long, 0.92f)
+    t.add("Silkstalker", Profile::Long, 0.92f)
         .colors(c(210, 190, 60), c(80, 70, 40))
         .pattern(1)
         .speed(9.6f)
@@ -177,7 +168,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Claw")
         .ability("Cobweb")
         .passive("Spider");
-    add("Marshfang", Profile::Pear, 0.94f)
+    t.add("Marshfang", Profile::Pear, 0.94f)
         .colors(c(70, 170, 120), c(220, 200, 80))
         .pattern(4)
         .speed(9.7f)
@@ -187,7 +178,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Snake Eye")
         .ability("Claw")
         .passive("Swimming");
-    add("Quillrat", Profile::Long, 0.95f)
+    t.add("Quillrat", Profile::Long, 0.95f)
         .colors(c(220, 180, 60), c(255, 240, 190))
         .pattern(1)
         .speed(9.9f)
@@ -198,7 +189,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Small Eye")
         .ability("Running")
         .ability("Shooting");
-    add("Burrowmaw", Profile::Pear, 0.98f)
+    t.add("Burrowmaw", Profile::Pear, 0.98f)
         .colors(c(200, 160, 80), c(110, 80, 50))
         .pattern(3)
         .speed(9.8f)
@@ -210,7 +201,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Digging")
         .ability("Claw");
     // --- tier 3: orange hunters, claws and spikes
-    add("Duneskitter", Profile::Wedge, 1.0f)
+    t.add("Duneskitter", Profile::Wedge, 1.0f)
         .colors(c(230, 170, 60), c(255, 230, 170))
         .pattern(2)
         .speed(10.1f)
@@ -221,7 +212,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .tail()
         .ability("Running")
         .ability("Claw");
-    add("Pinchback", Profile::Wedge, 1.02f)
+    t.add("Pinchback", Profile::Wedge, 1.02f)
         .colors(c(235, 150, 50), c(120, 70, 30))
         .pattern(1)
         .speed(10.1f)
@@ -232,7 +223,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Eye")
         .ability("Claw")
         .ability("Shooting");
-    add("Gloomweaver", Profile::Long, 1.04f)
+    t.add("Gloomweaver", Profile::Long, 1.04f)
         .colors(c(200, 120, 60), c(60, 40, 40))
         .pattern(4)
         .speed(10.2f)
@@ -246,7 +237,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Claw")
         .ability("Shooting")
         .passive("Spider");
-    add("Razorfin", Profile::Wedge, 1.05f)
+    t.add("Razorfin", Profile::Wedge, 1.05f)
         .colors(c(230, 120, 70), c(250, 220, 170))
         .pattern(1)
         .speed(10.3f)
@@ -260,7 +251,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Shooting")
         .ability("Sonar")
         .passive("Swimming");
-    add("Emberhound", Profile::Wedge, 1.06f)
+    t.add("Emberhound", Profile::Wedge, 1.06f)
         .colors(c(240, 110, 50), c(255, 210, 120))
         .pattern(1)
         .speed(10.5f)
@@ -275,7 +266,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Jumping")
         .ability("Claw")
         .ability("Shooting");
-    add("Stingwing", Profile::Long, 1.06f)
+    t.add("Stingwing", Profile::Long, 1.06f)
         .colors(c(240, 140, 40), c(90, 50, 20))
         .pattern(4)
         .speed(10.5f)
@@ -289,7 +280,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Wing")
         .ability("Shooting")
         .ability("Running");
-    add("Ashprowler", Profile::Wedge, 1.08f)
+    t.add("Ashprowler", Profile::Wedge, 1.08f)
         .colors(c(215, 100, 60), c(70, 60, 60))
         .pattern(2)
         .speed(10.6f)
@@ -304,7 +295,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Claw")
         .ability("Camouflage")
         .ability("Running");
-    add("Cinderjaw", Profile::Bulk, 1.08f)
+    t.add("Cinderjaw", Profile::Bulk, 1.08f)
         .colors(c(235, 90, 40), c(255, 200, 90))
         .pattern(1)
         .speed(10.6f)
@@ -316,7 +307,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .eyes("Eye")
         .ability("Claw")
         .ability("Shooting");
-    add("Tidereaver", Profile::Wedge, 1.1f)
+    t.add("Tidereaver", Profile::Wedge, 1.1f)
         .colors(c(220, 90, 70), c(240, 220, 200))
         .pattern(4)
         .speed(10.7f)
@@ -331,7 +322,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Shooting")
         .ability("Sonar")
         .passive("Swimming");
-    add("Hexspinner", Profile::Long, 1.1f)
+    t.add("Hexspinner", Profile::Long, 1.1f)
         .colors(c(200, 60, 80), c(40, 30, 40))
         .pattern(4)
         .speed(10.8f)
@@ -347,7 +338,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Shooting")
         .passive("Spider");
     // --- tier 4: red, winged, many hands
-    add("Scorchback", Profile::Wedge, 1.12f)
+    t.add("Scorchback", Profile::Wedge, 1.12f)
         .colors(c(240, 80, 30), c(255, 190, 60))
         .pattern(1)
         .speed(11.0f)
@@ -363,7 +354,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Wing")
         .ability("Claw")
         .ability("Shooting");
-    add("Duskraptor", Profile::Wedge, 1.14f)
+    t.add("Duskraptor", Profile::Wedge, 1.14f)
         .colors(c(200, 70, 50), c(70, 40, 60))
         .pattern(4)
         .speed(11.1f)
@@ -379,7 +370,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Wing")
         .ability("Claw")
         .ability("Shooting");
-    add("Blazetalon", Profile::Bulk, 1.14f)
+    t.add("Blazetalon", Profile::Bulk, 1.14f)
         .colors(c(245, 100, 30), c(120, 30, 20))
         .pattern(1)
         .speed(11.1f)
@@ -392,7 +383,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Claw")
         .ability("Shooting")
         .ability("AirBomb");
-    add("Magmaclaw", Profile::Bulk, 1.16f)
+    t.add("Magmaclaw", Profile::Bulk, 1.16f)
         .colors(c(230, 60, 30), c(255, 170, 50))
         .pattern(2)
         .speed(11.2f)
@@ -405,7 +396,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Digging")
         .ability("Claw")
         .ability("Shooting");
-    add("Ravager", Profile::Wedge, 1.18f)
+    t.add("Ravager", Profile::Wedge, 1.18f)
         .colors(c(220, 50, 40), c(250, 200, 150))
         .pattern(1)
         .speed(11.3f)
@@ -421,7 +412,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Wing")
         .ability("Claw")
         .ability("Shooting");
-    add("Crimson Weaver", Profile::Long, 1.18f)
+    t.add("Crimson Weaver", Profile::Long, 1.18f)
         .colors(c(190, 30, 50), c(40, 20, 30))
         .pattern(4)
         .speed(11.3f)
@@ -437,7 +428,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Claw")
         .ability("Shooting")
         .passive("Spider");
-    add("Infernomaw", Profile::Wedge, 1.2f)
+    t.add("Infernomaw", Profile::Wedge, 1.2f)
         .colors(c(240, 70, 20), c(60, 20, 10))
         .pattern(1)
         .speed(11.4f)
@@ -453,7 +444,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Wing")
         .ability("Claw")
         .ability("Shooting");
-    add("Deepmaw", Profile::Bulk, 1.22f)
+    t.add("Deepmaw", Profile::Bulk, 1.22f)
         .colors(c(200, 40, 60), c(250, 160, 100))
         .pattern(4)
         .speed(11.5f)
@@ -468,7 +459,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Shooting")
         .ability("Sonar")
         .passive("Swimming");
-    add("Bloodwing", Profile::Wedge, 1.22f)
+    t.add("Bloodwing", Profile::Wedge, 1.22f)
         .colors(c(200, 20, 30), c(255, 120, 60))
         .pattern(1)
         .speed(11.6f)
@@ -484,7 +475,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Claw")
         .ability("Shooting")
         .ability("Running");
-    add("Dread Hydra", Profile::Bulk, 1.24f)
+    t.add("Dread Hydra", Profile::Bulk, 1.24f)
         .colors(c(170, 20, 40), c(230, 180, 60))
         .pattern(2)
         .speed(11.6f)
@@ -499,7 +490,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Claw")
         .ability("Shooting")
         .ability("AirBomb");
-    add("Skyscourge", Profile::Wedge, 1.26f)
+    t.add("Skyscourge", Profile::Wedge, 1.26f)
         .colors(c(230, 40, 20), c(40, 10, 10))
         .pattern(4)
         .speed(11.8f)
@@ -516,7 +507,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Claw")
         .ability("Shooting")
         .ability("Jumping");
-    add("Doomtalon", Profile::Wedge, 1.28f)
+    t.add("Doomtalon", Profile::Wedge, 1.28f)
         .colors(c(210, 20, 20), c(255, 200, 40))
         .pattern(1)
         .speed(11.9f)
@@ -532,7 +523,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Wing")
         .ability("Claw", 1)
         .ability("Shooting", 1);
-    add("Apex Tyrant", Profile::Bulk, 1.3f)
+    t.add("Apex Tyrant", Profile::Bulk, 1.3f)
         .colors(c(150, 10, 20), c(255, 150, 30))
         .pattern(4)
         .speed(12.0f)
@@ -552,11 +543,7 @@ std::vector<EnemyEntry> buildMeatEnemies() {
         .ability("Running")
         .passive("Antidote");
 
-    std::vector<EnemyEntry> out;
-    out.reserve(d.size());
-    for (const Draft& e : d)
-        out.push_back(e.entry());
-    return out;
+    return t.entries();
 }
 
 }  // namespace

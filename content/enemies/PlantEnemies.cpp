@@ -7,35 +7,26 @@ namespace content {
 
 namespace {
 
-using enemyDraft::Draft;
 using enemyDraft::Profile;
 
-eng::Color32 plantRgb(uint8_t r, uint8_t g, uint8_t b) {
-    return {r, g, b, 255};
-}
-
 std::vector<EnemyEntry> buildPlantEnemies() {
-    const auto c = plantRgb;
-    std::vector<Draft> d;
-    d.reserve(plantEnemyCount);
-    const auto add = [&](const char* name, Profile p, float scale) -> Draft& {
-        return d.emplace_back(name, p, scale, 1);
-    };
-    add("Cloverkin", Profile::Round, 0.74f)
+    const auto c = enemyDraft::rgb;
+    enemyDraft::Table t(1, plantEnemyCount);
+    t.add("Cloverkin", Profile::Round, 0.74f)
         .colors(c(160, 220, 170), c(240, 250, 235))
         .pattern(0)
         .speed(8.0f)
         .sensor(4.0f)
         .legs({"Normal"})
         .eyes("Small Eye");
-    add("Budling", Profile::Round, 0.76f)
+    t.add("Budling", Profile::Round, 0.76f)
         .colors(c(170, 210, 235), c(245, 250, 255))
         .pattern(3)
         .speed(8.1f)
         .sensor(4.1f)
         .legs({"Normal"})
         .eyes("Eye");
-    add("Mintmouse", Profile::Pear, 0.78f)
+    t.add("Mintmouse", Profile::Pear, 0.78f)
         .colors(c(150, 210, 200), c(235, 250, 240))
         .pattern(2)
         .speed(8.4f)
@@ -44,7 +35,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .eyes("Small Eye")
         .tail()
         .ability("Running");
-    add("Lilypad", Profile::Round, 0.8f)
+    t.add("Lilypad", Profile::Round, 0.8f)
         .colors(c(110, 190, 180), c(220, 245, 230))
         .pattern(2)
         .speed(8.4f)
@@ -52,7 +43,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .legs({"Swimming", "Normal"})
         .eyes("Eye")
         .passive("Swimming");
-    add("Petalpuff", Profile::Round, 0.82f)
+    t.add("Petalpuff", Profile::Round, 0.82f)
         .colors(c(200, 180, 230), c(250, 240, 250))
         .pattern(3)
         .speed(8.5f)
@@ -60,7 +51,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .legs({"Jumping", "Normal"})
         .eyes("Fly Eye")
         .ability("Jumping");
-    add("Sproutback", Profile::Pear, 0.84f)
+    t.add("Sproutback", Profile::Pear, 0.84f)
         .colors(c(140, 200, 110), c(220, 240, 190))
         .pattern(4)
         .speed(8.6f)
@@ -69,7 +60,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .eyes("Eye")
         .tail()
         .ability("Camouflage");
-    add("Reedwader", Profile::Long, 0.84f)
+    t.add("Reedwader", Profile::Long, 0.84f)
         .colors(c(100, 170, 150), c(210, 235, 200))
         .pattern(4)
         .speed(8.7f)
@@ -78,7 +69,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .eyes("Snake Eye")
         .tail()
         .passive("Swimming");
-    add("Mossmole", Profile::Pear, 0.86f)
+    t.add("Mossmole", Profile::Pear, 0.86f)
         .colors(c(130, 160, 110), c(200, 190, 150))
         .pattern(2)
         .speed(8.7f)
@@ -88,7 +79,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .tail()
         .ability("Digging")
         .ability("Camouflage");
-    add("Vinewalker", Profile::Long, 0.88f)
+    t.add("Vinewalker", Profile::Long, 0.88f)
         .colors(c(150, 190, 90), c(230, 240, 180))
         .pattern(4)
         .speed(8.8f)
@@ -99,7 +90,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .tail()
         .ability("Cobweb")
         .passive("Spider");
-    add("Spinehog", Profile::Round, 0.9f)
+    t.add("Spinehog", Profile::Round, 0.9f)
         .colors(c(170, 180, 90), c(240, 230, 170))
         .pattern(1)
         .speed(8.9f)
@@ -108,7 +99,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .tail("Shooting")
         .eyes("Eye")
         .ability("Shooting");
-    add("Barkshell", Profile::Bulk, 0.92f)
+    t.add("Barkshell", Profile::Bulk, 0.92f)
         .colors(c(160, 140, 80), c(210, 190, 120))
         .pattern(2)
         .speed(8.9f)
@@ -119,7 +110,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .ability("Digging")
         .ability("Shooting")
         .passive("Antidote");
-    add("Shadeleaf", Profile::Long, 0.95f)
+    t.add("Shadeleaf", Profile::Long, 0.95f)
         .colors(c(100, 150, 80), c(200, 220, 120))
         .pattern(4)
         .speed(9.2f)
@@ -132,7 +123,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .ability("Camouflage")
         .ability("Shooting")
         .ability("Sonar");
-    add("Lotus Drifter", Profile::Pear, 1.0f)
+    t.add("Lotus Drifter", Profile::Pear, 1.0f)
         .colors(c(190, 150, 200), c(250, 230, 240))
         .pattern(3)
         .speed(9.2f)
@@ -142,7 +133,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .eyes("Fly Eye")
         .ability("Shooting")
         .passive("Swimming");
-    add("Thistlehorn", Profile::Round, 1.02f)
+    t.add("Thistlehorn", Profile::Round, 1.02f)
         .colors(c(200, 180, 70), c(110, 130, 50))
         .pattern(1)
         .speed(9.4f)
@@ -152,7 +143,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .eyes("Eye")
         .ability("Running")
         .ability("Shooting");
-    add("Thornspinner", Profile::Long, 1.04f)
+    t.add("Thornspinner", Profile::Long, 1.04f)
         .colors(c(180, 160, 60), c(70, 80, 40))
         .pattern(4)
         .speed(9.5f)
@@ -164,7 +155,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .ability("Cobweb")
         .ability("Shooting")
         .passive("Spider");
-    add("Bramblebuck", Profile::Wedge, 1.08f)
+    t.add("Bramblebuck", Profile::Wedge, 1.08f)
         .colors(c(210, 150, 60), c(250, 220, 160))
         .pattern(1)
         .speed(9.8f)
@@ -175,7 +166,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .eyes("Eye")
         .ability("Running")
         .ability("Shooting");
-    add("Rootgrinder", Profile::Bulk, 1.1f)
+    t.add("Rootgrinder", Profile::Bulk, 1.1f)
         .colors(c(190, 120, 60), c(110, 80, 40))
         .pattern(2)
         .speed(9.8f)
@@ -187,7 +178,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .ability("Digging")
         .ability("Claw")
         .ability("Shooting");
-    add("Canopy Glider", Profile::Long, 1.12f)
+    t.add("Canopy Glider", Profile::Long, 1.12f)
         .colors(c(220, 130, 60), c(250, 210, 120))
         .pattern(4)
         .speed(10.2f)
@@ -200,7 +191,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .ability("Wing")
         .ability("Jumping")
         .ability("Shooting");
-    add("Marsh Behemoth", Profile::Bulk, 1.16f)
+    t.add("Marsh Behemoth", Profile::Bulk, 1.16f)
         .colors(c(200, 110, 70), c(240, 220, 180))
         .pattern(3)
         .speed(10.3f)
@@ -214,7 +205,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .ability("Shooting")
         .ability("Sonar")
         .passive("Swimming");
-    add("Thornmammoth", Profile::Bulk, 1.24f)
+    t.add("Thornmammoth", Profile::Bulk, 1.24f)
         .colors(c(210, 90, 50), c(120, 60, 30))
         .pattern(1)
         .speed(10.6f)
@@ -227,7 +218,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .ability("Claw")
         .ability("Shooting")
         .passive("Antidote");
-    add("Elder Stag", Profile::Wedge, 1.28f)
+    t.add("Elder Stag", Profile::Wedge, 1.28f)
         .colors(c(190, 60, 40), c(250, 200, 120))
         .pattern(4)
         .speed(11.0f)
@@ -243,11 +234,7 @@ std::vector<EnemyEntry> buildPlantEnemies() {
         .ability("Shooting", 1)
         .ability("Sonar");
 
-    std::vector<EnemyEntry> out;
-    out.reserve(d.size());
-    for (const Draft& e : d)
-        out.push_back(e.entry());
-    return out;
+    return t.entries();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "content/lands/MapWalls.hpp"
 #include "content/music/MusicPlayer.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "content/scene/SceneLight.hpp"
 #include "content/settings/PauseFocus.hpp"
 #include "content/ui/UiScale.hpp"
 #include "core/Engine.hpp"
@@ -31,7 +32,6 @@
 #include "engine/physics2d/CapsuleCollider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
 #include "map/MapCreator.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
@@ -77,12 +77,10 @@ eng::SceneObject& makeCamera(eng::World& w) {
 }
 
 void makeLight(eng::World& w) {
-    eng::SceneObject& sun = w.create("Light");
-    sun.node().setEulerAngles({40, -28, 0});
-    auto& light = sun.addComponent<eng::Light>();
-    light.color = {1.0f, 0.95f, 0.84f, 1};
-    light.intensity = 0.82f;
-    light.ambient = {0.5f, 0.52f, 0.58f, 1};
+    addSunLight(w, {.euler = {40, -28, 0},
+                    .color = {1.0f, 0.95f, 0.84f, 1},
+                    .intensity = 0.82f,
+                    .ambient = {0.5f, 0.52f, 0.58f, 1}});
 }
 
 void buildGame(eng::World& w, const GameSceneOptions& options) {

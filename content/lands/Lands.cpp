@@ -6,7 +6,6 @@
 #include "content/lands/GroundAtlas.hpp"
 #include "content/lands/GroundPieces.hpp"
 #include "content/lands/LandFood.hpp"
-#include "content/lands/LandList.hpp"
 #include "content/lands/LandPalette.hpp"
 #include "content/lands/LandProps.hpp"
 #include "content/lands/LowPolyMesh.hpp"
@@ -14,6 +13,7 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "map/LandList.hpp"
 
 namespace content {
 

@@ -12,7 +12,7 @@ namespace content {
 eng::MaterialPtr makeMapMaterial();
 
 // Creates the template trees of all five lands in the world's template store and returns the
-// lands by slot (names, food and decoration counts as content::landList() gives them):
+// lands by slot (names, food and decoration counts as landList() gives them):
 // - grounds: 23 pieces, 2 × 2-unit quads in the z = 0 plane whose UVs pick their cell of the
 //   land's atlas (`texture`), all drawn with `mapMaterial` and static so they batch; the water
 //   pieces (1-13) are on the water layer with one box collider over their water;

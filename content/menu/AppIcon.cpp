@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "content/controls/ShapePainter.hpp"

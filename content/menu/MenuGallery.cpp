@@ -8,11 +8,11 @@
 
 #include "content/lands/LowPolyMesh.hpp"
 #include "content/menu/GalleryFraming.hpp"
+#include "content/scene/SceneLight.hpp"
 #include "content/ui/UiShapes.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Primitives.hpp"
 #include "menu/MainMenu.hpp"
@@ -166,12 +166,10 @@ void buildGalleryScenery(eng::World& w) {
 }  // namespace
 
 void buildGallery(eng::World& w) {
-    eng::SceneObject& sun = w.create("Light");
-    sun.node().setEulerAngles({40, -30, 0});
-    auto& light = sun.addComponent<eng::Light>();
-    light.color = {1.0f, 0.94f, 0.82f, 1};
-    light.intensity = 0.85f;
-    light.ambient = {0.52f, 0.55f, 0.62f, 1};
+    addSunLight(w, {.euler = {40, -30, 0},
+                    .color = {1.0f, 0.94f, 0.82f, 1},
+                    .intensity = 0.85f,
+                    .ambient = {0.52f, 0.55f, 0.62f, 1}});
     buildGalleryGround(w);
     buildGalleryWalls(w);
     buildGalleryScenery(w);

@@ -7,7 +7,6 @@
 #include <glm/geometric.hpp>
 
 #include "content/game/GameHud.hpp"
-#include "content/menu/GalleryFocus.hpp"
 #include "content/ui/ButtonFocus.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
+#include "menu/GalleryFocus.hpp"
 #include "menu/MainMenu.hpp"
 
 namespace content {

@@ -5,14 +5,13 @@
 
 #include "engine/core/Core.hpp"
 
+class GalleryFocus;
 class MainMenu;
 namespace eng::ui {
 class Button;
 }
 
 namespace content {
-
-class GalleryFocus;
 
 // Keys and a gamepad work the menu's buttons: the arrows (or the stick, or the d-pad) move a
 // focus to the nearest button that way in the window shown now, Enter, Space or the pad's A

@@ -7,7 +7,6 @@
 #include "content/creature/CreatureSkin.hpp"
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/game/GameHud.hpp"
-#include "content/menu/GalleryFocus.hpp"
 #include "content/menu/GalleryFraming.hpp"
 #include "content/menu/GalleryPlates.hpp"
 #include "content/menu/MenuEgg.hpp"
@@ -18,11 +17,12 @@
 #include "content/physics/LayerTable.hpp"
 #include "content/ui/UiScale.hpp"
 #include "core/Scene.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics3d/MeshCollider.hpp"
+#include "menu/GalleryFocus.hpp"
 #include "menu/MainMenu.hpp"
-#include "play/enemy/Enemy.hpp"
 
 namespace content {
 
@@ -30,17 +30,6 @@ namespace {
 
 constexpr const char* galleryCreatureName = "Menu/Creature";
 constexpr const char* galleryColliderName = "Menu/CreatureCollider";
-
-// A bare creature the record dresses: a computer-driven walker with no sensor.
-eng::SceneObject& galleryCreature(eng::World& w, const CreatureContent& content) {
-    if (eng::SceneObject* t = w.findTemplate(galleryCreatureName)) return *t;
-    eng::SceneObject& t = w.createTemplate(galleryCreatureName);
-    w.registerTemplate(galleryCreatureName, t);
-    auto& enemy = t.addComponent<Enemy>();
-    layOutCreature(t, enemy, content.skinMaterial);
-    enemy.meatEater = true;
-    return t;
-}
 
 // The tap target put on each gallery creature: a box around a body of the usual size.
 eng::SceneObject& galleryCollider(eng::World& w) {
@@ -74,7 +63,8 @@ void registerMenuScene(eng::World& world, MenuSceneOptions options) {
         menu.cameraTransform = &camera.node();
         camera.getComponent<GalleryFraming>()->menu = &menu;
         menu.eggAnimation = &buildEgg(w, GalleryFraming::egg);
-        menu.emptyCreature = &galleryCreature(w, content);
+        // A bare creature the record dresses: a computer-driven walker with no sensor.
+        menu.emptyCreature = &bareCreatureTemplate(w, content, galleryCreatureName);
         menu.creatureCollider = &galleryCollider(w);
         menu.skinLoader = [] { return loadCreatureSkin().texture; };
         menu.skinApplier = [](Creature& c, const eng::TexturePtr& skin) { applySkin(c, skin); };

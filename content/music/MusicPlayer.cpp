@@ -7,7 +7,6 @@
 #include <spdlog/spdlog.h>
 
 #include "content/abilities/AttackSounds.hpp"
-#include "content/music/Songs.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "core/Options.hpp"
@@ -16,6 +15,7 @@
 #include "engine/core/World.hpp"
 #include "engine/platform/Threads.hpp"
 #include "record/Progress.hpp"
+#include "synth/Songs.hpp"
 
 namespace content {
 
@@ -26,8 +26,8 @@ constexpr const char* soundTemplateName = "Music/Sound";
 std::vector<eng::AudioClipPtr> makeStageClips() {
     std::vector<eng::AudioClipPtr> clips;
     try {
-        for (const music::Song& song : music::stageSongs())
-            if (auto clip = music::makeSongClip(song)) clips.push_back(std::move(clip));
+        for (const synth::Song& song : synth::stageSongs())
+            if (auto clip = synth::makeSongClip(song)) clips.push_back(std::move(clip));
     } catch (const std::exception& e) {
         // Out of memory, say: the stages keep the music that plays.
         spdlog::error("the stage songs could not be made: {}", e.what());
@@ -51,7 +51,7 @@ bool musicSwitchedOn() {
 }  // namespace
 
 eng::AudioClipPtr menuMusicClip() {
-    static const eng::AudioClipPtr clip = music::makeSongClip(music::menuSong());
+    static const eng::AudioClipPtr clip = synth::makeSongClip(synth::menuSong());
     return clip;
 }
 

@@ -9,13 +9,12 @@
 #include "content/creature/SampleCreature.hpp"
 #include "content/creature/SkinPatterns.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "content/preview/PreviewSun.hpp"
+#include "content/scene/TiledGround.hpp"
 #include "core/Library.hpp"
 #include "core/Scene.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
-#include "engine/render/MeshRenderer.hpp"
-#include "engine/render/Primitives.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
 
@@ -71,14 +70,7 @@ void buildGround(eng::World& w) {
         }
     tex->apply();
     auto material = eng::makeMaterial("Ground", {1, 1, 1, 1}, tex);
-    auto mesh = eng::primitives::quad(8, 8);
-    eng::SceneObject& root = w.create("Ground");
-    for (int y = -8; y < 8; ++y)
-        for (int x = -8; x < 8; ++x) {
-            eng::SceneObject& tile = root.createChild("Tile");
-            tile.node().setLocalPosition({8.0f * x + 4, 8.0f * y + 4, 0});
-            tile.addComponent<eng::MeshRenderer>(mesh, material).setStatic(true);
-        }
+    addTiledGround(w, material, 16, 16);
 }
 
 // The record to dress from: the slot's when it holds a creature, else the sample, put in the
@@ -112,12 +104,7 @@ void registerCreaturePreviewScene(eng::World& world, CreaturePreviewOptions opti
         const CreatureContent content = creatureContent(w);
         addGeneral(w, content);
 
-        eng::SceneObject& sun = w.create("Light");
-        sun.node().setEulerAngles({35, -25, 0});
-        auto& light = sun.addComponent<eng::Light>();
-        light.color = {1.0f, 0.95f, 0.85f, 1};
-        light.intensity = 0.8f;
-        light.ambient = {0.5f, 0.5f, 0.56f, 1};
+        addSunLight(w, previewSun);
         buildGround(w);
 
         const eng::TexturePtr skin = chooseRecord(options);

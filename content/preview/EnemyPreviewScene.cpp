@@ -3,12 +3,11 @@
 #include "content/creature/CreatureTemplates.hpp"
 #include "content/enemies/EnemyRoster.hpp"
 #include "content/physics/LayerTable.hpp"
+#include "content/preview/PreviewSun.hpp"
+#include "content/scene/TiledGround.hpp"
 #include "core/Scene.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
-#include "engine/render/MeshRenderer.hpp"
-#include "engine/render/Primitives.hpp"
 #include "play/creature/Creature.hpp"
 
 namespace content {
@@ -27,14 +26,7 @@ constexpr float previewHeight =
 // A pale, even ground, so the creatures' own colours and shapes are what the eye reads.
 void buildPreviewGround(eng::World& w) {
     auto material = eng::makeMaterial("Ground", {0.80f, 0.82f, 0.76f, 1});
-    auto mesh = eng::primitives::quad(8, 8);
-    eng::SceneObject& root = w.create("Ground");
-    for (int y = -5; y < 5; ++y)
-        for (int x = -6; x < 6; ++x) {
-            eng::SceneObject& tile = root.createChild("Tile");
-            tile.node().setLocalPosition({8.0f * x + 4, 8.0f * y + 4, 0});
-            tile.addComponent<eng::MeshRenderer>(mesh, material).setStatic(true);
-        }
+    addTiledGround(w, material, 12, 10);
 }
 
 void placeEnemy(const eng::SceneObject& t, glm::vec2 at) {
@@ -65,12 +57,7 @@ void registerEnemyPreviewScene(eng::World& world) {
         addGeneral(w, creatureContent(w));
         const EnemyRoster roster = enemyRoster(w);
 
-        eng::SceneObject& sun = w.create("Light");
-        sun.node().setEulerAngles({35, -25, 0});
-        auto& light = sun.addComponent<eng::Light>();
-        light.color = {1.0f, 0.95f, 0.85f, 1};
-        light.intensity = 0.8f;
-        light.ambient = {0.5f, 0.5f, 0.56f, 1};
+        addSunLight(w, previewSun);
         buildPreviewGround(w);
 
         for (size_t i = 0; i < roster.meat.size(); ++i)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "content/ui/UiNode.hpp"
 #include "engine/ui/Button.hpp"
@@ -15,6 +15,18 @@ namespace content {
 namespace {
 
 constexpr float shapeScale = 0.25f;  // texture pixels per canvas unit
+
+// A panel that follows the window's size asks for a new shape at every size the window passes
+// through; past this many shapes, those nothing shows any more are let go.
+constexpr size_t keptShapes = 64;
+
+using ShapeKey = std::tuple<int, int, int, int>;  // width, height, radius, band (texture pixels)
+
+eng::SpritePtr& cachedShape(std::map<ShapeKey, eng::SpritePtr>& cache, const ShapeKey& key) {
+    if (cache.size() >= keptShapes && !cache.count(key))
+        std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    return cache[key];
+}
 
 // White with the shape's coverage in alpha, so an Image's colour tints it.
 eng::SpritePtr coverageSprite(int w, int h, float radius) {
@@ -39,22 +51,22 @@ eng::SpritePtr coverageSprite(int w, int h, float radius) {
 }  // namespace
 
 eng::SpritePtr roundedRectSprite(glm::vec2 size, float radius) {
-    static std::map<std::pair<int, int>, std::map<int, eng::SpritePtr>> cache;
+    static std::map<ShapeKey, eng::SpritePtr> cache;
     const int w = std::clamp(static_cast<int>(size.x * shapeScale), 4, 1024);
     const int h = std::clamp(static_cast<int>(size.y * shapeScale), 4, 1024);
     const int r = std::max(1, static_cast<int>(radius * shapeScale));
-    eng::SpritePtr& s = cache[{w, h}][r];
+    eng::SpritePtr& s = cachedShape(cache, {w, h, r, 0});
     if (!s) s = coverageSprite(w, h, static_cast<float>(r));
     return s;
 }
 
 eng::SpritePtr outlineSprite(glm::vec2 size, float radius, float width) {
-    static std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, eng::SpritePtr> cache;
+    static std::map<ShapeKey, eng::SpritePtr> cache;
     const int w = std::clamp(static_cast<int>(size.x * shapeScale), 4, 1024);
     const int h = std::clamp(static_cast<int>(size.y * shapeScale), 4, 1024);
     const int r = std::max(1, static_cast<int>(radius * shapeScale));
     const float band = std::max(1.0f, width * shapeScale);
-    eng::SpritePtr& s = cache[{{w, h}, {r, static_cast<int>(band * 4)}}];
+    eng::SpritePtr& s = cachedShape(cache, {w, h, r, static_cast<int>(band * 4)});
     if (s) return s;
     auto tex = std::make_shared<eng::Texture>(w, h, eng::Color32{255, 255, 255, 0});
     tex->wrapMode = eng::TextureWrapMode::Clamp;

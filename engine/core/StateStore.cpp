@@ -27,11 +27,15 @@ void StateStore::clear() {
     slots_.clear();
 }
 
-StateStore* StateStore::current() {
-    if (World* running = World::running()) return &running->state();
-    if (scopedStore) return scopedStore.get();
-    World* world = World::current();
-    return world ? &world->state() : nullptr;
+void StateStore::refreshCurrent() {
+    if (World* running = World::running())
+        current_ = &running->state();
+    else if (scopedStore)
+        current_ = scopedStore.get();
+    else if (World* world = World::current())
+        current_ = &world->state();
+    else
+        current_ = nullptr;
 }
 
 std::shared_ptr<StateStore> StateStore::scoped() {
@@ -41,10 +45,12 @@ std::shared_ptr<StateStore> StateStore::scoped() {
 StateStore::Scope::Scope(std::shared_ptr<StateStore> store)
     : store_(std::move(store)), previous_(std::move(scopedStore)) {
     scopedStore = store_;
+    refreshCurrent();
 }
 
 StateStore::Scope::~Scope() {
     scopedStore = std::move(previous_);
+    refreshCurrent();
 }
 
 }  // namespace eng

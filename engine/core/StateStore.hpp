@@ -24,6 +24,8 @@ public:
     template <class T>
     T& get() {
         const size_t slot = slotOf<T>();
+        if (slot < slots_.size() && slots_[slot]) [[likely]]
+            return static_cast<Holder<T>&>(*slots_[slot]).value;
         if (slot >= slots_.size()) slots_.resize(slot + 1);
         std::unique_ptr<Slot>& s = slots_[slot];
         if (!s) {
@@ -35,8 +37,11 @@ public:
     // Drops every state object, the newest first: the next get() makes a fresh one.
     void clear();
 
-    // The store of the code running now; null when there is none.
-    static StateStore* current();
+    // The store of the code running now; null when there is none. Game code asks for it all the
+    // time, so it is kept ready whenever a world or scope comes or goes.
+    static StateStore* current() { return current_; }
+    // Works current() out again (worlds and scopes call it when they change).
+    static void refreshCurrent();
 
     // Makes a store current for its lifetime, and the store of the worlds made meanwhile
     // (start-up code that runs before any world, a test's own session).
@@ -63,12 +68,17 @@ private:
         T value{};
     };
     static size_t nextSlot();
+    // One number per type for the process: a type's place in every store.
+    template <class T>
+    struct SlotOf {
+        static inline const size_t value = nextSlot();
+    };
     template <class T>
     static size_t slotOf() {
-        // One number per type for the process: a type's place in every store.
-        static const size_t slot = nextSlot();
-        return slot;
+        return SlotOf<T>::value;
     }
+
+    static inline StateStore* current_ = nullptr;
 
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<size_t> made_;  // the order the slots were made in

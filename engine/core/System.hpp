@@ -15,7 +15,7 @@ public:
     virtual void render(World&) {}            // after lateUpdate
     // After end-of-frame routines, before the deferred destroys: trigger events are told here.
     virtual void endFrame(World&) {}
-    virtual void sceneUnloaded(World&) {}     // the old scene's objects are gone
+    virtual void sceneUnloaded(World&) {}  // the old scene's objects are gone
 };
 
 }  // namespace eng

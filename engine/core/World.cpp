@@ -37,6 +37,7 @@ World::World() : routines_(time_) {
     state_ = StateStore::scoped();
     if (!state_) state_ = std::make_shared<StateStore>();
     liveWorlds.push_back(this);
+    StateStore::refreshCurrent();
 }
 
 World::~World() {
@@ -53,6 +54,7 @@ World::~World() {
     if (state_.use_count() == 1) state_->clear();
     std::erase(liveWorlds, this);
     running.forget(this);
+    StateStore::refreshCurrent();
 }
 
 World* World::running() {
@@ -66,10 +68,12 @@ World* World::current() {
 
 World::Scope::Scope(World& world) : previous_(scopedWorld) {
     scopedWorld = &world;
+    StateStore::refreshCurrent();
 }
 
 World::Scope::~Scope() {
     scopedWorld = previous_;
+    StateStore::refreshCurrent();
 }
 
 void World::Scope::forget(World* gone) {

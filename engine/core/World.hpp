@@ -60,7 +60,10 @@ public:
         return state_->get<T>();
     }
     // Shares a store made before the world (start-up opens the record before the window).
-    void useState(std::shared_ptr<StateStore> store) { state_ = std::move(store); }
+    void useState(std::shared_ptr<StateStore> store) {
+        state_ = std::move(store);
+        StateStore::refreshCurrent();
+    }
 
     // --- objects
     SceneObject& create(std::string name = "Object", Node* parent = nullptr);

@@ -25,12 +25,13 @@ int clampSide(int v) {
 Texture::Texture(int width, int height, Color32 fill)
     : width_(clampSide(width)),
       height_(clampSide(height)),
-      pixels_(static_cast<size_t>(width_) * height_, fill),
+      fill_(fill),
       id_(nextRenderResourceId()) {}
 
 void Texture::paintNow() const {
     auto paint = std::move(painter_);
     painter_ = nullptr;
+    if (pixels_.empty()) makePixels();
     // Painting is what a texture is for; the const is only the caller's view of it.
     paint(const_cast<Texture&>(*this));
 }
@@ -42,6 +43,7 @@ Texture::Texture(const Texture& other)
       width_(other.width_),
       height_(other.height_),
       pixels_(other.pixels_),
+      fill_(other.fill_),
       id_(nextRenderResourceId()) {}
 
 Color32 Texture::getPixel(int x, int y) const {
@@ -72,7 +74,7 @@ Color Texture::getPixelBilinear(float u, float v) const {
 }
 
 bool Texture::setPixels32(const std::vector<Color32>& pixels) {
-    if (pixels.size() != pixels_.size()) return false;
+    if (pixels.size() != static_cast<size_t>(width_) * height_) return false;
     painter_ = nullptr;
     pixels_ = pixels;
     return true;
@@ -108,14 +110,16 @@ bool Texture::loadRgbaTopDown(int width, int height, const std::vector<uint8_t>&
 
 void Texture::fill(Color32 c) {
     painter_ = nullptr;
-    std::fill(pixels_.begin(), pixels_.end(), c);
+    pixels_.clear();
+    fill_ = c;
 }
 
 void Texture::resize(int width, int height, Color32 fill) {
     painter_ = nullptr;
     width_ = clampSide(width);
     height_ = clampSide(height);
-    pixels_.assign(static_cast<size_t>(width_) * height_, fill);
+    pixels_.clear();
+    fill_ = fill;
 }
 
 }  // namespace eng

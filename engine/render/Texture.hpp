@@ -46,8 +46,9 @@ public:
     // count does not match width × height × 4 or a side is out of range. Call apply() after.
     bool loadRgbaTopDown(int width, int height, const std::vector<uint8_t>& rgba);
     // Leaves the painting to paint, which runs the first time anything reads or writes a pixel
-    // (a backend's upload included), so a picture nothing shows costs nothing. paint must
-    // depend on nothing that changes later; replacing every pixel first drops it.
+    // (a backend's upload included), so a picture nothing shows costs nothing: the pixels
+    // themselves are only made then. paint must depend on nothing that changes later;
+    // replacing every pixel first drops it.
     void paintLater(std::function<void(Texture&)> paint) { painter_ = std::move(paint); }
 
     // Sends the pixels to the GPU on the next frame.
@@ -58,14 +59,21 @@ public:
     uint64_t version() const { return version_; }
 
 private:
+    // Makes the pixels on first use and runs a pending painter.
     void painted() const {
         if (painter_) paintNow();
+        // After the painter too: it may have filled or resized, which leaves them unmade.
+        if (pixels_.empty()) makePixels();
     }
+    void makePixels() const { pixels_.assign(static_cast<size_t>(width_) * height_, fill_); }
     void paintNow() const;
 
     int width_;
     int height_;
-    std::vector<Color32> pixels_;
+    // Empty until something reads or writes a pixel; until then every pixel is fill_. A texture
+    // is never 0×0, so empty means "not made yet".
+    mutable std::vector<Color32> pixels_;
+    Color32 fill_;
     uint64_t id_;
     uint64_t version_ = 1;
     mutable std::function<void(Texture&)> painter_;  // pending paintLater()

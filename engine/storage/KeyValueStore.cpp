@@ -40,6 +40,12 @@ void bindKey(sqlite3_stmt* s, std::string_view key) {
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+// Steps the read statement to key's row: true when there is one and it holds a value of type.
+bool readRow(sqlite3_stmt* s, std::string_view key, int type) {
+    bindKey(s, key);
+    return sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) == type;
+}
+
 // The smallest string above every string that begins with prefix; empty when there is none.
 std::string pastPrefix(std::string_view prefix) {
     std::string upper(prefix);
@@ -242,9 +248,7 @@ KeyValueStore::Type KeyValueStore::typeOf(std::string_view key) const {
 int KeyValueStore::getInt(std::string_view key, int fallback) const {
     sqlite3_stmt* s = st_->get;
     Reset reset{s};
-    bindKey(s, key);
-    if (sqlite3_step(s) != SQLITE_ROW || sqlite3_column_int(s, 0) != int(Type::Int))
-        return fallback;
+    if (!readRow(s, key, int(Type::Int))) return fallback;
     long long v = sqlite3_column_int64(s, 1);
     return v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : static_cast<int>(v));
 }
@@ -252,9 +256,7 @@ int KeyValueStore::getInt(std::string_view key, int fallback) const {
 float KeyValueStore::getFloat(std::string_view key, float fallback) const {
     sqlite3_stmt* s = st_->get;
     Reset reset{s};
-    bindKey(s, key);
-    if (sqlite3_step(s) != SQLITE_ROW || sqlite3_column_int(s, 0) != int(Type::Float))
-        return fallback;
+    if (!readRow(s, key, int(Type::Float))) return fallback;
     const double v = sqlite3_column_double(s, 1);
     // Out of a float's range (only a damaged or foreign value can be) the cast is undefined.
     if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return v > 0 ? INFINITY : -INFINITY;
@@ -264,9 +266,7 @@ float KeyValueStore::getFloat(std::string_view key, float fallback) const {
 std::string KeyValueStore::getString(std::string_view key, std::string_view fallback) const {
     sqlite3_stmt* s = st_->get;
     Reset reset{s};
-    bindKey(s, key);
-    if (sqlite3_step(s) != SQLITE_ROW || sqlite3_column_int(s, 0) != int(Type::String))
-        return std::string(fallback);
+    if (!readRow(s, key, int(Type::String))) return std::string(fallback);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 1))) : "";
 }

@@ -14,6 +14,7 @@
 #include "core/Options.hpp"
 #include "engine/render/Camera.hpp"
 #include "map/MapCreator.hpp"
+#include "map/StageLands.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/food/MushroomController.hpp"
@@ -22,9 +23,6 @@
 #include "record/Progress.hpp"
 
 namespace {
-
-constexpr std::array<int, 10> landOfRun{2, 4, 0, 3, 1, 2, 4, 0, 3, 1};
-static_assert(landOfRun.size() * Engine::mapPerLand == Engine::amountOfLevels);
 
 // The count consecutive templates from first on, each given its start size. A list too short
 // for the stage (broken scene data) gives its last entries instead, with a log line, so the
@@ -65,8 +63,7 @@ void Initializer::visitRefs(eng::RefVisitor& v) {
 }
 
 int Initializer::LandOfStage(int stage) {
-    const int run = std::clamp(stage / Engine::mapPerLand, 0, int(landOfRun.size()) - 1);
-    return landOfRun[size_t(run)];
+    return landOfStage(stage);
 }
 
 int Initializer::StageOfRecord() {

@@ -21,6 +21,18 @@ protected:
     static bool showsStun(Creature& c) {
         return c.model->object().getComponentInChildren<eng::ParticleSystem>() != nullptr;
     }
+    // A bomber at the origin with the bomb at level, and a creature 4 north of it, settled.
+    struct Pair {
+        Creature& bomber;
+        Creature& near;
+    };
+    Pair bomberAndNeighbour(int level) {
+        Creature& a = makeCreature(0, {0, 0});
+        a.abilities.push_back(std::make_unique<AirBomb>(a, level));
+        Creature& near = makeCreature(0, {0, 4});
+        frames(2);
+        return {a, near};
+    }
 };
 
 TEST(AirBombPush, StrongestAtTheCentreAndNoneAtTheRange) {
@@ -82,10 +94,7 @@ TEST_F(AirBombTest, FirstTriggerDropsTheBombSecondBlowsItUp) {
 }
 
 TEST_F(AirBombTest, AtLevelZeroNobodyIsStunned) {
-    Creature& a = makeCreature(0, {0, 0});
-    a.abilities.push_back(std::make_unique<AirBomb>(a, 0));
-    Creature& near = makeCreature(0, {0, 4});
-    frames(2);
+    auto [a, near] = bomberAndNeighbour(0);
     a.ActiveAbility(0);
     a.ActiveAbility(0);
     frames(1);
@@ -94,10 +103,7 @@ TEST_F(AirBombTest, AtLevelZeroNobodyIsStunned) {
 }
 
 TEST_F(AirBombTest, ABombWhoseObjectIsGoneTouchesNothing) {
-    Creature& a = makeCreature(0, {0, 0});
-    a.abilities.push_back(std::make_unique<AirBomb>(a, 2));
-    Creature& near = makeCreature(0, {0, 4});
-    frames(2);
+    auto [a, near] = bomberAndNeighbour(2);
     a.ActiveAbility(0);
     AirBomb& bomb = static_cast<AirBomb&>(*a.abilities[0]);
     ASSERT_TRUE(bomb.bomb && bomb.bomb->gameObject);

@@ -10,6 +10,7 @@
 #include "play/creature/Ability.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/Session.hpp"
 
 // The creature world with the game's layer table and the attack templates, and held parts: a
 // hand holding a claw or a spike at a point of the model, as the loader leaves them.
@@ -19,10 +20,7 @@ protected:
         content::applyLayerTable(*physics);
         templates = content::attackTemplates(world());
     }
-    ~AttackTest() override {
-        CreatureController::Shared::get().meatEaters.clear();
-        CreatureController::Shared::get().plantEaters.clear();
-    }
+    ~AttackTest() override { hatchling::test::resetSession(); }
 
     // A holder on the creature's model with its held part at `at` (model space). Claws go to
     // holders.claws, spikes to holders.spikes, for the next ability made.

@@ -18,6 +18,19 @@ protected:
                c.rigidbody->bodyType() == eng::BodyType2D::Kinematic;
     }
     void walkTo(Creature& c, glm::vec2 at) { c.SetPosition({at.x, at.y, 0}); }
+    // A web laid by a creature 20 east, and another creature 20 west stepped into it.
+    Creature& caughtInAWeb() {
+        Creature& a = makeCreature(0, {20, 0});
+        a.abilities.push_back(std::make_unique<Cobweb>(a, 0));
+        Creature& b = makeCreature(0, {-20, 0});
+        frames(1);
+        a.ActiveAbility(0);
+        frames(1);
+        const glm::vec3 p = web()->node().position();
+        walkTo(b, {p.x, p.y});
+        frames(2);
+        return b;
+    }
 };
 
 // The web is laid behind the creature (the model faces −y, so behind is +y), its edge at the
@@ -105,15 +118,7 @@ TEST_F(CobwebTest, AnUntouchedWebGoesAfterItsTimeOfLife) {
 
 // A stun that outlasts the web keeps the creature held; the web's end frees nothing early.
 TEST_F(CobwebTest, TheWebsEndLeavesALongerStunInPlace) {
-    Creature& a = makeCreature(0, {20, 0});
-    a.abilities.push_back(std::make_unique<Cobweb>(a, 0));
-    Creature& b = makeCreature(0, {-20, 0});
-    frames(1);
-    a.ActiveAbility(0);
-    frames(1);
-    const glm::vec3 p = web()->node().position();
-    walkTo(b, {p.x, p.y});
-    frames(2);
+    Creature& b = caughtInAWeb();
     ASSERT_TRUE(held(b));
     b.Stun(6);
     runner.seconds(4.2);
@@ -126,15 +131,7 @@ TEST_F(CobwebTest, TheWebsEndLeavesALongerStunInPlace) {
 }
 
 TEST_F(CobwebTest, ACreatureDestroyedInTheWebOnlyEndsTheWeb) {
-    Creature& a = makeCreature(0, {20, 0});
-    a.abilities.push_back(std::make_unique<Cobweb>(a, 0));
-    Creature& b = makeCreature(0, {-20, 0});
-    frames(1);
-    a.ActiveAbility(0);
-    frames(1);
-    const glm::vec3 p = web()->node().position();
-    walkTo(b, {p.x, p.y});
-    frames(2);
+    Creature& b = caughtInAWeb();
     ASSERT_TRUE(web()->activated);
     eng::destroy(b.object());
     runner.seconds(4.2);

@@ -8,13 +8,14 @@
 #include "map/Map.hpp"
 #include "tests/abilities/Steer.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/Session.hpp"
 
 // A creature steered every frame, with a leg that has every clip the abilities ask for, a
 // wing, and a body renderer on the body material.
 class MovementTest : public CreatureTest {
 protected:
     MovementTest() { InstallAbilities(); }
-    ~MovementTest() override { Map::get().Create(0, 0); }
+    ~MovementTest() override { hatchling::test::resetSession(); }
 
     Creature& steered(glm::vec2 at = {0, 0}, bool meatEater = true) {
         Creature& c = makeCreature(0, at);

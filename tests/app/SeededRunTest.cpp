@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/Commands.hpp"
 #include "tests/support/NeedGl.hpp"
 #include "tests/support/Scratch.hpp"
 
@@ -18,17 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-int shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using hatchling::test::readText;
+using hatchling::test::shellStatus;
 
 // Runs the game with args in a fresh data folder named name inside the scratch folder s (holding
 // three saved creatures for a gallery, when asked); the exit status.
@@ -36,19 +28,19 @@ int run(const fs::path& s, const std::string& name, const std::string& args, boo
     const fs::path data = s / name;
     fs::create_directories(data);
     const std::string log = " > " + (s / (name + ".log")).string() + " 2>&1";
-    if (gallery && shell(std::string(HATCHLING_BIN_DIR) + "/hatchling-sample-record --slots 3 " +
-                         "--data-dir " + data.string() + " Running Sonar" + log) != 0)
+    if (gallery &&
+        shellStatus(hatchling::test::executable("hatchling-sample-record") + " --slots 3 " +
+                    "--data-dir " + data.string() + " Running Sonar" + log) != 0)
         return -1;
-    return shell(std::string(HATCHLING_BIN_DIR) + "/hatchling --data-dir " + data.string() + " " +
-                 args + log);
+    return shellStatus(hatchling::test::executable("hatchling") + " --data-dir " + data.string() +
+                       " " + args + log);
 }
 
 // Where two reports part, as scripts/replay-diff.sh says it.
 std::string whereTheyPart(const fs::path& a, const fs::path& b) {
-    const std::string command = std::string(HATCHLING_SOURCE_DIR) + "/scripts/replay-diff.sh " +
-                                a.string() + " " + b.string() + " > " + a.string() + ".diff";
-    std::system(command.c_str());
-    return slurp(a.string() + ".diff");
+    return hatchling::test::runCommand(std::string(HATCHLING_SOURCE_DIR) +
+                                       "/scripts/replay-diff.sh " + a.string() + " " + b.string())
+        .output;
 }
 
 struct Case {
@@ -65,7 +57,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 // Whether a run's log says it found no GL to draw with (a machine without it), not a fault.
 bool noGl(const fs::path& s, const std::string& name) {
-    const std::string log = slurp(s / (name + ".log"));
+    const std::string log = readText(s / (name + ".log"));
     return log.find("OpenGL") != std::string::npos ||
            log.find("cannot start video") != std::string::npos;
 }
@@ -85,7 +77,8 @@ TEST_P(SeededRun, TheSameSeedAndScriptGiveTheSameReportAndPicture) {
         ASSERT_EQ(
             run(s, n, "--headless --seed 5 " + c.args + frames + report(n).string(), c.gallery), 0)
             << n;
-    EXPECT_EQ(slurp(report("a")), slurp(report("b"))) << whereTheyPart(report("a"), report("b"));
+    EXPECT_EQ(readText(report("a")), readText(report("b")))
+        << whereTheyPart(report("a"), report("b"));
 
     // The same start with another seed goes its own way, by its first checkpoint already.
     const std::string shortRun =
@@ -97,7 +90,7 @@ TEST_P(SeededRun, TheSameSeedAndScriptGiveTheSameReportAndPicture) {
                       c.gallery),
                   0)
             << n;
-    EXPECT_NE(slurp(report("short")), slurp(report("other")));
+    EXPECT_NE(readText(report("short")), readText(report("other")));
 
     // Drawn, the picture repeats too.
     const std::string pictureFrames = " --frames " + std::to_string(c.pictureFrames);
@@ -109,9 +102,9 @@ TEST_P(SeededRun, TheSameSeedAndScriptGiveTheSameReportAndPicture) {
         if (code != 0) NEED_GL(!noGl(s, n), "no offscreen GL for the picture");
         ASSERT_EQ(code, 0) << n;
     }
-    const std::string picture = slurp(s / "pa.png");
+    const std::string picture = readText(s / "pa.png");
     EXPECT_GT(picture.size(), 1000u);
-    EXPECT_EQ(picture, slurp(s / "pb.png")) << c.name << ": the pictures differ";
+    EXPECT_EQ(picture, readText(s / "pb.png")) << c.name << ": the pictures differ";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +134,7 @@ TEST(Replay, ARecordedWindowedSessionReplaysHeadlessToTheSameReport) {
                                  " --report " + played.string());
         if (code != 0) NEED_GL(!noGl(s, "window"), "no offscreen GL for the windowed session");
         ASSERT_EQ(code, 0) << name;
-        const std::string text = slurp(recording);
+        const std::string text = readText(recording);
         EXPECT_NE(text.find("\nseed "), std::string::npos) << name;
         EXPECT_NE(text.find("--size 960x540"), std::string::npos) << name;
         // The replay picks its own fresh data folder: the one given here stays empty.
@@ -149,7 +142,7 @@ TEST(Replay, ARecordedWindowedSessionReplaysHeadlessToTheSameReport) {
             run(s, "unused", "--replay " + recording.string() + " --report " + replayed.string()),
             0)
             << name;
-        EXPECT_EQ(slurp(played), slurp(replayed))
+        EXPECT_EQ(readText(played), readText(replayed))
             << name << ": " << whereTheyPart(played, replayed);
     }
 }
@@ -162,23 +155,23 @@ TEST(Replay, APacedSessionStoppedBySigtermReplaysWithItsOwnTimeSteps) {
     const fs::path recording = s / "session.txt";
     const fs::path played = s / "played.json", replayed = s / "replayed.json";
     fs::create_directories(s / "window");
-    const std::string game = std::string(HATCHLING_BIN_DIR) + "/hatchling --data-dir " +
+    const std::string game = hatchling::test::executable("hatchling") + " --data-dir " +
                              (s / "window").string() + " --stage 1 --autoplay --record " +
                              recording.string() + " --report " + played.string();
-    const int code = shell("(" + game + " > " + (s / "window.log").string() +
-                           " 2>&1 & p=$!; sleep 6; kill -TERM $p; wait $p)");
+    const int code = shellStatus("(" + game + " > " + (s / "window.log").string() +
+                                 " 2>&1 & p=$!; sleep 6; kill -TERM $p; wait $p)");
     if (code != 143) NEED_GL(!noGl(s, "window"), "no offscreen GL for the windowed session");
     ASSERT_EQ(code, 143) << "a stop signal ends the run as a quit does";
-    const std::string text = slurp(recording);
+    const std::string text = readText(recording);
     EXPECT_NE(text.find(" step "), std::string::npos) << "a paced run records its time steps";
     EXPECT_NE(text.find("\nframes "), std::string::npos) << "the recording was finished";
     ASSERT_EQ(run(s, "unused", "--replay " + recording.string() + " --report " + replayed.string()),
               0);
-    std::string a = slurp(played);
+    std::string a = readText(played);
     const std::string stopped = "\"stoppedBy\": \"SIGTERM\"";
     ASSERT_NE(a.find(stopped), std::string::npos);
     a.replace(a.find(stopped), stopped.size(), "\"stoppedBy\": \"\"");
-    EXPECT_EQ(a, slurp(replayed)) << whereTheyPart(played, replayed);
+    EXPECT_EQ(a, readText(replayed)) << whereTheyPart(played, replayed);
 }
 
 TEST(Replay, AFileThatIsNoRecordingIsRefused) {
@@ -186,12 +179,12 @@ TEST(Replay, AFileThatIsNoRecordingIsRefused) {
     const fs::path plain = s / "plain.txt";
     std::ofstream(plain) << "0 key a down\n";
     EXPECT_EQ(run(s, "plain", "--replay " + plain.string()), 2);
-    EXPECT_NE(slurp(s / "plain.log").find("no seed line"), std::string::npos);
+    EXPECT_NE(readText(s / "plain.log").find("no seed line"), std::string::npos);
     EXPECT_EQ(run(s, "missing", "--replay " + (s / "none.txt").string()), 2);
     const fs::path empty = s / "empty.txt";
     std::ofstream(empty) << "seed 3\nargs --editor\nframes 0\n";
     EXPECT_EQ(run(s, "empty", "--replay " + empty.string()), 2);
-    EXPECT_NE(slurp(s / "empty.log").find("no frame"), std::string::npos);
+    EXPECT_NE(readText(s / "empty.log").find("no frame"), std::string::npos);
 }
 
 }  // namespace

@@ -12,39 +12,30 @@
 #include <string>
 
 #include "engine/storage/Png.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using hatchling::test::readText;
+using hatchling::test::shellStatus;
 
 }  // namespace
 
 TEST(CampaignScript, PlaysTheFirstStageFromAnEggAndFeedsTheBalanceReport) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("hatchling-campaign-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = hatchling::test::scratch();
     const std::string source = HATCHLING_SOURCE_DIR;
     const fs::path lines = dir / "campaign.jsonl";
-    ASSERT_EQ(run("LAST_STAGE=0 FRAMES=9000 HATCHLING_BIN=" + std::string(HATCHLING_BIN_DIR) +
-                  "/hatchling " + source + "/scripts/campaign.sh " + (dir / "data").string() +
-                  " 1 3 > " + lines.string() + " 2> " + (dir / "errors.txt").string()),
+    ASSERT_EQ(shellStatus("LAST_STAGE=0 FRAMES=9000 HATCHLING_BIN=" +
+                          hatchling::test::executable("hatchling") + " " + source +
+                          "/scripts/campaign.sh " + (dir / "data").string() + " 1 3 > " +
+                          lines.string() + " 2> " + (dir / "errors.txt").string()),
               0)
-        << readAll(dir / "errors.txt");
+        << readText(dir / "errors.txt");
 
-    const std::string text = readAll(lines);
+    const std::string text = readText(lines);
     const std::string first = text.substr(0, text.find('\n'));
     for (const char* field : {"\"stage\": 0", "\"try\": 1", "\"pointsBefore\": 5",
                               "\"bought\": [\"Running\"]", "\"abilities\": [\"Running\"]"})
@@ -54,14 +45,14 @@ TEST(CampaignScript, PlaysTheFirstStageFromAnEggAndFeedsTheBalanceReport) {
     // A damaged line is passed over; the report and its three plots are made.
     std::ofstream(lines, std::ios::app) << "{not json\n";
     const fs::path out = dir / "report";
-    ASSERT_EQ(run(source + "/scripts/balance-report.py " + out.string() + " " + lines.string() +
-                  " > " + (dir / "report.txt").string() + " 2>&1"),
+    ASSERT_EQ(shellStatus(source + "/scripts/balance-report.py " + out.string() + " " +
+                          lines.string() + " > " + (dir / "report.txt").string() + " 2>&1"),
               0)
-        << readAll(dir / "report.txt");
-    const std::string md = readAll(out / "balance.md");
+        << readText(dir / "report.txt");
+    const std::string md = readText(out / "balance.md");
     EXPECT_NE(md.find("## Stage by stage"), std::string::npos) << md;
     EXPECT_NE(md.find("\n| 0 | "), std::string::npos) << md;
-    EXPECT_NE(readAll(dir / "report.txt").find("not JSON, skipped"), std::string::npos);
+    EXPECT_NE(readText(dir / "report.txt").find("not JSON, skipped"), std::string::npos);
     for (const char* plot : {"tries-frames.png", "causes.png", "points-purchases.png"}) {
         auto image = eng::png::load((out / plot).string());
         ASSERT_TRUE(image) << plot;

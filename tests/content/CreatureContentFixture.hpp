@@ -15,6 +15,7 @@
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "play/creature/Creature.hpp"
+#include "tests/support/Session.hpp"
 
 // A headless world with the creature content built and published by its General, as a Game
 // scene would have it.
@@ -23,19 +24,12 @@ protected:
     CreatureContentTest() {
         auto& physics = runner.world().addSystem(std::make_unique<eng::Physics2D>(runner.world()));
         content::applyLayerTable(static_cast<eng::Physics2D&>(physics));
-        Templates::get().published = false;
+        hatchling::test::resetSession();
         Scene::get().current = SceneName::Game;
         templates = content::creatureContent(runner.world());
         content::addGeneral(runner.world(), templates);
     }
-    ~CreatureContentTest() override {
-        Info::get().body.allParts.clear();
-        Info::get().body.mouth.clear();
-        Info::get().meat = {};
-        Templates::get().poisonEffect = {};
-        Templates::get().published = false;
-        Scene::get().current = SceneName::Menu;
-    }
+    ~CreatureContentTest() override { hatchling::test::resetSession(); }
     eng::World& world() { return runner.world(); }
 
     eng::HeadlessRunner runner;

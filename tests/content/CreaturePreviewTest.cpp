@@ -3,56 +3,46 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/preview/CreaturePreviewScene.hpp"
-#include "content/report/Report.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Templates.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/app/App.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/storage/Png.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
+#include "tests/content/PreviewFixture.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/NeedGl.hpp"
+#include "tests/support/Pictures.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of each test's own: ctest runs them side by side.
-fs::path scratch() {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-creature-preview-test" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(dir);
-    return dir;
-}
-
-eng::AppConfig config(bool headless) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    eng::AppConfig c;
-    c.headless = headless;
-    c.width = 640;
-    c.height = 360;
-    c.dataDir = (scratch() / "data").string();
-    return c;
-}
-
-class CreaturePreview : public ::testing::Test {
+class CreaturePreview : public PreviewTest {
 protected:
-    CreaturePreview() { Templates::get().published = false; }
-    ~CreaturePreview() override {
-        Info::get().body.allParts.clear();
-        Info::get().body.mouth.clear();
-        Info::get().meat = {};
-        Templates::get().poisonEffect = {};
-        Templates::get().published = false;
+    // The creature preview, headless, after frames frames.
+    eng::App& preview(int frames, content::CreaturePreviewOptions options = {}) {
+        app.reset();  // one app at a time
+        app = std::make_unique<eng::App>(previewConfig(true));
+        EXPECT_TRUE(app->ok()) << app->error();
+        content::registerCreaturePreviewScene(app->world(), options);
+        app->world().loadSceneNow(content::creaturePreviewSceneIndex);
+        app->frames(frames);
+        return *app;
     }
+    std::unique_ptr<eng::App> app;
 };
+using hatchling::test::scratch;
 
 glm::quat hip(Player& p, int leg) {
     return p.legsAnimation[leg]->object().node().child(0)->localRotation();
@@ -63,11 +53,7 @@ float degreesBetween(const glm::quat& a, const glm::quat& b) {
 }
 
 TEST_F(CreaturePreview, TheSampleWalksACircleWithItsLegsMoving) {
-    eng::App app(config(true));
-    ASSERT_TRUE(app.ok()) << app.error();
-    content::registerCreaturePreviewScene(app.world(), {});
-    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
-    app.frames(40);
+    eng::App& app = preview(40);
     Player* p = app.world().findObjectOfType<Player>();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->legsAnimation.size(), 6u);
@@ -127,11 +113,7 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
                           Case{2, {"Jumping", "Jumping", "Running", "Running"}}}) {
         SCOPED_TRACE(c.slot);
         Templates::get().published = false;
-        eng::App app(config(true));
-        ASSERT_TRUE(app.ok()) << app.error();
-        content::registerCreaturePreviewScene(app.world(), {c.slot});
-        app.world().loadSceneNow(content::creaturePreviewSceneIndex);
-        app.frames(2);
+        eng::App& app = preview(2, {c.slot});
         Player* p = app.world().findObjectOfType<Player>();
         ASSERT_TRUE(p);
         std::vector<std::string> parts;
@@ -144,18 +126,16 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
                                          ->sharedMaterial()
                                          ->mainTexture;
         ASSERT_TRUE(worn);
-        if (c.slot == 1) EXPECT_EQ(worn->getPixel(7, 7), (eng::Color32{200, 100, 0, 255}));
+        if (c.slot == 1) {
+            EXPECT_EQ(worn->getPixel(7, 7), (eng::Color32{200, 100, 0, 255}));
+        }
     }
     Progress::get().UseStore(nullptr);
     Info::get().path.clear();
 }
 
 TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {
-    eng::App app(config(true));
-    ASSERT_TRUE(app.ok()) << app.error();
-    content::registerCreaturePreviewScene(app.world(), {});
-    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
-    app.frames(10);
+    eng::App& app = preview(10);
     content::Report report;
     report.add(
         [](eng::World&, content::JsonObject& out) { out.set("extra", "a \"quoted\"\nline"); });
@@ -182,11 +162,11 @@ TEST(CreaturePreviewReport, WithoutAPlayerThePlayerIsNull) {
 TEST(CreaturePreviewCommand, WritesItsReportAtExit) {
     const fs::path report = scratch() / "report.json";
     fs::remove(report);
-    const std::string cmd = std::string(HATCHLING_BIN_DIR) +
-                            "/hatchling --headless --preview-creature --frames 20 --data-dir " +
-                            (scratch() / "data").string() + " --report " + report.string() +
-                            " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const hatchling::test::CommandRun run =
+        hatchling::test::runCommand(hatchling::test::executable("hatchling") +
+                                    " --headless --preview-creature --frames 20 --data-dir " +
+                                    (scratch() / "data").string() + " --report " + report.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(report);
     std::stringstream text;
     text << in.rdbuf();
@@ -196,29 +176,21 @@ TEST(CreaturePreviewCommand, WritesItsReportAtExit) {
 
 // Drawn offscreen: a creature in its colours over the sand, nothing blank or black.
 TEST_F(CreaturePreview, TheScreenshotShowsAColourfulCreature) {
-    eng::AppConfig c = config(false);
-    c.frames = 40;
-    c.screenshotPath = (scratch() / "creature.png").string();
-    fs::remove(c.screenshotPath);
-    eng::App app(c);
-    if (!app.ok()) {
-        if (std::getenv("CI")) FAIL() << "CI needs offscreen GL: " << app.error();
-        GTEST_SKIP() << "no offscreen GL here: " << app.error();
-    }
-    content::registerCreaturePreviewScene(app.world(), {});
-    app.world().loadSceneNow(content::creaturePreviewSceneIndex);
-    ASSERT_EQ(app.run(), 0);
-    auto img = eng::png::load(c.screenshotPath);
-    ASSERT_TRUE(img) << img.message();
-    int total = 0, sand = 0, orange = 0, cream = 0, black = 0;
-    for (size_t i = 0; i < img->rgba.size(); i += 4) {
-        const int r = img->rgba[i], g = img->rgba[i + 1], b = img->rgba[i + 2];
-        ++total;
-        if (r > 190 && g > 165 && b > 110 && b < 175 && r - b > 50) ++sand;
-        if (r > 180 && g > 80 && g < 160 && b < 90) ++orange;  // the skin's first colour
-        if (r > 200 && g > 190 && b > 130 && std::abs(r - g) < 40 && b < 200) ++cream;
-        if (std::max({r, g, b}) < 20) ++black;
-    }
+    eng::Image picture;
+    shoot([](eng::World& w) { content::registerCreaturePreviewScene(w, {}); },
+          content::creaturePreviewSceneIndex, 40, picture);
+    if (IsSkipped() || HasFatalFailure()) return;
+    using hatchling::test::countPixels;
+    const int total = static_cast<int>(picture.rgba.size() / 4);
+    const int sand = countPixels(picture, [](int r, int g, int b) {
+        return r > 190 && g > 165 && b > 110 && b < 175 && r - b > 50;
+    });
+    // The skin's first colour.
+    const int orange = countPixels(
+        picture, [](int r, int g, int b) { return r > 180 && g > 80 && g < 160 && b < 90; });
+    const int black = countPixels(picture, [](int r, int g, int b) {
+        return std::max({r, g, b}) < 20;
+    });
     EXPECT_GT(sand, total / 2) << "the ground fills the view";
     EXPECT_GT(orange, total / 200) << "the striped body shows";
     EXPECT_LT(sand, total - total / 50) << "something stands on the ground";

@@ -11,6 +11,7 @@
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
 #include "tests/content/CreatureContentFixture.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -24,9 +25,7 @@ const Progress::Colors colors{Color32{200, 40, 90, 255}, Color32{30, 220, 120, 2
 class CreatureSkinTest : public CreatureContentTest {
 protected:
     CreatureSkinTest() {
-        folder = fs::temp_directory_path() / ("hatchling-skin-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = hatchling::test::scratch();
         Info::get().path = folder.string() + "/";
         store = eng::KeyValueStore::openInMemory();
         Progress::get().UseStore(store.get());

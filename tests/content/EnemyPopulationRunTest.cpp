@@ -17,6 +17,7 @@
 #include "play/enemy/CreatureController.hpp"
 #include "play/enemy/Enemy.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Session.hpp"
 
 namespace {
 
@@ -39,16 +40,11 @@ int soakFrames() {
 class EnemyPopulationRun : public ::testing::TestWithParam<int> {
 protected:
     EnemyPopulationRun() {
+        hatchling::test::resetSession();
         store = eng::KeyValueStore::openInMemory();
         Progress::get().UseStore(store.get());
-        Progress::get().Clear();
-        Templates::get().published = false;
     }
-    ~EnemyPopulationRun() override {
-        SceneReset::ResetSceneState();
-        Progress::get().UseStore(nullptr);
-        Templates::get().published = false;
-    }
+    ~EnemyPopulationRun() override { hatchling::test::resetSession(); }
     std::unique_ptr<eng::KeyValueStore> store;
 };
 

@@ -12,46 +12,21 @@
 #include "engine/app/App.hpp"
 #include "engine/storage/Png.hpp"
 #include "play/creature/Creature.hpp"
+#include "tests/content/PreviewFixture.hpp"
+#include "tests/support/NeedGl.hpp"
+#include "tests/support/Pictures.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path enemyScratch() {
-    const fs::path dir = fs::temp_directory_path() / "hatchling-enemy-preview-test" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(dir);
-    return dir;
-}
-
-eng::AppConfig enemyConfig(bool headless) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    eng::AppConfig c;
-    c.headless = headless;
-    c.width = 640;
-    c.height = 360;
-    c.dataDir = (enemyScratch() / "data").string();
-    return c;
-}
-
-class EnemyPreview : public ::testing::Test {
-protected:
-    EnemyPreview() { Templates::get().published = false; }
-    ~EnemyPreview() override {
-        Info::get().body.allParts.clear();
-        Info::get().body.mouth.clear();
-        Info::get().meat = {};
-        Templates::get().poisonEffect = {};
-        Templates::get().published = false;
-    }
-};
+using EnemyPreview = PreviewTest;
 
 }  // namespace
 
 // All 64 stand dressed, in reading order: weakest top left, along rows, meat eaters above.
 TEST_F(EnemyPreview, EveryEnemyStandsDressedInReadingOrder) {
-    eng::App app(enemyConfig(true));
+    eng::App app(previewConfig(true));
     ASSERT_TRUE(app.ok()) << app.error();
     content::registerEnemyPreviewScene(app.world());
     app.world().loadSceneNow(content::enemyPreviewSceneIndex);
@@ -80,29 +55,21 @@ TEST_F(EnemyPreview, EveryEnemyStandsDressedInReadingOrder) {
 
 // Drawn offscreen: cool prey and warm hunters over the pale ground, nothing black.
 TEST_F(EnemyPreview, TheScreenshotShowsCoolAndWarmCreatures) {
-    eng::AppConfig c = enemyConfig(false);
-    c.frames = 10;
-    c.screenshotPath = (enemyScratch() / "enemies.png").string();
-    fs::remove(c.screenshotPath);
-    eng::App app(c);
-    if (!app.ok()) {
-        if (std::getenv("CI")) FAIL() << "CI needs offscreen GL: " << app.error();
-        GTEST_SKIP() << "no offscreen GL here: " << app.error();
-    }
-    content::registerEnemyPreviewScene(app.world());
-    app.world().loadSceneNow(content::enemyPreviewSceneIndex);
-    ASSERT_EQ(app.run(), 0);
-    auto img = eng::png::load(c.screenshotPath);
-    ASSERT_TRUE(img) << img.message();
-    int total = 0, ground = 0, cool = 0, warm = 0, black = 0;
-    for (size_t i = 0; i < img->rgba.size(); i += 4) {
-        const int r = img->rgba[i], g = img->rgba[i + 1], b = img->rgba[i + 2];
-        ++total;
-        if (std::abs(r - g) < 20 && std::abs(g - b) < 30 && r > 150) ++ground;
-        if (b > r + 40) ++cool;
-        if (r > 170 && r > b + 90 && g < 150) ++warm;
-        if (std::max({r, g, b}) < 20) ++black;
-    }
+    eng::Image picture;
+    shoot([](eng::World& w) { content::registerEnemyPreviewScene(w); },
+          content::enemyPreviewSceneIndex, 10, picture);
+    if (IsSkipped() || HasFatalFailure()) return;
+    using hatchling::test::countPixels;
+    const int total = static_cast<int>(picture.rgba.size() / 4);
+    const int ground = countPixels(picture, [](int r, int g, int b) {
+        return std::abs(r - g) < 20 && std::abs(g - b) < 30 && r > 150;
+    });
+    const int cool = countPixels(picture, [](int r, int, int b) { return b > r + 40; });
+    const int warm =
+        countPixels(picture, [](int r, int g, int b) { return r > 170 && r > b + 90 && g < 150; });
+    const int black = countPixels(picture, [](int r, int g, int b) {
+        return std::max({r, g, b}) < 20;
+    });
     EXPECT_GT(ground, total / 3) << "the ground shows between them";
     EXPECT_GT(cool, total / 200) << "blue prey";
     EXPECT_GT(warm, total / 200) << "red hunters";

@@ -190,16 +190,30 @@ TEST_F(EnemyRosterTest, ACreatureNotFromTheRosterIsLeftAlone) {
     EXPECT_NE(log.text().find("no meat roster entry 99"), std::string::npos);
 }
 
-// Abilities whose classes are not registered leave their buttons empty, said once per name for
-// the whole roster rather than once per enemy.
-TEST_F(EnemyRosterTest, AMissingAbilityIsToldOnce) {
-    if (AbilityRegistry::Has("Claw")) GTEST_SKIP() << "the claw is registered";
+// Every ability the roster names has a class behind it: an enemy made from any entry keeps
+// each of its abilities, and dressing says nothing of a missing one. A misspelt name in the
+// tables would leave an enemy silently without that ability.
+TEST_F(EnemyRosterTest, EveryAbilityTheRosterNamesIsMadeForItsEnemies) {
     InfoLog log;
-    for (int k = 0; k < 3; ++k)
-        make(*roster.meat[11]);  // Snapjaw, with a claw
-    make(*roster.meat[13]);      // Brookpincer, with a claw too
-    EXPECT_EQ(count(log.text(), "no ability named 'Claw'"), 1u) << log.text();
-    EXPECT_EQ(count(log.text(), "button"), 0u) << "the loader had nothing to say";
+    struct Half {
+        const std::vector<eng::Ref<eng::SceneObject>>& templates;
+        const std::vector<content::EnemyEntry>& entries;
+    };
+    for (const Half& half : {Half{roster.meat, content::meatEnemyTable()},
+                             Half{roster.plant, content::plantEnemyTable()}}) {
+        for (size_t i = 0; i < half.entries.size(); ++i) {
+            const content::EnemyEntry& entry = half.entries[i];
+            std::vector<std::string> named;
+            for (const Progress::Ability& a : entry.abilities)
+                named.push_back(a.name);
+            auto* enemy = dynamic_cast<Enemy*>(&make(*half.templates[i]));
+            ASSERT_NE(enemy, nullptr) << entry.name;
+            EXPECT_EQ(enemy->textAbilities, named) << entry.name;
+            for (const std::string& name : named)
+                EXPECT_TRUE(AbilityRegistry::Has(name)) << entry.name << ": " << name;
+        }
+    }
+    EXPECT_EQ(count(log.text(), "no ability named"), 0u) << log.text();
 }
 
 // The stage setup writes start sizes into the templates; the next enemy grows from there.

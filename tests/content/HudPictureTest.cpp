@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -8,7 +7,6 @@
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
-#include "content/lands/LandList.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
@@ -16,8 +14,8 @@
 #include "core/Templates.hpp"
 #include "engine/app/App.hpp"
 #include "engine/platform/RewardedVideo.hpp"
-#include "engine/storage/Png.hpp"
 #include "engine/ui/Text.hpp"
+#include "map/LandList.hpp"
 #include "map/MapCreator.hpp"
 #include "play/creature/Player.hpp"
 #include "play/enemy/Enemy.hpp"
@@ -26,15 +24,10 @@
 #include "play/stage/Controller.hpp"
 #include "play/stage/Plug.hpp"
 #include "record/Progress.hpp"
+#include "tests/content/GamePicture.hpp"
 #include "tests/support/NeedGl.hpp"
 
 namespace {
-
-std::string pictureDir() {
-    const auto dir = std::filesystem::path(HATCHLING_BIN_DIR).parent_path() / "pictures";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 // A 16 × 16 meadow with a pond of three by three cells east of the start, food around it.
 std::string pondMap() {
@@ -47,37 +40,12 @@ std::string pondMap() {
     return text;
 }
 
-double spread(const eng::Image& img) {
-    double mean[3] = {0, 0, 0};
-    const size_t n = img.rgba.size() / 4;
-    for (size_t i = 0; i < n; ++i)
-        for (int c = 0; c < 3; ++c)
-            mean[c] += img.rgba[i * 4 + c];
-    for (double& m : mean)
-        m /= double(n);
-    double d = 0;
-    for (size_t i = 0; i < n; ++i)
-        for (int c = 0; c < 3; ++c)
-            d += std::abs(img.rgba[i * 4 + c] - mean[c]);
-    return d / double(n);
-}
-
 struct Size {
     int width, height;
 };
 
-class HudPicture : public ::testing::TestWithParam<Size> {
-protected:
-    // Each screen size starts a world of its own: nothing of the last one's registries stays.
-    ~HudPicture() override {
-        SceneReset::ResetSceneState();
-        Info::get().body.allParts.clear();
-        Info::get().body.mouth.clear();
-        Info::get().meat = {};
-        Templates::get().poisonEffect = {};
-        Templates::get().published = false;
-    }
-};
+// Each screen size starts a world of its own: nothing of the last one's registries stays.
+class HudPicture : public ::testing::TestWithParam<Size> {};
 
 Enemy& spawn(eng::World& w, bool meat, int index, int size, glm::vec3 at) {
     const content::EnemyRoster roster = content::enemyRoster(w);
@@ -96,44 +64,19 @@ Enemy& spawn(eng::World& w, bool meat, int index, int size, glm::vec3 at) {
 // stunned, webbed creature short of stamina; hidden; flying over water; and the end window
 // after a poison death and after being eaten.
 TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     const Size size = GetParam();
     const std::string tag = std::to_string(size.width) + "x" + std::to_string(size.height);
-    eng::AppConfig config;
-    config.width = size.width;
-    config.height = size.height;
-    config.frames = 1 << 20;
-    config.seed = 5;
-    config.dataDir = pictureDir() + "/hud-data-" + tag;
-    eng::App app(config);
-    NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
-
-    std::filesystem::create_directories(config.dataDir);
-    Info::get().path = config.dataDir + "/";
-    Progress::get().Clear();
-    content::ensureStarterCreature();
+    GamePicture picture(size.width, size.height, 5);
+    NEED_GL(picture.ok(), "no offscreen GL here: " << picture.error());
     Progress::get().foodType = 0;  // a meat eater: some creatures are its prey
     Progress::get().abilities = {{"Camouflage", 0}, {"Jumping", 0}, {"Running", 0}, {"Wing", 0}};
     Progress::get().mission = 9;  // the snow land
-    content::registerMenuAndEditorScenes(app.world());
-    eng::RewardedVideo video([] { return true; }, {0.5, 2.0, true});
-    video.initialize("test-app");
-    Plug::Shared::get().settings = {"test-app", "test-unit"};
-    app.world().addSystem(std::make_unique<eng::RewardedVideoSystem>(video));
     content::GameSceneOptions options;
-    options.video = &video;
     options.mapText = pondMap();
     options.mapName = "pond";
-    content::registerGameScene(app.world(), options);
-
-    auto shoot = [&](const std::string& name) {
-        const std::string path = pictureDir() + "/hud-" + name + "-" + tag + ".png";
-        EXPECT_TRUE(app.saveScreenshot(path)) << name;
-        auto img = eng::png::load(path);
-        ASSERT_TRUE(img) << img.message();
-        EXPECT_GT(spread(img.value()), 12.0) << name << " looks blank";
-    };
+    picture.registerScenes(options);
+    eng::App& app = picture.app();
+    auto shoot = [&](const std::string& name) { picture.shoot("hud-" + name + "-" + tag); };
     auto detail = [&] {
         const auto texts =
             Library::get().controller->gameOver->getComponentsInChildren<eng::ui::Text>(true);
@@ -152,8 +95,7 @@ TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
     spawn(app.world(), false, 0, -1, at + glm::vec3(-3.5f, -1.5f, 0));  // prey
     spawn(app.world(), true, 11, -1, at + glm::vec3(3.5f, -1.5f, 0));   // prey with claws
     // A wholesome mushroom and a poisonous one in view, for their two rings.
-    const std::string land =
-        content::landList()[static_cast<size_t>(MapCreator::Shared::get().landId)].name;
+    const std::string land = landList()[static_cast<size_t>(MapCreator::Shared::get().landId)].name;
     for (const char* kind : {"Mushroom", "Toadstool"})
         if (eng::SceneObject* t = app.world().findTemplate(land + "/" + kind))
             eng::instantiate(*t).node().setPosition(
@@ -204,7 +146,6 @@ TEST_P(HudPicture, MarksStatusesAndDefeatsAreDrawn) {
     EXPECT_EQ(detail(), "Eaten by a Snapjaw, two sizes bigger than you.");
     shoot("defeat-eaten");
     Library::get().controller->OnSceneQuit();
-    Progress::get().Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudPicture,

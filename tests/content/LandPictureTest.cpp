@@ -12,6 +12,8 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/storage/Png.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Pictures.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -58,17 +60,13 @@ int pieceAt(int x, int y) {
 }
 
 std::string outDir() {
-    auto dir = std::filesystem::temp_directory_path() / "hatchling-lands";
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    return hatchling::test::scratch().string();
 }
 
 // Renders the little stage of every land from above and compares ground pixels with the atlas:
 // the pieces are drawn the right way round, unlit, and the shore of an edge piece is on its
-// open side. The pictures stay in the temporary folder for a person to look at.
+// open side. The pictures are kept under the build folder for a person to look at.
 TEST(LandPictureTest, EachLandRendersItsPiecesTheRightWayRound) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     eng::AppConfig config;
     config.width = 960;
     config.height = 540;
@@ -116,6 +114,7 @@ TEST(LandPictureTest, EachLandRendersItsPiecesTheRightWayRound) {
         ASSERT_TRUE(app.saveScreenshot(path));
         auto img = eng::png::load(path);
         ASSERT_TRUE(img) << img.message();
+        hatchling::test::keepForLooking(path);
 
         // The rendered colour at a point of a cell against the atlas at the same point.
         auto check = [&](int x, int y, glm::vec2 uv) {
@@ -146,7 +145,9 @@ TEST(LandPictureTest, EachLandRendersItsPiecesTheRightWayRound) {
         cam.node().setPosition({kW - 1.0f, kH - 1.0f, -14});
         for (int i = 0; i < 2; ++i)
             app.frame();
-        EXPECT_TRUE(app.saveScreenshot(outDir() + "/" + land.Name + "-view.png"));
+        const std::string view = outDir() + "/" + land.Name + "-view.png";
+        EXPECT_TRUE(app.saveScreenshot(view));
+        hatchling::test::keepForLooking(view);
         camera.orthographic = true;
         cam.node().setPosition({kW - 1.0f, kH - 1.0f, -30});
 

@@ -5,7 +5,6 @@
 
 #include "content/lands/GroundAtlas.hpp"
 #include "content/lands/GroundPieces.hpp"
-#include "content/lands/LandList.hpp"
 #include "content/lands/Lands.hpp"
 #include "content/physics/LayerTable.hpp"
 #include "engine/app/HeadlessRunner.hpp"
@@ -13,6 +12,7 @@
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "map/LandList.hpp"
 
 namespace {
 
@@ -38,7 +38,7 @@ float topHeight(const eng::MeshRenderer& r) {
 }
 
 TEST_F(LandTemplatesTest, EveryLandHasItsPiecesAndObjects) {
-    const auto& list = content::landList();
+    const auto& list = landList();
     ASSERT_EQ(lands.size(), list.size());
     EXPECT_EQ(lands[3].Name, "Desert");
     for (size_t slot = 0; slot < lands.size(); ++slot) {

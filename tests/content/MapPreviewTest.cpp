@@ -11,6 +11,7 @@
 #include "engine/storage/Png.hpp"
 #include "map/Map.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -22,10 +23,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 eng::AppConfig OffscreenConfig(const std::string& shot) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto dir = std::filesystem::temp_directory_path() / "hatchling-preview-test";
-    std::filesystem::create_directories(dir);
+    const auto dir = hatchling::test::scratch();
     eng::AppConfig config;
     config.width = 480;
     config.height = 270;

@@ -4,6 +4,7 @@
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "tests/support/InputSteps.hpp"
 
 TEST(NoticeWindow, EasesInOutlivesASceneLoadAndClosesOnEscape) {
     eng::HeadlessRunner runner(eng::HeadlessRunner::everySystem);
@@ -21,10 +22,7 @@ TEST(NoticeWindow, EasesInOutlivesASceneLoadAndClosesOnEscape) {
     ASSERT_NE(world.find("Notice"), nullptr);
     EXPECT_FLOAT_EQ(world.find("Notice")->getComponent<eng::ui::CanvasGroup>()->alpha, 1.0f);
 
-    eng::InputEvent escape;
-    escape.type = eng::InputEvent::Type::KeyDown;
-    escape.key = eng::Key::Escape;
-    world.system<eng::Input>()->queue(escape);
+    world.system<eng::Input>()->queue(hatchling::test::keyEvent(eng::Key::Escape, true));
     runner.frames(15);
     EXPECT_EQ(world.find("Notice"), nullptr);
 }

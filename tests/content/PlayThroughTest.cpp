@@ -16,6 +16,8 @@
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -42,18 +44,12 @@ std::set<std::string> recordKeys() {
 }
 
 TEST(PlayThrough, FromAnEmptyFolderToTheMenuLeavesExactlyTheRecordAndItsSkin) {
-    // A folder of this process's own: another checkout's run of this test may be going on.
-    const fs::path dir =
-        fs::temp_directory_path() / ("hatchling-play-through-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = hatchling::test::scratch();
     const fs::path data = dir / "data";
-    const std::string command = "HATCHLING_BIN=" + std::string(HATCHLING_BIN_DIR) + "/hatchling " +
-                                std::string(HATCHLING_SOURCE_DIR) + "/scripts/play-through.sh " +
-                                data.string() + " > " + (dir / "output.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "scripts/play-through.sh failed; see " << (dir / "output.txt");
+    const hatchling::test::CommandRun run = hatchling::test::runCommand(
+        "HATCHLING_BIN=" + hatchling::test::executable("hatchling") + " " +
+        std::string(HATCHLING_SOURCE_DIR) + "/scripts/play-through.sh " + data.string());
+    ASSERT_EQ(run.exitCode, 0) << "scripts/play-through.sh failed:\n" << run.output;
 
     eng::AppConfig config = content::gameConfig();
     config.dataDir = data.string();

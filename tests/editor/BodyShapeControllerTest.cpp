@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "record/Progress.hpp"
 #include "tests/record/RecordFixture.hpp"
+#include "tests/support/Session.hpp"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
     ~BodyShapeTest() override {
         MySlider::Shared::get().current = nullptr;
         MySlider::Shared::get().sliderController = nullptr;
-        Scene::get().current = SceneName::Menu;
+        hatchling::test::resetSession();
     }
 
     MySlider& slider(int i) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/support/InputSteps.hpp"
 
 namespace {
 
@@ -70,7 +71,6 @@ TEST(ColorPalette, TheSquaresCornersAreWhiteThePureHueAndBlack) {
 class PickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         eng::AppConfig config;
         config.headless = true;
         config.width = 1280;
@@ -89,20 +89,11 @@ protected:
     static glm::vec2 onScreen(glm::vec2 picker) {
         return picker * (80.0f * 720 / 1080) + glm::vec2(640, 360);
     }
-    void Mouse(eng::InputEvent::Type type, glm::vec2 at) {
-        eng::InputEvent e;
-        e.type = type;
-        e.position = at;
-        world().system<eng::Input>()->queue(e);
+    hatchling::test::InputSteps steps() {
+        return {*world().system<eng::Input>(), [this](int n) { frames(n); }};
     }
-    void Click(glm::vec2 at) {
-        Mouse(eng::InputEvent::Type::MouseMove, at);
-        frames(1);
-        Mouse(eng::InputEvent::Type::MouseDown, at);
-        frames(1);
-        Mouse(eng::InputEvent::Type::MouseUp, at);
-        frames(1);
-    }
+    void Mouse(eng::InputEvent::Type type, glm::vec2 at) { steps().pointer(type, at); }
+    void Click(glm::vec2 at) { steps().click(at, 1); }
     eng::Node& strip() { return *palette->node().child(1); }
 
     std::unique_ptr<eng::HeadlessRunner> runner;

@@ -21,6 +21,7 @@
 #include "engine/physics3d/Physics3D.hpp"
 #include "engine/render/Camera.hpp"
 #include "tests/record/RecordFixture.hpp"
+#include "tests/support/Session.hpp"
 
 // A creature editor on the creature content's templates, as the scene lays it out: the body
 // right of x = 0 with its re-skinned collision mesh, a camera at z = -10 looking along +z (the
@@ -54,11 +55,7 @@ public:
         camera->orthographic = true;
         camera->orthographicSize = 3;
     }
-    ~EditorTest() override {
-        Info::get().body.allParts.clear();
-        Info::get().body.mouth.clear();
-        Scene::get().current = SceneName::Menu;
-    }
+    ~EditorTest() override { hatchling::test::resetSession(); }
 
     eng::World& world() { return runner.world(); }
     void frames(int n) { runner.frames(n); }
@@ -153,6 +150,13 @@ public:
     void place(const std::string& key, glm::vec2 at) {
         buyDrag(key);
         dragTo(at);
+    }
+    // A hand on the body's upper flank holding a claw placed beside it: parts 0 and 1 are the
+    // hand and its mirror copy, 2 and 3 the claw and its copy.
+    void placeHandWithClaw() {
+        place("Hand", {1.0f, 0.5f});
+        const glm::vec3 hand = part(0).position();
+        place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
     }
 
     eng::Node& container() const { return *editor->improvementContainer; }

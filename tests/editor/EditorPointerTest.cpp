@@ -76,9 +76,7 @@ TEST_F(EditorTest, AClawThatNeverMetAFreeHandIsDiscardedUnpaid) {
 TEST_F(EditorTest, AMovedClawThatMeetsNoOtherFreeHandStaysOnItsHolder) {
     Progress::get().points = 10;
     open();
-    place("Hand", {1.0f, 0.5f});
-    const glm::vec3 hand = part(0).position();
-    place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
+    placeHandWithClaw();
     ASSERT_EQ(pairs(), 2);
     const glm::vec3 claw = part(2).position();
     press({claw.x, claw.y + 0.3f});
@@ -92,12 +90,11 @@ TEST_F(EditorTest, AMovedClawThatMeetsNoOtherFreeHandStaysOnItsHolder) {
 TEST_F(EditorTest, AHandCarriesItsClawAndTakesItAlongWhenDropped) {
     Progress::get().points = 10;
     open();
-    place("Hand", {1.0f, 0.5f});
-    const glm::vec3 hand = part(0).position();
-    place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
+    placeHandWithClaw();
     ASSERT_EQ(pairs(), 2);
     ASSERT_EQ(Progress::get().points, 6);
 
+    const glm::vec3 hand = part(0).position();
     press({hand.x - 0.54f, hand.y - 0.22f});
     ASSERT_TRUE(dragging(*editor));
     moveTo({1.0f, -0.3f});

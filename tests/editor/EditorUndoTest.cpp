@@ -33,9 +33,7 @@ struct Change {
 class UndoRedo : public EditorTest, public ::testing::WithParamInterface<Change> {
 public:
     void Placed() {
-        place("Hand", {1.0f, 0.5f});
-        const glm::vec3 hand = part(0).position();
-        place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
+        placeHandWithClaw();
         place("Normal", {1.0f, -0.5f});
         place("Eye", {bodyX + 0.05f, 0.0f});
     }
@@ -120,9 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorTest, UndoingASaleTakesBackItsRefund) {
     Progress::get().points = 10;
     open();
-    place("Hand", {1.0f, 0.5f});
-    const glm::vec3 hand = part(0).position();
-    place("Claw", {hand.x - 0.54f, hand.y - 0.22f});
+    placeHandWithClaw();
     ASSERT_EQ(Progress::get().points, 6);
     press(grip(2));
     dragTo({-3.0f, 0.0f});

@@ -3,14 +3,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
 #include "core/Engine.hpp"
+#include "map/LandList.hpp"
 #include "map/MapText.hpp"
+#include "map/StageLands.hpp"
 
 // Every shipped stage map is in the generator's exact form for the land its stage plays in.
 TEST(StageMaps, EveryStageMapReadsStrictlyForItsLand) {
-    const auto& lands = content::landList();
+    const auto& lands = landList();
     for (int stage = 0; stage < Engine::amountOfLevels; ++stage) {
         const std::string path =
             std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) + ".txt";
@@ -18,7 +18,7 @@ TEST(StageMaps, EveryStageMapReadsStrictlyForItsLand) {
         ASSERT_TRUE(in) << path;
         std::stringstream text;
         text << in.rdbuf();
-        const auto& land = lands.at(size_t(content::landOfStage(stage)));
+        const auto& land = lands.at(size_t(landOfStage(stage)));
         const MapTextResult map =
             ParseMapText(text.str(), {groundPieceCount, land.foodCount, land.decorationCount},
                          MapTextMode::Strict);

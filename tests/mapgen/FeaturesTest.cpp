@@ -111,10 +111,7 @@ TEST(MountainRange, LosesMountainsOverWaterSilently) {
 
 TEST(Features, StartCellHasAFreeFiveByFiveSquare) {
     for (uint32_t seed = 1; seed <= 10; ++seed) {
-        MapGenerator g(128, 128);
-        g.SetVariables("Meadow");
-        g.random.seed(seed);
-        g.BuildMap(meadow);
+        MapGenerator g = builtMeadow(128, seed);
         // Path clearing frees cells, dirt takes none; objects planted later avoid no start
         // square, so test the square against water and mountains, which come before.
         for (int dx = -2; dx <= 2; ++dx) {

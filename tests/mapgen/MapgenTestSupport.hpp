@@ -16,6 +16,15 @@ inline MapGenerator emptyMap(int width = 32, int height = 32) {
     return g;
 }
 
+// A meadow of size × size built from a seed, as the tool builds one.
+inline MapGenerator builtMeadow(int size, uint32_t seed) {
+    MapGenerator g(size, size);
+    g.SetVariables("Meadow");
+    g.random.seed(seed);
+    g.BuildMap(meadow);
+    return g;
+}
+
 inline int count(const std::vector<int>& v, int value) {
     int n = 0;
     for (int x : v)

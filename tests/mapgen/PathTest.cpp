@@ -20,10 +20,7 @@ void ring(MapGenerator& g, int cx, int cy, int radius) {
 
 TEST(ClearPath, TestsTwentyFourCandidatesOnADefaultMap) {
     for (uint32_t seed = 1; seed <= 5; ++seed) {
-        MapGenerator g(128, 128);
-        g.SetVariables("Meadow");
-        g.random.seed(seed);
-        g.BuildMap(meadow);
+        MapGenerator g = builtMeadow(128, seed);
         EXPECT_EQ(g.pathTests, 24);
         EXPECT_LE(g.pathsCarved, 4);
     }
@@ -47,10 +44,7 @@ TEST(ClearPath, OpensAClosedRingAroundTheStart) {
 // Path clearing answers its test-mode searches from one flood fill; both must agree.
 TEST(FindPath, TestModeFindsExactlyTheStartsRegionOfFreeCells) {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
-        MapGenerator g(64, 64);
-        g.SetVariables("Meadow");
-        g.random.seed(seed);
-        g.BuildMap(meadow);
+        MapGenerator g = builtMeadow(64, seed);
         const Cell start{g.playerPositionX, g.playerPositionY};
         int size = 0;
         const std::vector<uint8_t> region = g.ReachableFrom(start, size);

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "content/lands/LandList.hpp"
-#include "content/lands/StageLands.hpp"
 #include "core/Engine.hpp"
+#include "map/LandList.hpp"
+#include "map/StageLands.hpp"
 #include "tests/mapgen/MapgenTestSupport.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace mapgen::test {
 namespace {
@@ -22,26 +24,20 @@ struct ToolRun {
 
 // Runs the tool with fixed arguments (no outside input reaches the shell).
 ToolRun runTool(const std::string& args, const fs::path& dir) {
-    const fs::path tool = fs::path(HATCHLING_BIN_DIR) / "hatchling-mapgen";
+    const std::string tool = hatchling::test::executable("hatchling-mapgen");
     const fs::path err = dir / "stderr.txt", out = dir / "stdout.txt";
-    const std::string command =
-        "'" + tool.string() + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(err.string()), readFile(out.string())};
+    const int status = hatchling::test::shellStatus("'" + tool + "' " + args + " >'" +
+                                                    out.string() + "' 2>'" + err.string() + "'");
+    return {status, readFile(err.string()), readFile(out.string())};
 }
 
 class Tool : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(fs::path(HATCHLING_BIN_DIR) / "hatchling-mapgen"))
+        if (!fs::exists(hatchling::test::executable("hatchling-mapgen")))
             GTEST_SKIP() << "hatchling-mapgen is not built";
-        dir = fs::temp_directory_path() /
-              ("mapgen-tool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = hatchling::test::scratch();
     }
-    void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
 
@@ -83,8 +79,8 @@ TEST_F(Tool, ListsTheLandOfEveryStage) {
     ASSERT_EQ(r.status, 0) << r.errors;
     std::string expected;
     for (int stage = 0; stage < Engine::amountOfLevels; ++stage)
-        expected += std::to_string(stage) + "\t" +
-                    content::landList().at(size_t(content::landOfStage(stage))).name + "\n";
+        expected +=
+            std::to_string(stage) + "\t" + landList().at(size_t(landOfStage(stage))).name + "\n";
     EXPECT_EQ(r.output, expected);
 }
 

@@ -15,6 +15,8 @@
 #include "play/creature/Ability.hpp"
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/InputSteps.hpp"
+#include "tests/support/Session.hpp"
 
 // Counts the player's Move calls: Creature::Move runs a movement ability's step once per call.
 class MoveCounter : public MovementAbility {
@@ -40,13 +42,7 @@ public:
 // and ability starts are counted. Touch positions are given in canvas units.
 class ControlsTest : public ::testing::Test {
 protected:
-    ~ControlsTest() override {
-        Info::get().pause = false;
-        Info::get().gameOver = false;
-        Info::get().controlType = 0;
-        Library::get().player = nullptr;
-        Progress::get().abilities.clear();
-    }
+    ~ControlsTest() override { hatchling::test::resetSession(); }
 
     // abilityNames: the record's active abilities, each of which the player gets as a counting
     // ability.
@@ -87,33 +83,17 @@ protected:
         return {(canvas.x / 1920 + 0.5f) * 1280, (canvas.y / 1080 + 0.5f) * 720};
     }
     void touch(eng::InputEvent::Type type, int id, glm::vec2 canvas) {
-        eng::InputEvent e;
-        e.type = type;
-        e.id = id;
-        e.position = screenOf(canvas);
-        input().queue(e);
+        input().queue(hatchling::test::pointerEvent(type, screenOf(canvas), id));
     }
     void down(int id, glm::vec2 canvas) { touch(eng::InputEvent::Type::TouchDown, id, canvas); }
     void move(int id, glm::vec2 canvas) { touch(eng::InputEvent::Type::TouchMove, id, canvas); }
     void up(int id, glm::vec2 canvas) { touch(eng::InputEvent::Type::TouchUp, id, canvas); }
-    void key(eng::Key k, bool pressed) {
-        eng::InputEvent e;
-        e.type = pressed ? eng::InputEvent::Type::KeyDown : eng::InputEvent::Type::KeyUp;
-        e.key = k;
-        input().queue(e);
-    }
+    void key(eng::Key k, bool pressed) { input().queue(hatchling::test::keyEvent(k, pressed)); }
     void padButton(const char* name, bool pressed) {
-        eng::InputEvent e;
-        e.type = pressed ? eng::InputEvent::Type::ButtonDown : eng::InputEvent::Type::ButtonUp;
-        e.name = name;
-        input().queue(e);
+        input().queue(hatchling::test::padEvent(name, pressed));
     }
     void axis(const char* name, float value) {
-        eng::InputEvent e;
-        e.type = eng::InputEvent::Type::Axis;
-        e.name = name;
-        e.value = value;
-        input().queue(e);
+        input().queue(hatchling::test::axisEvent(name, value));
     }
 
     // The canvas position of ability button i's centre.

@@ -19,14 +19,11 @@
 #include "menu/TouchScreen.hpp"
 #include "record/Progress.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Pictures.hpp"
+#include "tests/support/Scratch.hpp"
+#include "tests/support/Session.hpp"
 
 namespace {
-
-std::string pictureDir() {
-    const auto dir = std::filesystem::path(HATCHLING_BIN_DIR).parent_path() / "pictures";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 constexpr int kW = 1920, kH = 1080;
 
@@ -41,20 +38,16 @@ glm::ivec3 at(const eng::Image& img, glm::vec2 canvas) {
 // The HUD's controls over a grass-green stage with the pad held open, and every ability's
 // picture in a row above, written under the build folder for a person to look at.
 TEST(ControlsPicture, HudControlsDrawTheirPadButtonsAndPictures) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     eng::AppConfig config;
     config.width = kW;
     config.height = kH;
     config.frames = 1 << 20;
-    config.dataDir = pictureDir() + "/data";
+    config.dataDir = (hatchling::test::scratch() / "data").string();
     eng::App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     eng::World& world = app.world();
 
-    Info::get().controlType = 0;
-    Info::get().pause = Info::get().gameOver = false;
-    Library::get().player = nullptr;
+    hatchling::test::resetSession();
     Progress::get().abilities = {{"Running", 0}, {"Claw", 0}, {"Cobweb", 0}, {"Sonar", 0}};
 
     eng::SceneObject& cam = world.create("Camera");
@@ -89,10 +82,11 @@ TEST(ControlsPicture, HudControlsDrawTheirPadButtonsAndPictures) {
         app.frame();
     ASSERT_TRUE(hud.touchScreen->istnieje);
 
-    const std::string path = pictureDir() + "/controls-hud.png";
-    ASSERT_TRUE(app.saveScreenshot(path));
-    auto img = eng::png::load(path);
+    const auto path = hatchling::test::scratch() / "controls-hud.png";
+    ASSERT_TRUE(app.saveScreenshot(path.string()));
+    auto img = eng::png::load(path.string());
     ASSERT_TRUE(img) << img.message();
+    hatchling::test::keepForLooking(path);
     const glm::ivec3 grass = at(img.value(), {0, 0});
     // The knob is the accent colour, the buttons' faces dark, the pad's base lighter than grass.
     const glm::ivec3 knob = at(img.value(), glm::vec2(hud.pad->localPosition()));
@@ -108,7 +102,7 @@ TEST(ControlsPicture, HudControlsDrawTheirPadButtonsAndPictures) {
     }
     const glm::ivec3 base = at(img.value(), origin + glm::vec2(-80, -40));
     EXPECT_GT(base.g, grass.g) << "pad base";
-    Progress::get().abilities.clear();
+    hatchling::test::resetSession();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "../record/RecordFixture.hpp"
 #include "content/creature/SampleCreature.hpp"
-#include "content/menu/GalleryFocus.hpp"
 #include "content/menu/MenuNavigation.hpp"
 #include "content/menu/MenuScene.hpp"
 #include "core/Scene.hpp"
@@ -15,7 +14,9 @@
 #include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "menu/GalleryFocus.hpp"
 #include "menu/MainMenu.hpp"
+#include "tests/support/InputSteps.hpp"
 
 namespace {
 
@@ -41,24 +42,13 @@ struct GalleryKeysTest : RecordFixture {
         EXPECT_NE(m, nullptr);
         return *m;
     }
-    void send(eng::InputEvent::Type type, Key key = Key::Unknown, const char* name = "") {
-        eng::InputEvent e;
-        e.type = type;
-        e.key = key;
-        e.name = name;
-        runner.world().system<eng::Input>()->queue(e);
-        runner.frames(1);
+    hatchling::test::InputSteps steps() {
+        return {*runner.world().system<eng::Input>(), [this](int n) { runner.frames(n); }};
     }
-    void press(Key key) {
-        send(eng::InputEvent::Type::KeyDown, key);
-        send(eng::InputEvent::Type::KeyUp, key);
-    }
-    void pad(const char* button) {
-        send(eng::InputEvent::Type::ButtonDown, Key::Unknown, button);
-        send(eng::InputEvent::Type::ButtonUp, Key::Unknown, button);
-    }
-    content::GalleryFocus& gallery() {
-        return *runner.world().findObjectOfType<content::GalleryFocus>();
+    void press(Key key) { steps().press(key); }
+    void pad(const char* button) { steps().pressPad(button); }
+    GalleryFocus& gallery() {
+        return *runner.world().findObjectOfType<GalleryFocus>();
     }
     content::MenuNavigation& navigation() {
         return *runner.world().findObjectOfType<content::MenuNavigation>();

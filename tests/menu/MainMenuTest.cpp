@@ -21,6 +21,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/storage/Png.hpp"
 #include "menu/MainMenu.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/InputSteps.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -61,11 +64,9 @@ struct MainMenuTest : RecordFixture {
         return *m;
     }
     void press(eng::Key key) {
-        auto& in = *runner.world().system<eng::Input>();
-        in.queue({.type = eng::InputEvent::Type::KeyDown, .key = key});
-        runner.frames(1);
-        in.queue({.type = eng::InputEvent::Type::KeyUp, .key = key});
-        runner.frames(1);
+        hatchling::test::InputSteps(*runner.world().system<eng::Input>(), [this](int n) {
+            runner.frames(n);
+        }).press(key);
     }
     std::string window(const MainMenu& m) const { return m.windowOld ? m.windowOld->name() : ""; }
     std::vector<int> slots(const MainMenu& m) const {
@@ -195,17 +196,7 @@ TEST_F(MainMenuTest, RemovingACreatureRenumbersTheGalleryAndTheSkins) {
 // a tap on the creature of slot 0, Remove.
 TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
     namespace fs = std::filesystem;
-    // A folder of this process's own: another run of the tests may be at the same place.
-    std::string pattern = (fs::temp_directory_path() / "hatchling-menu-command-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(path, ec);
-        }
-    } cleanup{dir};
+    const fs::path dir = hatchling::test::scratch();
     eng::AppConfig config = content::gameConfig();
     config.dataDir = (dir / "data").string();
     {
@@ -223,21 +214,14 @@ TEST(MenuCommand, AScriptedRemovalRenumbersTheSlotsAndSkins) {
     }
     Progress::get().Clear();
     const fs::path report = dir / "report.json";
-    const std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(HATCHLING_BIN_DIR) +
-        "/hatchling --headless --seed 5 --frames 130 --data-dir " + config.dataDir + " --report " +
-        report.string() + " --input-script " + HATCHLING_TEST_DATA + "/menu-remove.txt 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        output.append(buf, n);
-    ASSERT_EQ(::pclose(p), 0) << output;
-    std::stringstream text;
-    text << std::ifstream(report).rdbuf();
-    EXPECT_NE(text.str().find("\"sceneName\": \"Menu\""), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("\"slots\": [0, 1]"), std::string::npos) << text.str();
+    const hatchling::test::CommandRun run = hatchling::test::runCommand(
+        hatchling::test::executable("hatchling") + " --headless --seed 5 --frames 130 --data-dir " +
+        config.dataDir + " --report " + report.string() + " --input-script " + HATCHLING_TEST_DATA +
+        "/menu-remove.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string text = hatchling::test::readText(report);
+    EXPECT_NE(text.find("\"sceneName\": \"Menu\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"slots\": [0, 1]"), std::string::npos) << text;
 
     content::GameServices services(config, true);
     auto& s = services.store();

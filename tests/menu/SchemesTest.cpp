@@ -9,6 +9,7 @@
 #include "menu/TouchPoint.hpp"
 #include "menu/TouchScreen.hpp"
 #include "tests/menu/ControlsFixture.hpp"
+#include "tests/support/InputSteps.hpp"
 
 namespace {
 
@@ -224,18 +225,12 @@ TEST_F(ControlsTest, TapToMoveKeepsTheScreenCentreItTookAtStart) {
     build(1);
     frames(1);
     EXPECT_EQ(hud.touchPoint->halfOfScreen, glm::vec3(640, 360, 0));
-    eng::InputEvent size;
-    size.type = eng::InputEvent::Type::ScreenSize;
-    size.position = {2000, 720};
-    input().queue(size);
+    input().queue(hatchling::test::screenSizeEvent(2000, 720));
     frames(1);
     ASSERT_EQ(input().screenWidth(), 2000);
     EXPECT_EQ(hud.touchPoint->halfOfScreen, glm::vec3(640, 360, 0));
     // Right of the old centre, left of the new one's.
-    eng::InputEvent e;
-    e.type = eng::InputEvent::Type::TouchDown;
-    e.position = {800, 360};
-    input().queue(e);
+    input().queue(hatchling::test::pointerEvent(eng::InputEvent::Type::TouchDown, {800, 360}));
     frames(1);
     EXPECT_NEAR(glm::distance(player->currentDirection, glm::vec2(1, 0)), 0, 1e-5);
 }

@@ -60,6 +60,11 @@ struct SteeringWindowTest : RecordFixture, ::testing::WithParamInterface<glm::iv
         eng::Node* b = w.node().find("Panel")->find(button);
         return b->find("Caption")->object().getComponent<eng::ui::Text>()->text;
     }
+    // Clicks a button of the window's panel; a frame follows.
+    void click(eng::SceneObject& w, const char* button) {
+        w.node().find("Panel")->find(button)->object().getComponent<eng::ui::Button>()->click();
+        runner->frames(1);
+    }
     // Every text of the window's panel fits its rectangle and the panel, none over another.
     void expectLaidOut(eng::SceneObject& w, const std::string& where) {
         const glm::vec2 screen(GetParam());
@@ -92,13 +97,7 @@ TEST_P(SteeringWindowTest, TheFirstRunWindowAndTheOptionsNameTheMouseAndFitTheSc
     expectLaidOut(control, "Control " + std::to_string(GetParam().x));
 
     // The mouse-named choice stores the same digit the touch one always has.
-    control.node()
-        .find("Panel")
-        ->find("TouchPad")
-        ->object()
-        .getComponent<eng::ui::Button>()
-        ->click();
-    runner->frames(1);
+    click(control, "TouchPad");
     EXPECT_EQ(m.OptionGet(MainMenu::control), 0);
     EXPECT_EQ(Info::get().controlType, 0);
 
@@ -108,13 +107,7 @@ TEST_P(SteeringWindowTest, TheFirstRunWindowAndTheOptionsNameTheMouseAndFitTheSc
     EXPECT_EQ(caption(options, "TouchPad"), words.pad);
     EXPECT_EQ(caption(options, "TouchPoint"), words.point);
     expectLaidOut(options, "Options " + std::to_string(GetParam().x));
-    options.node()
-        .find("Panel")
-        ->find("TouchPoint")
-        ->object()
-        .getComponent<eng::ui::Button>()
-        ->click();
-    runner->frames(1);
+    click(options, "TouchPoint");
     EXPECT_EQ(store->getString("Options").substr(0, 1), "1");
 }
 

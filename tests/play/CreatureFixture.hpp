@@ -16,6 +16,7 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "play/creature/Ability.hpp"
 #include "play/creature/Creature.hpp"
+#include "play/creature/Player.hpp"
 #include "play/food/Carrion.hpp"
 #include "play/food/Mouth.hpp"
 
@@ -108,6 +109,21 @@ protected:
     // Makes the creature's mouth trigger bite; the mouth finds its owner above itself.
     Mouth& giveMouth(Creature& c) {
         return c.body->node().child(0)->object().addComponent<Mouth>();
+    }
+
+    // A size-two player and a size-five meat-eating enemy 30 east with a mouth that bites.
+    struct Biting {
+        Player& player;
+        TestEnemy& enemy;
+        Mouth& mouth;
+    };
+    Biting playerAndBiter() {
+        Player& player = makeCreature<Player>(2, {0, 0});
+        TestEnemy& enemy = makeCreature<TestEnemy>(5, {30, 0});
+        Mouth& mouth = giveMouth(enemy);
+        frames(1);
+        enemy.meatEater = true;
+        return {player, enemy, mouth};
     }
 
     // A still lake: a box collider on the water layer.

@@ -80,11 +80,7 @@ TEST_F(CreatureTest, APlayerBitingALevelTwoBodyGainsFiveUnits) {
 // An enemy that bit the player's body waits a second before its next bite, so the player
 // loses 40 health at most once a second to that mouth; other food does not pause it.
 TEST_F(CreatureTest, AnEnemyMouthPausesASecondAfterBitingABody) {
-    Player& player = makeCreature<Player>(2, {0, 0});
-    TestEnemy& enemy = makeCreature<TestEnemy>(5, {30, 0});
-    Mouth& mouth = giveMouth(enemy);
-    frames(1);
-    enemy.meatEater = true;
+    auto [player, enemy, mouth] = playerAndBiter();
     int bites = 0;
     float last = player.health;
     for (int f = 0; f < 75; ++f) {  // two and a half seconds, a bite tried every frame
@@ -146,11 +142,7 @@ TEST_F(CreatureTest, MeatAndABodyFeedOneMouthOnly) {
 
 // The pause ends after its second even when the mouth was switched off meanwhile.
 TEST_F(CreatureTest, AMouthSwitchedOffDuringItsPauseOpensAgain) {
-    Player& player = makeCreature<Player>(2, {0, 0});
-    TestEnemy& enemy = makeCreature<TestEnemy>(5, {30, 0});
-    Mouth& mouth = giveMouth(enemy);
-    frames(1);
-    enemy.meatEater = true;
+    auto [player, enemy, mouth] = playerAndBiter();
     mouth.TryToEat(*player.carrion);
     const float bitten = player.health;
     mouth.object().setActive(false);

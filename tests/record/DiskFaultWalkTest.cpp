@@ -13,10 +13,6 @@ namespace faults = eng::io_faults;
 
 namespace {
 
-std::string skinOf(int creature) {
-    return "skin" + std::to_string(creature);
-}
-
 std::span<const uint8_t> bytes(const std::string& s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
@@ -28,11 +24,7 @@ struct DiskFaultWalkTest : RecordFixture {
     // Slots 0..count-1 hold the creatures 1..count (the creature is its texture choice), each
     // with its skin, and a backup of them.
     void makeSlots(int count) {
-        Progress::get().UseStore(nullptr);
-        store.reset();
-        for (auto& entry : std::filesystem::directory_iterator(folder))
-            std::filesystem::remove(entry.path());
-        reopen();
+        startEmpty();
         for (int slot = 0; slot < count; ++slot) {
             resetRecord();
             Progress::get().id = slot;
@@ -50,15 +42,10 @@ struct DiskFaultWalkTest : RecordFixture {
     }
     // The creature of each slot, after checking that its skin and points are its own.
     std::vector<int> creatures() {
-        std::vector<int> out;
-        for (int slot = 0; store->hasKey(std::to_string(slot) + "a"); ++slot) {
-            Progress::get().id = slot;
-            const int creature = Progress::get().LoadOtherEditorChanges();
-            EXPECT_EQ(read(skin(slot)), skinOf(creature)) << "slot " << slot;
+        const std::vector<int> out = creaturesInSlots([](int slot, int creature) {
             Progress::get().Load();
             EXPECT_EQ(Progress::get().points, creature) << "slot " << slot;
-            out.push_back(creature);
-        }
+        });
         EXPECT_EQ(litter(), std::vector<std::string>{});
         return out;
     }
@@ -98,7 +85,7 @@ TEST_F(DiskFaultWalkTest, FinishLeavesTheOldCreatureOrTheNewOneAndSaysWhenItFail
             Progress::get().id = 1;
             Progress::get().points = 9;
             Progress::get().improvementInfos.assign(4, {"part", 1, 2, 0, 0, true, 0, false});
-            const bool saved = Progress::get().SaveWithSkin({}, 9, bytes(skinOf(9)));
+            const bool saved = Progress::get().SaveWithSkin({}, 9, bytes(RecordFixture::skinOf(9)));
             if (saved) Progress::get().BackUpInBackground();
             (void)Progress::get().store().waitForBackup();
             return saved;

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/storage/Files.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Scratch.hpp"
 
 // A data folder of its own with an open store, and the record reset to its initial values.
 struct RecordFixture : ::testing::Test {
@@ -18,9 +18,9 @@ struct RecordFixture : ::testing::Test {
     std::unique_ptr<eng::KeyValueStore> store;
 
     RecordFixture() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hatchling-record-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = (hatchling::test::scratch() / "record").string();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
         Info::get().path = folder + "/";
         reopen();
         resetRecord();
@@ -39,8 +39,32 @@ struct RecordFixture : ::testing::Test {
         store = std::move(opened).value();
         Progress::get().UseStore(store.get());
     }
+    // Closes the store, removes every file of the folder and opens a new store there.
+    void startEmpty() {
+        Progress::get().UseStore(nullptr);
+        store.reset();
+        for (auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(entry.path());
+        reopen();
+    }
     static void resetRecord() { Progress::get().Clear(); }
     std::string skin(int slot) const { return folder + "/" + std::to_string(slot) + ".png"; }
+    // The bytes the tests write as creature c's skin file.
+    static std::string skinOf(int creature) { return "skin" + std::to_string(creature); }
+    // The creature of each slot (its texture choice), after checking that the slot's skin file
+    // is the same creature's; check(slot, creature) looks at more of the slot.
+    template <class Check>
+    std::vector<int> creaturesInSlots(Check check) {
+        std::vector<int> out;
+        for (int slot = 0; store->hasKey(std::to_string(slot) + "a"); ++slot) {
+            Progress::get().id = slot;
+            const int creature = Progress::get().LoadOtherEditorChanges();
+            EXPECT_EQ(read(skin(slot)), skinOf(creature)) << "slot " << slot;
+            check(slot, creature);
+            out.push_back(creature);
+        }
+        return out;
+    }
     std::string read(const std::string& path) const {
         auto bytes = eng::files::readWhole(path);
         return bytes.ok() ? std::string(bytes.value().begin(), bytes.value().end()) : "<absent>";

@@ -11,10 +11,6 @@ int partsOf(int creature) {
     return creature % 3 + 1;
 }
 
-std::string skinOf(int creature) {
-    return "skin" + std::to_string(creature);
-}
-
 // Creature c has c % 3 + 1 parts, its texture choice is c and its skin file says "skin<c>".
 void fillCreature(int creature) {
     RecordFixture::resetRecord();
@@ -25,11 +21,7 @@ void fillCreature(int creature) {
 struct SkinSaveStepsTest : RecordFixture {
     // Slots 0..count-1 hold the creatures 1..count.
     void makeSlots(int count) {
-        Progress::get().UseStore(nullptr);
-        store.reset();
-        for (auto& entry : std::filesystem::directory_iterator(folder))
-            std::filesystem::remove(entry.path());
-        reopen();
+        startEmpty();
         for (int slot = 0; slot < count; ++slot) {
             fillCreature(slot + 1);
             Progress::get().id = slot;
@@ -43,19 +35,13 @@ struct SkinSaveStepsTest : RecordFixture {
 
     // The creature of each slot, after checking that its skin and its part keys are its own.
     std::vector<int> creatures() {
-        std::vector<int> out;
-        for (int slot = 0; store->hasKey(std::to_string(slot) + "a"); ++slot) {
-            Progress::get().id = slot;
-            const int creature = Progress::get().LoadOtherEditorChanges();
-            EXPECT_EQ(read(skin(slot)), skinOf(creature)) << "slot " << slot;
+        return creaturesInSlots([this](int slot, int creature) {
             Progress::get().LoadImprovements();
             EXPECT_EQ(Progress::get().improvementInfos.size(), size_t(partsOf(creature)));
             EXPECT_FALSE(
                 store->hasKey(std::to_string(slot) + "in" + std::to_string(partsOf(creature))))
                 << "slot " << slot << " keeps a part beyond its count";
-            out.push_back(creature);
-        }
-        return out;
+        });
     }
 };
 
@@ -77,32 +63,25 @@ TEST_F(SkinSaveStepsTest, EveryStepOfTheSaveAndOfItsRecoveryCanBeInterrupted) {
             after[c.saved] = creature;
         else
             after.push_back(creature);
-        bool saveFinished = false;
         bool sawPending = false;
-        for (int saveStep = 1; !saveFinished; ++saveStep) {
-            bool recoveryFinished = false;
-            for (int recoveryStep = 1; !recoveryFinished; ++recoveryStep) {
-                SCOPED_TRACE("saving slot " + std::to_string(c.saved) + " of " +
-                             std::to_string(c.slots) + ", stopped at step " +
-                             std::to_string(saveStep) + " then at recovery step " +
-                             std::to_string(recoveryStep));
-                makeSlots(c.slots);
-                ASSERT_FALSE(HasFatalFailure());
-                const int saved = c.saved;
-                saveFinished = !runStoppedAt(folder, saveStep, [saved] {
-                    fillCreature(creature);
-                    Progress::get().id = saved;
-                    const std::string bytes = skinOf(creature);
-                    Progress::get().SaveWithSkin(
-                        {}, creature,
-                        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-                });
-                {
-                    auto peek = std::move(eng::KeyValueStore::open(folder + "/store.db")).value();
-                    const int save = peek->getInt(progress_detail::skinSaveKey);
-                    sawPending |= eng::files::exists(progress_detail::newSkinPath(saved, save));
-                }
-                recoveryFinished = !runStoppedAt(folder, recoveryStep, [] {});
+        SCOPED_TRACE("saving slot " + std::to_string(c.saved) + " of " + std::to_string(c.slots));
+        const int saved = c.saved;
+        walkStoppedRuns(
+            folder, [&] { makeSlots(c.slots); },
+            [saved] {
+                fillCreature(creature);
+                Progress::get().id = saved;
+                const std::string bytes = RecordFixture::skinOf(creature);
+                Progress::get().SaveWithSkin(
+                    {}, creature,
+                    std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+            },
+            [&] {
+                auto peek = std::move(eng::KeyValueStore::open(folder + "/store.db")).value();
+                const int save = peek->getInt(progress_detail::skinSaveKey);
+                sawPending |= eng::files::exists(progress_detail::newSkinPath(saved, save));
+            },
+            [&](bool saveFinished) {
                 reopen();
                 ASSERT_FALSE(HasFatalFailure());
                 EXPECT_EQ(litter(), std::vector<std::string>{});
@@ -111,9 +90,8 @@ TEST_F(SkinSaveStepsTest, EveryStepOfTheSaveAndOfItsRecoveryCanBeInterrupted) {
                 if (saveFinished) {
                     EXPECT_EQ(now, after);
                 }
-                if (HasFailure()) return;
-            }
-        }
+            });
+        if (HasFailure()) return;
         // Some runs left a committed save whose skin was still to be put in place.
         EXPECT_TRUE(sawPending);
     }

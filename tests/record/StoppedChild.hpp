@@ -36,3 +36,29 @@ inline bool runStoppedAt(const std::string& folder, int n, const std::function<v
     EXPECT_TRUE(code == 42 || code == 0) << "the child failed with " << code;
     return code == 42;
 }
+
+// The walk over every place a write and the recovery after it can be stopped: the write, in a
+// child, stopped at each of its steps that reach the disk in turn, each time followed by the
+// next start-up stopped at each of its own steps in turn, until both run to their end. Before
+// each run prepare() makes the folder; afterWrite() looks at what the stopped write left;
+// check(writeFinished) looks at the folder after the stopped recovery. It ends at the first
+// failure.
+template <class Prepare, class AfterWrite, class Check>
+void walkStoppedRuns(const std::string& folder, Prepare prepare, const std::function<void()>& write,
+                     AfterWrite afterWrite, Check check) {
+    bool writeFinished = false;
+    for (int writeStep = 1; !writeFinished; ++writeStep) {
+        bool recoveryFinished = false;
+        for (int recoveryStep = 1; !recoveryFinished; ++recoveryStep) {
+            SCOPED_TRACE("stopped at step " + std::to_string(writeStep) +
+                         " then at recovery step " + std::to_string(recoveryStep));
+            prepare();
+            if (::testing::Test::HasFatalFailure()) return;
+            writeFinished = !runStoppedAt(folder, writeStep, write);
+            afterWrite();
+            recoveryFinished = !runStoppedAt(folder, recoveryStep, [] {});
+            check(writeFinished);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}

@@ -1,41 +1,22 @@
 #pragma once
 
-// Scratch folders for tests. Each test process has one root under the system's temporary folder,
-// named with the process id so that runs of the suite from several checkouts on one machine
-// never meet; it is removed, with everything in it, when the process ends.
-
-#include <gtest/gtest.h>
-#include <unistd.h>
+// Scratch folders for tests. Each test process has one root of its own under the system's
+// temporary folder (made by mkdtemp, so no two processes on the machine, of this checkout or
+// another, ever share one); it is removed, with everything in it, when the process ends.
 
 #include <filesystem>
-#include <string>
-#include <system_error>
 
 namespace hatchling::test {
 
-inline const std::filesystem::path& scratchRoot() {
-    static const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("hatchling-test-" + std::to_string(::getpid()));
-    static const struct Cleanup {
-        ~Cleanup() {
-            std::error_code ec;
-            std::filesystem::remove_all(root, ec);
-        }
-    } cleanup;
-    return root;
-}
+// The process's root, made on first use.
+const std::filesystem::path& scratchRoot();
 
-// A folder of the running test's own, made empty.
-inline std::filesystem::path scratch() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';  // parameterised tests name themselves "Prefix/Suite.Test/N"
-    const std::filesystem::path dir = scratchRoot() / name;
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A folder of the running test's own under the root: made empty on the test's first call, the
+// same folder on later calls of the same test. Outside a test body it is the root's "outside".
+std::filesystem::path scratch();
+
+// Points the user's folders (XDG_CONFIG_HOME, XDG_DATA_HOME) into the root, so nothing a test
+// runs reads or writes the settings and saves of the person running the tests.
+void keepAwayFromHome();
 
 }  // namespace hatchling::test

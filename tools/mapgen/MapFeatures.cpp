@@ -8,7 +8,6 @@
 
 namespace mapgen {
 
-
 namespace {
 
 [[noreturn]] void outOfDraws(const std::string& what, int draws) {
@@ -61,12 +60,7 @@ void MapGenerator::CreateLake(int startX, int startY) {
 void MapGenerator::CreateRivers() {
     const int bound = drawBound(width * height);
     for (int n = 0; n < rzeka.ilosc; ++n) {
-        int x = 0, y = 0, draws = 0;
-        do {
-            if (++draws > bound) outOfDraws("water cell to start a river from", bound);
-            x = random.range(0, width);
-            y = random.range(0, height);
-        } while (groundTypes[index(x, y)] != water);
+        const auto [x, y] = DrawCellOf(water, "water cell to start a river from", bound);
         const int wayOut = random.value() > 0.5f ? -1 : 1;
         const bool yIsExit = random.value() > 0.5f;
         CreateRiver(x, y, wayOut, yIsExit);
@@ -113,15 +107,9 @@ void MapGenerator::CreateMountainRanges() {
     for (int n = 0; n < PasmoGorskie::ilosc; ++n) {
         int bx = 0, by = 0;
         GetFreeSurface(b, bx, by, &MapGenerator::IsEnvironmentOccupied, 3);
-        int startX = 0, startY = 0, draws = 0;
-        do {
-            if (++draws > bound)
-                outOfDraws("free 3 x 3 place for a mountain range in " + blockText(bx, by, b),
-                           bound);
-            startX = random.range(b * bx, b * bx + b);
-            startY = random.range(b * by, b * by + b);
-        } while (IsEnvironmentOccupied(startX, startY, 3) != 0);
-        CreateMountainRange(startX, startY, 3);
+        const Cell start =
+            DrawFreeCellInBlock(bx, by, b, 3, "free 3 x 3 place for a mountain range", bound);
+        CreateMountainRange(start.x, start.y, 3);
     }
 }
 
@@ -144,13 +132,10 @@ void MapGenerator::SetPlayerPosition() {
     const int bound = drawBound(b * b);
     int bx = 0, by = 0;
     GetFreeSurface(b, bx, by, &MapGenerator::IsEnvironmentOccupied, 4);
-    int draws = 0;
-    do {
-        if (++draws > bound)
-            outOfDraws("free 5 x 5 place for the player's start in " + blockText(bx, by, b), bound);
-        playerPositionX = random.range(b * bx, b * bx + b);
-        playerPositionY = random.range(b * by, b * by + b);
-    } while (IsEnvironmentOccupied(playerPositionX, playerPositionY, 4) != 0);
+    const Cell start =
+        DrawFreeCellInBlock(bx, by, b, 4, "free 5 x 5 place for the player's start", bound);
+    playerPositionX = start.x;
+    playerPositionY = start.y;
 }
 
 void MapGenerator::CreateFruitTrees() {
@@ -161,17 +146,15 @@ void MapGenerator::CreateFruitTrees() {
     for (int n = 0; n < Roslina::ilosc; ++n) {
         int bx = 0, by = 0;
         GetFreeSurface(b, bx, by, &MapGenerator::IsFoodOccupied, 0);
-        int x = 0, y = 0, draws = 0;
-        do {
-            if (++draws > bound) {
-                array.clear();
-                arraySet = false;
-                outOfDraws("free cell for a fruit tree in " + blockText(bx, by, b), bound);
-            }
-            x = random.range(b * bx, b * bx + b);
-            y = random.range(b * by, b * by + b);
-        } while (IsEnvironmentOccupied(x, y, 0) != 0);
-        SetEnvironmentType(x, y, random.range(0, land.foodCount) + 2, 0);
+        Cell at;
+        try {
+            at = DrawFreeCellInBlock(bx, by, b, 0, "free cell for a fruit tree", bound);
+        } catch (const GenerationError&) {
+            array.clear();
+            arraySet = false;
+            throw;
+        }
+        SetEnvironmentType(at.x, at.y, random.range(0, land.foodCount) + 2, 0);
     }
     array.clear();
     arraySet = false;
@@ -187,18 +170,34 @@ void MapGenerator::CreateDecoration() {
     for (int bx = 0; bx < W; ++bx) {
         for (int by = 0; by < H; ++by) {
             while (occ[bx * H + by]++ < target) {
-                int x = 0, y = 0, draws = 0;
-                do {
-                    if (++draws > bound)
-                        outOfDraws("free cell for decoration in " + blockText(bx, by, b), bound);
-                    x = random.range(b * bx, b * bx + b);
-                    y = random.range(b * by, b * by + b);
-                } while (IsEnvironmentOccupied(x, y, 0) != 0);
-                SetEnvironmentType(x, y,
+                const Cell at =
+                    DrawFreeCellInBlock(bx, by, b, 0, "free cell for decoration", bound);
+                SetEnvironmentType(at.x, at.y,
                                    land.foodCount + random.range(0, land.decorationCount) + 2, 0);
             }
         }
     }
+}
+
+Cell MapGenerator::DrawFreeCellInBlock(int bx, int by, int b, int size, const char* what,
+                                       int bound) {
+    int x = 0, y = 0, draws = 0;
+    do {
+        if (++draws > bound) outOfDraws(std::string(what) + " in " + blockText(bx, by, b), bound);
+        x = random.range(b * bx, b * bx + b);
+        y = random.range(b * by, b * by + b);
+    } while (IsEnvironmentOccupied(x, y, size) != 0);
+    return {x, y};
+}
+
+Cell MapGenerator::DrawCellOf(int type, const char* what, int bound) {
+    int x = 0, y = 0, draws = 0;
+    do {
+        if (++draws > bound) outOfDraws(what, bound);
+        x = random.range(0, width);
+        y = random.range(0, height);
+    } while (groundTypes[index(x, y)] != type);
+    return {x, y};
 }
 
 void MapGenerator::CreateDirt() {
@@ -206,12 +205,7 @@ void MapGenerator::CreateDirt() {
     if (n < 24) return;
     const int bound = drawBound(n);
     for (int patch = 0; patch < n / 24; ++patch) {
-        int x = 0, y = 0, draws = 0;
-        do {
-            if (++draws > bound) outOfDraws("grass cell for dirt", bound);
-            x = random.range(0, width);
-            y = random.range(0, height);
-        } while (groundTypes[index(x, y)] != grass);
+        const auto [x, y] = DrawCellOf(grass, "grass cell for dirt", bound);
         for (int i = x - 1; i <= x + 1; ++i) {
             for (int j = y - 1; j <= y + 1; ++j) {
                 if (!IsOutOfRange(i, j) && ground(i, j) == grass) ground(i, j) = dirt;

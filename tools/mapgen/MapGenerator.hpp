@@ -120,6 +120,13 @@ public:
     void CreateFruitTrees();
     void CreateDecoration();
     void CreateDirt();
+    // A cell of ground code `type` drawn at random, x then y, redrawn until one is found; after
+    // `bound` draws a GenerationError naming what was looked for.
+    Cell DrawCellOf(int type, const char* what, int bound);
+    // A cell of block (bx, by) of side b drawn at random, x then y, redrawn until the place of
+    // that size around it is free; after `bound` draws a GenerationError naming what was looked
+    // for in which block.
+    Cell DrawFreeCellInBlock(int bx, int by, int b, int size, const char* what, int bound);
 
     // --- output
     void SaveTerrain();

@@ -19,10 +19,8 @@ std::optional<std::string> sizeError(int width, int height) {
     return std::nullopt;
 }
 
-namespace {
-
-bool parseDigits(std::string_view text, int& value) {
-    if (text.empty() || text.size() > 6) return false;
+bool parseDigits(std::string_view text, size_t maxDigits, int& value) {
+    if (text.empty() || text.size() > maxDigits) return false;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
     }
@@ -30,13 +28,11 @@ bool parseDigits(std::string_view text, int& value) {
     return true;
 }
 
-}  // namespace
-
 std::optional<MapSize> parseMapSize(std::string_view text, std::string* error) {
     const size_t x = text.find('x');
     MapSize size;
-    if (x == std::string_view::npos || !parseDigits(text.substr(0, x), size.width) ||
-        !parseDigits(text.substr(x + 1), size.height)) {
+    if (x == std::string_view::npos || !parseDigits(text.substr(0, x), 6, size.width) ||
+        !parseDigits(text.substr(x + 1), 6, size.height)) {
         if (error) *error = "map size \"" + std::string(text) + "\" is not of the form WxH";
         return std::nullopt;
     }

@@ -19,6 +19,10 @@ struct MapSize {
 // the tool never makes a map the game would refuse.
 std::optional<std::string> sizeError(int width, int height);
 
+// Reads a whole number of one to maxDigits decimal digits and nothing else (no sign, no space);
+// false, value untouched, for any other text.
+bool parseDigits(std::string_view text, size_t maxDigits, int& value);
+
 // Reads "WxH" (decimal digits only); the error says what is wrong with the text or the size.
 std::optional<MapSize> parseMapSize(std::string_view text, std::string* error);
 

@@ -13,36 +13,22 @@
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ShapeRun {
-    int exitCode = -1;
-    std::string output;
-};
+using ShapeRun = hatchling::test::CommandRun;
 
 ShapeRun shapeHatchling(const fs::path& data, const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(HATCHLING_BIN_DIR) + "/hatchling --headless " +
-                                "--data-dir " + data.string() + " " + args + " 2>&1";
-    ShapeRun run;
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        run.output.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return hatchling::test::runCommand(hatchling::test::executable("hatchling") +
+                                       " --headless --data-dir " + data.string() + " " + args);
 }
 
 TEST(BodyShapeCommand, AScriptedShapeAndFoodReachTheStore) {
-    // The process's own folder: test runs of other checkouts on the machine use the same names.
-    const fs::path dir = fs::temp_directory_path() / (std::string("hatchling-body-shape-command") +
-                                                      "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = hatchling::test::scratch();
     const ShapeRun run =
         shapeHatchling(dir / "data", "--body-shape --frames 150 --input-script " +
                                          std::string(HATCHLING_TEST_DATA) + "/body-shape-play.txt");

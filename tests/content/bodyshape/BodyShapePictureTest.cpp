@@ -16,14 +16,10 @@
 #include "engine/ui/Button.hpp"
 #include "record/Progress.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Pictures.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
-
-std::string shapePictureDir() {
-    const auto dir = std::filesystem::path(HATCHLING_BIN_DIR).parent_path() / "pictures";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 // Pixels of the body's warm skin in the left part of the picture, where the body stands.
 int skinPixels(const eng::Image& img) {
@@ -37,13 +33,11 @@ int skinPixels(const eng::Image& img) {
 }
 
 TEST(BodyShapePicture, TheBodyWidensOnScreenAsItsSlidersGoRight) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     eng::AppConfig config;
     config.width = 1280;
     config.height = 720;
     config.frames = 1 << 20;
-    config.dataDir = shapePictureDir() + "/body-shape-data";
+    config.dataDir = (hatchling::test::scratch() / "data").string();
     eng::App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
 
@@ -56,10 +50,11 @@ TEST(BodyShapePicture, TheBodyWidensOnScreenAsItsSlidersGoRight) {
     app.frames(50);
 
     auto shoot = [&](const std::string& name) {
-        const std::string path = shapePictureDir() + "/body-shape-" + name + ".png";
-        EXPECT_TRUE(app.saveScreenshot(path)) << name;
-        auto img = eng::png::load(path);
+        const auto path = hatchling::test::scratch() / ("body-shape-" + name + ".png");
+        EXPECT_TRUE(app.saveScreenshot(path.string())) << name;
+        auto img = eng::png::load(path.string());
         EXPECT_TRUE(img) << img.message();
+        hatchling::test::keepForLooking(path);
         return img ? img.value() : eng::Image{};
     };
     const eng::Image start = shoot("start");

@@ -1,12 +1,9 @@
 // The body-shape editor scene as the executable runs it, driven by keys and the pad.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "content/bodyshape/BodyShapeLayout.hpp"
 #include "content/bodyshape/BodyShapeScene.hpp"
@@ -16,11 +13,11 @@
 #include "content/startup/GameServices.hpp"
 #include "core/General.hpp"
 #include "core/Info.hpp"
+#include "core/Scene.hpp"
 #include "core/SceneReset.hpp"
 #include "core/Templates.hpp"
 #include "editor/BodyShapeController.hpp"
 #include "editor/MySlider.hpp"
-#include "engine/app/HeadlessRunner.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
@@ -28,8 +25,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "play/creature/Creature.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/GameWorld.hpp"
 
 namespace {
 
@@ -37,40 +34,11 @@ namespace fs = std::filesystem;
 
 class BodyShapeSceneTest : public ::testing::Test {
 protected:
-    ~BodyShapeSceneTest() override {
-        runner.reset();
-        services.reset();
-        SceneReset::ResetSceneState();
-        Info::get().body.allParts.clear();
-        Info::get().body.mouth.clear();
-        Info::get().meat = {};
-        Templates::get().poisonEffect = {};
-        Templates::get().published = false;
-        Progress::get().Clear();
-        Scene::get().current = SceneName::Menu;
-    }
-
     void Start(float uiScale = 1, int width = 1280, int height = 720) {
-        Templates::get().published = false;
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process's own folder: test runs of other checkouts on the machine use the same names.
-        const fs::path dir =
-            fs::temp_directory_path() /
-            (std::string("hatchling-body-shape-test") + "-" + std::to_string(::getpid())) /
-            info->name();
-        fs::remove_all(dir);
-        eng::AppConfig config = content::gameConfig();
-        config.headless = true;
-        config.width = width;
-        config.height = height;
-        config.dataDir = (dir / "data").string();
-        services = std::make_unique<content::GameServices>(config, true);
-        config.dataDir = services->folders().data;
-        runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
-        services->attach(world());
-        input().setScreenSize(width, height);
+        hatchling::test::GameWorldSetUp setUp;
+        setUp.width = width;
+        setUp.height = height;
+        game = std::make_unique<hatchling::test::GameWorld>(setUp);
         Progress::get().id = 0;
         Progress::get().Load();
         content::registerMenuAndEditorScenes(world());
@@ -81,32 +49,16 @@ protected:
         frames(2);
     }
 
-    eng::World& world() { return runner->world(); }
-    eng::Input& input() { return *world().system<eng::Input>(); }
-    void frames(int n) { runner->frames(n); }
+    eng::World& world() { return game->world(); }
+    eng::Input& input() { return game->input(); }
+    void frames(int n) { game->frames(n); }
+    void Key(eng::Key key) { game->steps().press(key); }
+    void Pad(const char* button) { game->steps().pressPad(button); }
     BodyShapeController& controller() {
         return *world().find("BodyShape")->getComponent<BodyShapeController>();
     }
     MySlider& slider(int bone) {
         return *controller().slidersParent->child(bone)->object().getComponent<MySlider>();
-    }
-    void Key(eng::Key key) {
-        for (bool down : {true, false}) {
-            eng::InputEvent e;
-            e.type = down ? eng::InputEvent::Type::KeyDown : eng::InputEvent::Type::KeyUp;
-            e.key = key;
-            input().queue(e);
-            frames(1);
-        }
-    }
-    void Pad(const char* button) {
-        for (bool down : {true, false}) {
-            eng::InputEvent e;
-            e.type = down ? eng::InputEvent::Type::ButtonDown : eng::InputEvent::Type::ButtonUp;
-            e.name = button;
-            input().queue(e);
-            frames(1);
-        }
     }
     // Where a bone at rest is on the canvas, and where its slider's track is.
     float boneCanvasY(int bone) {
@@ -170,8 +122,7 @@ protected:
         EXPECT_GT(seen, 3) << where;  // the body, its mouth and the stand at least
     }
 
-    std::unique_ptr<content::GameServices> services;
-    std::unique_ptr<eng::HeadlessRunner> runner;
+    std::unique_ptr<hatchling::test::GameWorld> game;
 };
 
 TEST_F(BodyShapeSceneTest, NineNamedSlidersInBoneOrderEachLinkedToItsBone) {
@@ -237,13 +188,7 @@ TEST_F(BodyShapeSceneTest, PadPressesRestoreAndLeftReturnsToTheSliders) {
 // The pad's stick held right: one step at once, then more while it stays held, to the end.
 TEST_F(BodyShapeSceneTest, AHeldStickRepeatsItsStep) {
     Start();
-    auto stick = [&](float x) {
-        eng::InputEvent e;
-        e.type = eng::InputEvent::Type::Axis;
-        e.name = "Horizontal";
-        e.value = x;
-        input().queue(e);
-    };
+    auto stick = [&](float x) { game->steps().axis("Horizontal", x); };
     stick(1);
     frames(1);
     EXPECT_FLOAT_EQ(slider(8).value, 1.1f);
@@ -273,8 +218,7 @@ TEST_F(BodyShapeSceneTest, BackGoesToTheMenuAndStoresNothing) {
         EXPECT_FALSE(Progress::get().store().hasKey("0bs8")) << pad;
         EXPECT_FALSE(Progress::get().store().hasKey("0ft")) << pad;
         EXPECT_FALSE(fs::exists(Progress::get().TexturePath())) << "a skin no slot owns, " << pad;
-        runner.reset();
-        services.reset();
+        game.reset();
     }
 }
 
@@ -305,18 +249,14 @@ TEST_F(BodyShapeSceneTest, LayoutFitsEveryScaleAndScreenShape) {
                 std::to_string(screen.width) + "x" + std::to_string(screen.height);
             expectLeadersLinkRowsToBones(where);
             expectCreatureInView(where);
-            runner.reset();
-            services.reset();
+            game.reset();
         }
     }
 }
 
 TEST_F(BodyShapeSceneTest, AResizedWindowKeepsTheRowsLinkedToTheBones) {
     Start();
-    eng::InputEvent e;
-    e.type = eng::InputEvent::Type::ScreenSize;
-    e.position = {1024, 768};
-    input().queue(e);
+    input().queue(hatchling::test::screenSizeEvent(1024, 768));
     frames(2);
     ASSERT_EQ(input().screenWidth(), 1024);
     expectLeadersLinkRowsToBones("1024x768");

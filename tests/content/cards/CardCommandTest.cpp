@@ -14,28 +14,17 @@
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Files.hpp"
 #include "tests/content/cards/CardFixture.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = hatchling::test::CommandRun;
 
 Outcome hatchling(const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(HATCHLING_BIN_DIR) + "/hatchling " + args + " 2>&1";
-    Outcome run;
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        run.output.append(buf, n);
-    const int raw = ::pclose(p);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return hatchling::test::runCommand(hatchling::test::executable("hatchling") + " " + args);
 }
 
 // A data folder of the game's own, opened the way the game opens it.
@@ -56,11 +45,7 @@ std::map<std::string, std::string> slotZero(eng::KeyValueStore& s) {
 
 class CardCommandTest : public ::testing::Test {
 protected:
-    CardCommandTest() {
-        dir = fs::temp_directory_path() / ("hatchling-card-command-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    CardCommandTest() { dir = hatchling::test::scratch(); }
     ~CardCommandTest() override {
         Progress::get().UseStore(nullptr);
         Progress::get().Clear();
@@ -75,6 +60,17 @@ protected:
         ASSERT_TRUE(Progress::get().SaveWithSkin(c.colors, c.textureId, c.skin));
         if (firstRunDone) ASSERT_TRUE(services.store().setInt("Control", 1).ok());
     }
+    // The sample's card beside the data folders, and a script that drops it at frame 10.
+    fs::path cardDropScript() {
+        const fs::path card = dir / "card.png", script = dir / "drop.txt";
+        EXPECT_TRUE(eng::files::writeWhole(card.string(),
+                                           content::cards::encodeCard(CardFixture::smallPicture(),
+                                                                      CardFixture::sample())
+                                               .value())
+                        .ok());
+        std::ofstream(script) << "10 drop " << card.string() << "\n";
+        return script;
+    }
     fs::path dir;
 };
 
@@ -83,10 +79,10 @@ TEST_F(CardCommandTest, ACreatureTravelsToAFreshDataFolder) {
     makeFolder(from, false);
     const Outcome out =
         hatchling("--data-dir " + from.string() + " --export-card 0 " + card.string());
-    ASSERT_EQ(out.status, 0) << out.output;
+    ASSERT_EQ(out.exitCode, 0) << out.output;
     EXPECT_NE(out.output.find("Card saved"), std::string::npos) << out.output;
     const Outcome in = hatchling("--data-dir " + to.string() + " --import-card " + card.string());
-    ASSERT_EQ(in.status, 0) << in.output;
+    ASSERT_EQ(in.exitCode, 0) << in.output;
 
     std::map<std::string, std::string> made, arrived;
     {
@@ -102,7 +98,7 @@ TEST_F(CardCommandTest, ACreatureTravelsToAFreshDataFolder) {
         std::ofstream(text) << "not a picture";
         const Outcome refused =
             hatchling("--data-dir " + to.string() + " --import-card " + text.string());
-        EXPECT_EQ(refused.status, 1) << refused.output;
+        EXPECT_EQ(refused.exitCode, 1) << refused.output;
         EXPECT_NE(refused.output.find("not a whole PNG"), std::string::npos) << refused.output;
         EXPECT_FALSE(services.store().hasKey("1a"));
     }
@@ -115,23 +111,16 @@ TEST_F(CardCommandTest, ACreatureTravelsToAFreshDataFolder) {
 
 // A card dropped on the menu's window (a script's drop line) walks into the gallery as slot 1.
 TEST_F(CardCommandTest, ADroppedCardJoinsTheGallery) {
-    const fs::path data = dir / "data", card = dir / "card.png";
+    const fs::path data = dir / "data", report = dir / "report.json";
     makeFolder(data, true);
-    ASSERT_TRUE(
-        eng::files::writeWhole(
-            card.string(),
-            content::cards::encodeCard(CardFixture::smallPicture(), CardFixture::sample()).value())
-            .ok());
-    const fs::path script = dir / "drop.txt", report = dir / "report.json";
-    std::ofstream(script) << "10 drop " << card.string() << "\n";
+    const fs::path script = cardDropScript();
     const Outcome run =
         hatchling("--headless --seed 5 --frames 40 --data-dir " + data.string() + " --report " +
                   report.string() + " --input-script " + script.string());
-    ASSERT_EQ(run.status, 0) << run.output;
-    std::stringstream text;
-    text << std::ifstream(report).rdbuf();
-    EXPECT_NE(text.str().find("\"slots\": [0, 1]"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("\"window\": \"Communique\""), std::string::npos) << text.str();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string text = hatchling::test::readText(report);
+    EXPECT_NE(text.find("\"slots\": [0, 1]"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"window\": \"Communique\""), std::string::npos) << text;
     content::GameServices services(folderConfig(data), true);
     EXPECT_TRUE(services.store().hasKey("1a"));
     EXPECT_EQ(services.store().getString("1an0"), "Claw");
@@ -144,18 +133,12 @@ namespace {
 // While a new creature is being made it holds the first free slot unsaved: a card dropped then
 // would take that slot and be lost under the new creature's save, so it is refused.
 TEST_F(CardCommandTest, ACardDroppedWhileANewCreatureIsMadeIsRefused) {
-    const fs::path data = dir / "data", card = dir / "card.png";
+    const fs::path data = dir / "data";
     makeFolder(data, true);
-    ASSERT_TRUE(
-        eng::files::writeWhole(
-            card.string(),
-            content::cards::encodeCard(CardFixture::smallPicture(), CardFixture::sample()).value())
-            .ok());
-    const fs::path script = dir / "drop.txt";
-    std::ofstream(script) << "10 drop " << card.string() << "\n";
+    const fs::path script = cardDropScript();
     const Outcome run = hatchling("--headless --body-shape --frames 30 --data-dir " +
                                   data.string() + " --input-script " + script.string());
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     content::GameServices services(folderConfig(data), true);
     EXPECT_FALSE(services.store().hasKey("1a"));
     EXPECT_FALSE(services.store().hasKey("1an0"));

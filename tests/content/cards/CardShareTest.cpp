@@ -18,6 +18,8 @@
 #include "tests/content/cards/CardFixture.hpp"
 #include "tests/content/editor/EditorSceneFixture.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Scratch.hpp"
+#include "tests/support/Session.hpp"
 
 namespace {
 
@@ -67,7 +69,7 @@ TEST_F(EditorShareTest, TheCardIsTheCreatureAsShownAndNothingIsSaved) {
 
 struct MenuShareTest : CardFixture {
     eng::HeadlessRunner runner{eng::HeadlessRunner::everySystem};
-    ~MenuShareTest() override { Templates::get().published = false; }
+    ~MenuShareTest() override { hatchling::test::resetSession(); }
     MainMenu& start() {
         runner.world().random().seed(3);
         content::registerMenuScene(runner.world(), {});
@@ -109,12 +111,10 @@ TEST_F(MenuShareTest, SharingModeMakesTheCardOfTheNextCreatureTapped) {
 // Through the game's renderer: the creature stands in the picture over a clear background, and
 // nothing of the portrait stays in the world or in the frame on screen.
 TEST(CardPortrait, TheCreatureIsDrawnAndLeavesNoTrace) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     eng::AppConfig config;
     config.width = 640;
     config.height = 360;
-    config.dataDir = (fs::temp_directory_path() / "hatchling-card-portrait").string();
+    config.dataDir = (hatchling::test::scratch() / "data").string();
     eng::App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     Templates::get().published = false;
@@ -136,10 +136,7 @@ TEST(CardPortrait, TheCreatureIsDrawnAndLeavesNoTrace) {
     EXPECT_EQ(app.world().find("CardStand"), nullptr);
     EXPECT_TRUE(app.world().findObjectsOfType<Enemy>().empty());
     EXPECT_EQ(app.renderer().lastFrame().width, 640);
-    Info::get().body.allParts.clear();
-    Info::get().body.mouth.clear();
-    Templates::get().published = false;
-    fs::remove_all(config.dataDir);
+    hatchling::test::resetSession();
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/editor/EditorSceneParts.hpp"
 #include "editor/EditorImprovement.hpp"
+#include "editor/EditorKeys.hpp"
 #include "editor/Idle.hpp"
 #include "engine/physics3d/Physics3D.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/content/editor/EditorSceneFixture.hpp"
 
@@ -109,6 +112,27 @@ TEST_F(EditorSceneTest, PatternButtonRepaintsAndCtrlZAndCtrlYStepTheHistory) {
     // Without Ctrl, Z is nothing.
     Tap(eng::Key::Z);
     EXPECT_EQ(e.textureId, 2);
+}
+
+// The pattern buttons are painted in the creature's colours, and repainted when they change.
+TEST_F(EditorSceneTest, PatternPreviewsFollowTheCreaturesColours) {
+    Start();
+    EditorController& e = editor();
+    auto* keys = world().findObjectOfType<EditorKeys>();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_FALSE(keys->patternPreviews.empty());
+    eng::ui::Image* first = keys->patternPreviews[0].get();
+    ASSERT_NE(first, nullptr);
+    const eng::SpritePtr before = first->sprite;
+    ASSERT_NE(before, nullptr);
+    const std::vector<eng::Color32> pixelsBefore = before->texture->getPixels32();
+
+    e.colors = {eng::Color32{250, 20, 20, 255}, eng::Color32{20, 20, 250, 255}};
+    frames(1);
+    EXPECT_EQ(keys->shownColors, e.colors);
+    ASSERT_NE(first->sprite, nullptr);
+    EXPECT_NE(first->sprite, before);
+    EXPECT_NE(first->sprite->texture->getPixels32(), pixelsBefore);
 }
 
 TEST_F(EditorSceneTest, KeysWorkTheButtonsAndEscapeClosesTheUpgradeWindow) {

@@ -2,8 +2,8 @@
 // strategy and finishes into the stage.
 #include "tests/content/editor/EditorSceneFixture.hpp"
 
-#include "content/autoplay/Autoplay.hpp"
 #include "content/game/GameScene.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
 
 using editortest::EditorSceneTest;
 

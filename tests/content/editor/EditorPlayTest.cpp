@@ -18,33 +18,18 @@
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Png.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path playScratch() {
-    // The process's own folder: test runs of other checkouts on the machine use the same names.
-    const fs::path dir =
-        fs::temp_directory_path() /
-        (std::string("hatchling-editor-play-test") + "-" + std::to_string(::getpid())) /
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-int runEditor(const fs::path& data, const std::string& args, std::string& output) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(HATCHLING_BIN_DIR) + "/hatchling --data-dir " +
-                                data.string() + " --editor " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return -1;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        output.append(buf, n);
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Headless: the skin is painted and saved on the processor either way.
+hatchling::test::CommandRun runEditor(const fs::path& data, const std::string& args) {
+    return hatchling::test::runCommand(hatchling::test::executable("hatchling") +
+                                       " --headless --data-dir " + data.string() + " --editor " +
+                                       args);
 }
 
 struct Stored {
@@ -92,13 +77,11 @@ std::set<std::string> keysOfTheRecord(const fs::path& data, const Stored& record
 }
 
 TEST(EditorPlay, AScriptedVisitBuysPaintsUndoesRedoesAndFinishesIntoTheStage) {
-    const fs::path dir = playScratch();
-    std::string output;
-    const int code = runEditor(
-        dir / "data",
-        "--frames 330 --input-script " + std::string(HATCHLING_TEST_DATA) + "/editor-play.txt",
-        output);
-    ASSERT_EQ(code, 0) << output;
+    const fs::path dir = hatchling::test::scratch();
+    const hatchling::test::CommandRun run =
+        runEditor(dir / "data", "--frames 330 --input-script " + std::string(HATCHLING_TEST_DATA) +
+                                    "/editor-play.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const Stored s = readSlot0(dir / "data");
     // The starter's two pairs of legs and two eyes, a pair of legs and one eye on the centre line.

@@ -20,10 +20,7 @@ void giveAbilities(const std::vector<std::string>& names) {
 
 }  // namespace
 
-class AutoplayAbilities : public GameSceneTest {
-protected:
-    ~AutoplayAbilities() override { CreatureController::Shared::get().meatEaters.clear(); }
-};
+using AutoplayAbilities = GameSceneTest;
 
 // Beside a creature it may fight, the pilot sweeps with the sonar, strikes and shoots; chased by
 // a bigger one then, it flies off; each start comes through its key, the buttons' own path.

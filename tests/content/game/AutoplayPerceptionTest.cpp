@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "content/autoplay/Perception.hpp"
 #include "core/Extension.hpp"
+#include "diagnostics/autoplay/Perception.hpp"
 #include "play/enemy/CreatureController.hpp"
 #include "play/enemy/Enemy.hpp"
 
@@ -42,10 +42,6 @@ protected:
     }
     std::vector<content::Danger> Seen() {
         return content::perceivedDangers(player(), content::Perception::Now(player(), false));
-    }
-    ~AutoplayPerception() override {
-        CreatureController::Shared::get().meatEaters.clear();
-        CreatureController::Shared::get().plantEaters.clear();
     }
 };
 

@@ -42,6 +42,19 @@ TEST_P(AutoplayWins, TheMeadowStageByEatingAndThenEndsTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayWins, ::testing::Values(1u, 2u, 3u));
 
+// The game's own first stage, its map and its enemies, won by the sure pilot: the play-through of
+// the executable proves the flow between the scenes on a small map and leaves this win here.
+using AutoplayFirstStage = GameSceneTest;
+TEST_F(AutoplayFirstStage, IsWonOnTheStagesOwnMap) {
+    Start({.seed = 1});
+    const int played = PlayUntilTheEnd(9000);
+    ASSERT_EQ(controller().outcome(), Controller::Outcome::Won) << "after " << played;
+    EXPECT_EQ(Progress::get().mission, 1);
+    frames(1);
+    EXPECT_EQ(autoplay->stats().stagesWon, 1);
+    EXPECT_EQ(autoplay->stats().outcome, "won");
+}
+
 // A bigger meat eater of the stage's roster, put in the population's list west of the player
 // (between it and the nearest bush, so walking to food would close in).
 struct Hunter {
@@ -73,7 +86,6 @@ protected:
         population->newCreation = 1e9f;
         return *population;
     }
-    ~AutoplayFlees() override { CreatureController::Shared::get().meatEaters.clear(); }
 };
 
 // A creature that can eat the player and stands still is run from, and the report counts it.

@@ -13,37 +13,25 @@
 #include <vector>
 
 #include "content/startup/SampleRecord.hpp"
+#include "tests/support/Commands.hpp"
 #include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int exitCode = -1;
+struct GameRun : hatchling::test::CommandRun {
     std::string report;
-    std::string output;
 };
 
 // hatchling --headless with a data folder of its own and a report; args follow.
-CommandRun runGame(const fs::path& dir, const std::string& args) {
+GameRun runGame(const fs::path& dir, const std::string& args) {
     const fs::path report = dir / "report.json";
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(HATCHLING_BIN_DIR) + "/hatchling --headless " +
-                                "--data-dir " + (dir / "data").string() + " --report " +
-                                report.string() + " " + args + " 2>&1";
-    CommandRun run;
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        run.output.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(report);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.report = text.str();
+    GameRun run;
+    static_cast<hatchling::test::CommandRun&>(run) = hatchling::test::runCommand(
+        hatchling::test::executable("hatchling") + " --headless --data-dir " +
+        (dir / "data").string() + " --report " + report.string() + " " + args);
+    run.report = hatchling::test::readText(report);
     return run;
 }
 
@@ -83,7 +71,7 @@ TEST_P(GameCommandAbilities, EachButtonStartsItsAbility) {
     const fs::path dir = hatchling::test::scratch();
     const std::vector<std::string> names{"Sonar", "Shooting", "Jumping", "Claw"};
     saveCreatureWithAbilities(dir, names);
-    const CommandRun run = runGame(
+    const GameRun run = runGame(
         dir, "--seed 2 --frames 280 --input-script " + std::string(HATCHLING_TEST_DATA) + "/" +
                  GetParam() + " --map " + std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -217,8 +205,8 @@ TEST_P(GameCommandAbilityEffects, EachAbilityDoesItsWork) {
         script += pressLines(how, frame, button);
     const fs::path scriptFile = dir / "script.txt";
     std::ofstream(scriptFile) << script;
-    const CommandRun result = runGame(dir, run.where + " --frames " + std::to_string(run.frames) +
-                                               " --input-script " + scriptFile.string());
+    const GameRun result = runGame(dir, run.where + " --frames " + std::to_string(run.frames) +
+                                            " --input-script " + scriptFile.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string& report = result.report;
     for (const std::string& name : run.abilities)
@@ -247,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(ByButtonKeyAndPad, GameCommandAbilityEffects,
 
 TEST(GameCommand, AutoplayWinsAndEndsTheRunWhenTheStageEnds) {
     const fs::path dir = hatchling::test::scratch();
-    const CommandRun run =
+    const GameRun run =
         runGame(dir, "--autoplay --autoplay-omniscient --seed 4 --frames 6000 --map " +
                          std::string(HATCHLING_TEST_DATA) + "/meadow_16.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -270,11 +258,11 @@ TEST(GameCommand, AReplayedScriptPausesResumesAndWalks) {
     fs::create_directories(pausedDir);
     const std::string script =
         " --input-script " + std::string(HATCHLING_TEST_DATA) + "/pause-resume-walk.txt";
-    const CommandRun paused = runGame(pausedDir, "--stage 0 --frames 45" + script);
+    const GameRun paused = runGame(pausedDir, "--stage 0 --frames 45" + script);
     ASSERT_EQ(paused.exitCode, 0) << paused.output;
     EXPECT_NE(paused.report.find("\"paused\": true"), std::string::npos) << paused.report;
-    const CommandRun standing = runGame(still, "--stage 0 --frames 160");
-    const CommandRun walking = runGame(walked, "--stage 0 --frames 160" + script);
+    const GameRun standing = runGame(still, "--stage 0 --frames 160");
+    const GameRun walking = runGame(walked, "--stage 0 --frames 160" + script);
     ASSERT_EQ(standing.exitCode, 0) << standing.output;
     ASSERT_EQ(walking.exitCode, 0) << walking.output;
     const auto [x0, y0] = position(standing.report);

@@ -1,46 +1,32 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "content/autoplay/Autoplay.hpp"
 #include "content/game/GameScene.hpp"
 #include "content/game/MenuAndEditorScenes.hpp"
 #include "content/game/StarterCreature.hpp"
 #include "content/menu/MenuScene.hpp"
-#include "content/report/Report.hpp"
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
-#include "core/General.hpp"
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "core/SceneReset.hpp"
 #include "core/Templates.hpp"
+#include "diagnostics/autoplay/Autoplay.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/input/Input.hpp"
 #include "play/creature/Player.hpp"
 #include "play/stage/Connection.hpp"
 #include "play/stage/Controller.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/GameWorld.hpp"
 
 namespace gametest {
-
-namespace fs = std::filesystem;
-
-// A folder of each test's own: ctest runs them side by side.
-inline fs::path scratch() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path dir = fs::temp_directory_path() / "hatchling-game-scene-test" /
-                         (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 // A 16 × 16 meadow of ground 0 with the start in the middle, bushes (type 1) in a ring around
 // it and four fruit trees (type 2) further out: food a few steps from the start, so a stage is
@@ -76,39 +62,21 @@ struct GameStart {
 // chosen stage and, when asked, the autoplay, in a headless world with every system.
 class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneTest() { Templates::get().published = false; }
-    ~GameSceneTest() override {
-        runner.reset();
-        services.reset();
-        Connection::get().reachable = {};
-        SceneReset::ResetSceneState();
-        Info::get().body.allParts.clear();
-        Info::get().body.mouth.clear();
-        Info::get().meat = {};
-        Templates::get().poisonEffect = {};
-        Templates::get().published = false;
-    }
-
     void Start(GameStart start) {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-        eng::AppConfig config = content::gameConfig();
-        config.headless = true;
-        config.width = start.width;
-        config.height = start.height;
-        config.dataDir = (scratch() / "data").string();
-        config.seed = start.seed;
-        services = std::make_unique<content::GameServices>(config, !start.online);
-        config.dataDir = services->folders().data;
-        runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
-        services->attach(world());
+        hatchling::test::GameWorldSetUp setUp;
+        setUp.width = start.width;
+        setUp.height = start.height;
+        setUp.seed = start.seed;
+        setUp.offline = !start.online;
+        game = std::make_unique<hatchling::test::GameWorld>(setUp);
+        services = &game->services();
         Connection::get().reachable = [online = start.online] { return online; };
 
-        content::GameSceneOptions game;
-        game.video = &services->rewardedVideo();
+        content::GameSceneOptions options;
+        options.video = &services->rewardedVideo();
         if (start.mapText) {
-            game.mapText = start.mapText;
-            game.mapName = "meadow";
+            options.mapText = start.mapText;
+            options.mapName = "meadow";
         }
         Progress::get().id = 0;
         content::ensureStarterCreature();
@@ -116,7 +84,7 @@ protected:
         Progress::get().mission = start.stage;
         content::registerMenuAndEditorScenes(world());
         content::registerMenuScene(world(), {});
-        content::registerGameScene(world(), std::move(game));
+        content::registerGameScene(world(), std::move(options));
         if (start.autoplay) {
             content::AutoplayOptions pilot;
             pilot.quit = [this] { ++quits; };
@@ -128,37 +96,27 @@ protected:
         world().loadSceneNow(content::gameSceneIndex);
     }
 
-    eng::World& world() { return runner->world(); }
-    eng::Input& input() { return *world().system<eng::Input>(); }
+    eng::World& world() { return game->world(); }
+    eng::Input& input() { return game->input(); }
     Controller& controller() { return *Library::get().controller; }
     Player& player() { return *Library::get().player; }
-    void frames(int n) { runner->frames(n); }
+    void frames(int n) { game->frames(n); }
     // Runs frames until the stage ends or limit frames have passed; the frames run.
     int PlayUntilTheEnd(int limit) {
         int n = 0;
         while (n < limit && controller().outcome() == Controller::Outcome::Playing) {
-            runner->frames(1);
+            frames(1);
             ++n;
         }
         return n;
     }
-    void Key(eng::Key key, bool down) {
-        eng::InputEvent e;
-        e.type = down ? eng::InputEvent::Type::KeyDown : eng::InputEvent::Type::KeyUp;
-        e.key = key;
-        input().queue(e);
-    }
+    void Key(eng::Key key, bool down) { game->steps().key(key, down); }
     // A press and its release, each seen in a frame of its own.
-    void PressKey(eng::Key key) {
-        Key(key, true);
-        frames(1);
-        Key(key, false);
-        frames(1);
-    }
+    void PressKey(eng::Key key) { game->steps().press(key); }
     std::string ReportText() { return content::Report().build(world()).dump(); }
 
-    std::unique_ptr<content::GameServices> services;
-    std::unique_ptr<eng::HeadlessRunner> runner;
+    std::unique_ptr<hatchling::test::GameWorld> game;
+    content::GameServices* services = nullptr;
     content::AutoplaySystem* autoplay = nullptr;
     int quits = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "tests/support/UiLayout.hpp"
 
 namespace gametest {
 
@@ -20,28 +21,16 @@ struct ScreenBox {
     glm::vec4 box;
 };
 
-inline eng::ui::Canvas* canvasAbove(const eng::Node& n) {
-    eng::ui::Canvas* found = nullptr;
-    for (const eng::Node* p = &n; p; p = p->parent())
-        if (auto* c = p->object().getComponent<eng::ui::Canvas>()) found = c;
-    return found;
-}
-
-inline glm::vec4 boundsOf(const glm::mat4& m, glm::vec4 r) {
-    const glm::vec4 a = m * glm::vec4(r.x, r.y, 0, 1), b = m * glm::vec4(r.z, r.w, 0, 1);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 // An element's rectangle on the screen.
 inline ScreenBox rectOnScreen(const eng::SceneObject& o, glm::vec2 screen) {
-    const eng::ui::Canvas* canvas = canvasAbove(o.node());
+    const eng::ui::Canvas* canvas = uilayout::canvasOf(o.node());
     const glm::mat4 m = canvas ? canvas->nodeToScreen(o.node(), screen) : glm::mat4(1);
-    return {o.name(), boundsOf(m, eng::ui::localRectOf(o))};
+    return {o.name(), uilayout::transform(m, eng::ui::localRectOf(o))};
 }
 
 // Where a text's letters are drawn on the screen; a zero box when it draws none.
 inline ScreenBox inkOnScreen(eng::ui::UiSystem& ui, const eng::ui::Text& t, glm::vec2 screen) {
-    const eng::ui::Canvas* canvas = canvasAbove(t.node());
+    const eng::ui::Canvas* canvas = uilayout::canvasOf(t.node());
     const glm::mat4 m = canvas ? canvas->nodeToScreen(t.node(), screen) : glm::mat4(1);
     std::vector<eng::ui::UiQuad> quads;
     t.build(ui, m, 1, quads);

@@ -7,10 +7,11 @@
 
 #include "engine/core/StateStore.hpp"
 #include "tests/content/game/GameSceneFixture.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
-using gametest::fs::path;
+using std::filesystem::path;
 
 // A Game scene with the autoplay in a world and a session of its own.
 struct Stage {
@@ -65,7 +66,7 @@ std::string alone(int stage, uint32_t seed, const path& data) {
 }
 
 TEST(TwoWorlds, TwoStagesSideBySidePlayAsEachDoesAlone) {
-    const path dir = gametest::scratch();
+    const path dir = hatchling::test::scratch();
     const std::string first = alone(0, 1, dir / "first");
     const std::string second = alone(8, 2, dir / "second");
     ASSERT_NE(first, second);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/music/MusicPlayer.hpp"
-#include "content/report/Report.hpp"
 #include "core/Library.hpp"
 #include "core/Music.hpp"
 #include "core/Options.hpp"
+#include "diagnostics/report/Report.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"

@@ -18,18 +18,14 @@
 #include "content/startup/SampleRecord.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsTable.hpp"
+#include "tests/support/Commands.hpp"
 #include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using hatchling::test::readText;
 
 // Keys pressed one after another, a few frames apart, from frame 20.
 std::string keyScript(const std::vector<std::string>& keys, int* lastFrame = nullptr) {
@@ -44,29 +40,19 @@ std::string keyScript(const std::vector<std::string>& keys, int* lastFrame = nul
     return s;
 }
 
-struct GameRun {
-    int exitCode = -1;
-    std::string report, output;
+struct GameRun : hatchling::test::CommandRun {
+    std::string report;
 };
 
 // The game with the test's own config folder (settings.toml) and data folder.
 GameRun game(const fs::path& dir, const std::string& args, const std::string& exe = {}) {
-    const std::string command =
-        "cd " + dir.string() + " && XDG_CONFIG_HOME=" + (dir / "config").string() +
-        " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-        (exe.empty() ? std::string(HATCHLING_BIN_DIR) + "/hatchling" : exe) +
-        " --headless --data-dir " + (dir / "data").string() + " --report " +
-        (dir / "report.json").string() + " " + args + " 2>&1";
     fs::remove(dir / "report.json");
     GameRun run;
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p))
-        run.output.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.report = readFile(dir / "report.json");
+    static_cast<hatchling::test::CommandRun&>(run) = hatchling::test::runCommand(
+        "cd " + dir.string() + " && XDG_CONFIG_HOME=" + (dir / "config").string() + " " +
+        (exe.empty() ? hatchling::test::executable("hatchling") : exe) + " --headless --data-dir " +
+        (dir / "data").string() + " --report " + (dir / "report.json").string() + " " + args);
+    run.report = readText(dir / "report.json");
     return run;
 }
 
@@ -161,7 +147,7 @@ TEST(DesktopCommand, SigtermDuringAStageLeavesAWholeStoreAndAReport) {
     ASSERT_EQ(content::saveSampleRecord((dir / "data").string(), {}), "");
     const GameRun before = game(dir, "--frames 2");
     ASSERT_EQ(before.exitCode, 0) << before.output;
-    const std::string exe = std::string(HATCHLING_BIN_DIR) + "/hatchling";
+    const std::string exe = hatchling::test::executable("hatchling");
     const std::string data = (dir / "data").string(), report = (dir / "report.json").string();
     fs::remove(report);
     // Blocked before the fork, so the child has it blocked from its first instruction.
@@ -186,7 +172,7 @@ TEST(DesktopCommand, SigtermDuringAStageLeavesAWholeStoreAndAReport) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, not by the game";
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    const std::string r = readFile(report);
+    const std::string r = readText(report);
     EXPECT_TRUE(has(r, "\"sceneName\": \"Game\"")) << r;
     EXPECT_TRUE(has(r, "\"stoppedBy\": \"SIGTERM\"")) << r;
     EXPECT_FALSE(fs::exists(dir / "data" / "store.db-wal")) << "the store was not closed";
@@ -212,10 +198,10 @@ TEST(DesktopCommand, RelocatedCopyFindsItsOwnData) {
     // A hard link is a copy as far as the program can tell (it is started by that path), and
     // costs no space; across file systems it is a copy.
     std::error_code linked;
-    fs::create_hard_link(fs::path(HATCHLING_BIN_DIR) / "hatchling", prefix / "games" / "hatchling",
+    fs::create_hard_link(hatchling::test::executable("hatchling"), prefix / "games" / "hatchling",
                          linked);
     if (linked)
-        fs::copy_file(fs::path(HATCHLING_BIN_DIR) / "hatchling", prefix / "games" / "hatchling");
+        fs::copy_file(hatchling::test::executable("hatchling"), prefix / "games" / "hatchling");
     fs::copy(fs::path(HATCHLING_SOURCE_DIR) / "assets" / "maps",
              prefix / "share" / "games" / "hatchling" / "maps");
     const fs::path moved = dir / "moved";

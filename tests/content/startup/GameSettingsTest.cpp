@@ -8,6 +8,7 @@
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "engine/platform/Settings.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
@@ -68,8 +69,7 @@ TEST(GameSettings, OnlyWebAddressesForHelpAndStringsForIds) {
 
 // The game's names reach the folders, the log and the store, none of them built into the engine.
 TEST(GameServices, NamesComeFromTheConfig) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("game-services-" + std::to_string(::getpid()));
+    const auto root = hatchling::test::scratch();
     eng::AppConfig config = content::gameConfig();
     config.dataDir = (root / "data").string();
     config.logName = "game-log";

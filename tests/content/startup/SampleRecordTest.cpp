@@ -9,25 +9,15 @@
 #include "content/startup/GameConfig.hpp"
 #include "content/startup/GameServices.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of this test's own, not there yet; the process id keeps side-by-side runs apart,
-// and the process's folder goes when it ends.
+// The test's own folder, for record folders that are not there yet.
 fs::path recordScratch() {
-    static const fs::path root =
-        fs::temp_directory_path() / ("hatchling-sample-record-test-" + std::to_string(::getpid()));
-    static const struct Cleanup {
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(root, ec);
-        }
-    } cleanup;
-    const fs::path dir = root / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    return dir;
+    return hatchling::test::scratch();
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "content/startup/GameServices.hpp"
 #include "engine/storage/Files.hpp"
 #include "record/Progress.hpp"
+#include "tests/support/Commands.hpp"
+#include "tests/support/Scratch.hpp"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +31,7 @@ struct StoreStartTest : ::testing::Test {
     eng::AppConfig config = content::gameConfig();
 
     StoreStartTest() {
-        std::string pattern = (fs::temp_directory_path() / "hatchling-start-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
+        dir = hatchling::test::scratch();
         config.dataDir = (dir / "data").string();
         fs::create_directories(config.dataDir);
     }
@@ -71,15 +72,11 @@ struct StoreStartTest : ::testing::Test {
     }
     // Runs the game; its output, and whether it ended well.
     bool run(const std::string& args, std::string& output) const {
-        const std::string command =
-            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(HATCHLING_BIN_DIR) +
-            "/hatchling --headless --seed 3 --data-dir " + config.dataDir + " " + args + " 2>&1";
-        FILE* p = ::popen(command.c_str(), "r");
-        if (!p) return false;
-        char buf[512];
-        while (size_t n = std::fread(buf, 1, sizeof buf, p))
-            output.append(buf, n);
-        return ::pclose(p) == 0;
+        const hatchling::test::CommandRun run = hatchling::test::runCommand(
+            hatchling::test::executable("hatchling") + " --headless --seed 3 --data-dir " +
+            config.dataDir + " " + args);
+        output += run.output;
+        return run.exitCode == 0;
     }
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "tests/support/InputSteps.hpp"
 
 namespace {
 
@@ -47,7 +48,6 @@ TEST(ButtonFocusNeighbour, AButtonInLineBeatsANearerOneOffToTheSide) {
 class ButtonFocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         eng::AppConfig config;
         config.headless = true;
         runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
@@ -78,22 +78,12 @@ protected:
     eng::World& world() { return runner->world(); }
     void frames(int n) { runner->frames(n); }
     void Send(eng::InputEvent e) { world().system<eng::Input>()->queue(e); }
-    void Tap(eng::Key key) {
-        eng::InputEvent e;
-        e.type = eng::InputEvent::Type::KeyDown;
-        e.key = key;
-        Send(e);
-        frames(1);
-        e.type = eng::InputEvent::Type::KeyUp;
-        Send(e);
-        frames(1);
+    hatchling::test::InputSteps steps() {
+        return {*world().system<eng::Input>(), [this](int n) { frames(n); }};
     }
+    void Tap(eng::Key key) { steps().press(key); }
     void Stick(float x) {
-        eng::InputEvent e;
-        e.type = eng::InputEvent::Type::Axis;
-        e.name = "Horizontal";
-        e.value = x;
-        Send(e);
+        steps().axis("Horizontal", x);
         frames(1);
     }
     std::string focused() const {

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <set>
 
-#include "content/demo/DemoScene.hpp"
 #include "engine/app/App.hpp"
 #include "engine/app/HeadlessRunner.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/demo/DemoScene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics2d/Physics2D.hpp"
@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "tests/engine/platform/OutsideFiles.hpp"
 #include "tests/support/NeedGl.hpp"
+#include "tests/support/Scratch.hpp"
 
 using namespace eng;
 using namespace eng::ui;
@@ -28,9 +29,34 @@ using namespace eng::ui;
 namespace {
 
 std::string tempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "hatchling-app-test";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    return (hatchling::test::scratch() / name).string();
+}
+
+// A headless app on the test's own data folder.
+AppConfig headless() {
+    AppConfig config;
+    config.headless = true;
+    config.dataDir = tempPath("data");
+    return config;
+}
+
+// A headless app that replays an input script of the given text.
+AppConfig scripted(const std::string& name, const std::string& text) {
+    const std::string script = tempPath(name);
+    std::ofstream(script) << text;
+    AppConfig config = headless();
+    config.inputScript = script;
+    return config;
+}
+
+// An app of the given screen, run for frames frames, on the test's own data folder.
+AppConfig sized(int width, int height, int frames) {
+    AppConfig config;
+    config.width = width;
+    config.height = height;
+    config.frames = frames;
+    config.dataDir = tempPath("data");
+    return config;
 }
 
 }  // namespace
@@ -38,21 +64,15 @@ std::string tempPath(const std::string& name) {
 // Renders the demo offscreen and looks at the picture: not one flat colour, and the HUD bar's
 // pixels (its first quarter is always filled) have the bar's colour.
 TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string out = tempPath("smoke.png");
     std::filesystem::remove(out);
 
-    AppConfig config;
-    config.width = 640;
-    config.height = 360;
-    config.frames = 10;
+    AppConfig config = sized(640, 360, 10);
     config.screenshotPath = out;
-    config.dataDir = tempPath("data");
     App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     ASSERT_EQ(app.run(), 0);
     EXPECT_GT(app.renderer().stats().drawCalls, 0);
     EXPECT_LT(app.renderer().stats().drawCalls, 100);  // the ground is batched
@@ -75,14 +95,14 @@ TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
 
     Canvas scale;  // the demo canvas's scaler settings
     scale.matchWidthOrHeight = 0.5f;
-    const glm::vec4 bar = content::demoBarRect;
+    const glm::vec4 bar = eng::demo::demoBarRect;
     int barPixels = 0, checked = 0;
-    for (float f = 0.02f; f < content::demoBarMinimumFill - 0.02f; f += 0.02f) {
+    for (float f = 0.02f; f < eng::demo::demoBarMinimumFill - 0.02f; f += 0.02f) {
         const glm::vec2 canvasPoint{bar.x + bar.z * f, bar.y + bar.w / 2};
         const glm::vec2 px = scale.canvasToScreenPoint(canvasPoint, {640, 360});
         const Color32 c = at(static_cast<int>(px.x), 360 - 1 - static_cast<int>(px.y));
         ++checked;
-        const Color32 want = content::demoBarColor;
+        const Color32 want = eng::demo::demoBarColor;
         if (std::abs(c.r - want.r) < 12 && std::abs(c.g - want.g) < 12 &&
             std::abs(c.b - want.b) < 12)
             ++barPixels;
@@ -92,21 +112,15 @@ TEST(ScreenshotSmoke, DemoSceneRendersOffscreen) {
 
 // The same shaders run on a GLES 3.0 context, as on phones.
 TEST(ScreenshotSmoke, DemoSceneRendersOnGles3) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    AppConfig config;
-    config.width = 320;
-    config.height = 180;
-    config.frames = 3;
+    AppConfig config = sized(320, 180, 3);
     config.preferGles = true;
-    config.dataDir = tempPath("data");
     App app(config);
     NEED_GL(app.ok(), "no offscreen GL here: " << app.error());
     auto* gl = dynamic_cast<GlBackend*>(&app.renderer().backend());
     ASSERT_NE(gl, nullptr);
     NEED_GL(gl->isGles(), "the driver gave no GLES context");
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     ASSERT_EQ(app.run(), 0);
     int w = 0, h = 0;
     std::vector<Color32> px;
@@ -119,17 +133,15 @@ TEST(ScreenshotSmoke, DemoSceneRendersOnGles3) {
 }
 
 TEST(App, HeadlessRunsTheFramesAndDrawsNothing) {
-    AppConfig config;
-    config.headless = true;
+    AppConfig config = headless();
     config.frames = 5;
     config.seed = 7;
-    config.dataDir = tempPath("data");
     App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
     EXPECT_FALSE(app.hasWindow());
     EXPECT_EQ(App::current(), &app);
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(app.world().time().frameCount, 5u);
     EXPECT_NEAR(app.world().time().time, 5.0 / 30, 1e-6);
@@ -145,15 +157,13 @@ TEST(App, InputScriptClicksTheDemoButton) {
         // The button sits at canvas (0, -400): pixel (640, 360 - 400 × 2/3) on 1280×720.
         f << "2 mouse move 640 95\n3 mouse down 0 640 95\n4 mouse up 0 640 95\n";
     }
-    AppConfig config;
-    config.headless = true;
+    AppConfig config = headless();
     config.frames = 8;
     config.inputScript = script;
-    config.dataDir = tempPath("data");
     App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
-    content::registerDemoScene(app.world());
-    app.world().loadSceneNow(content::demoSceneIndex);
+    eng::demo::registerDemoScene(app.world());
+    app.world().loadSceneNow(eng::demo::demoSceneIndex);
     EXPECT_EQ(app.run(), 0);
     SceneObject* counter = app.world().find("Counter");
     ASSERT_NE(counter, nullptr);
@@ -161,9 +171,7 @@ TEST(App, InputScriptClicksTheDemoButton) {
 }
 
 TEST(App, StepsLikeTheHeadlessRunnerWithEverySystem) {
-    AppConfig config;
-    config.headless = true;
-    config.dataDir = tempPath("data");
+    AppConfig config = headless();
     App app(config);
     ASSERT_TRUE(app.ok());
     app.frames(3);
@@ -176,12 +184,7 @@ TEST(App, StepsLikeTheHeadlessRunnerWithEverySystem) {
 }
 
 TEST(App, BrokenInputScriptIsAnError) {
-    const std::string script = tempPath("bad.txt");
-    std::ofstream(script) << "x touch\n";
-    AppConfig config;
-    config.headless = true;
-    config.inputScript = script;
-    App app(config);
+    App app(scripted("bad.txt", "x touch\n"));
     EXPECT_FALSE(app.ok());
     EXPECT_NE(app.error().find("input script"), std::string::npos);
     EXPECT_EQ(app.run(), 1);
@@ -196,10 +199,8 @@ TEST(HeadlessRunner, StepsAtAThirtiethOfASecond) {
 }
 
 TEST(App, FpsFigureFromTheFirstFrame) {
-    AppConfig config;
-    config.headless = true;
+    AppConfig config = headless();
     config.showFps = true;
-    config.dataDir = tempPath("data");
     App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
     app.frames(1);
@@ -213,8 +214,7 @@ TEST(App, FpsFigureFromTheFirstFrame) {
 
 TEST(App, InputScriptThatIsNotAFileIsAnErrorNotAHang) {
     testfiles::OutsideFiles files("app-script");
-    AppConfig config;
-    config.headless = true;
+    AppConfig config = headless();
     config.inputScript = files.refused()[1].path;  // a FIFO nobody writes to
     App app(config);
     EXPECT_FALSE(app.ok());
@@ -239,13 +239,7 @@ TEST(HeadlessRunner, EverySystemIsThereFromTheStart) {
 // A recorded session's time steps drive a headless replay frame by frame, and a script's screen
 // size reaches the renderer (what the interface lays out and hit-tests by), not only the input.
 TEST(App, AScriptsStepsAndScreenDriveAHeadlessRun) {
-    const std::string script = tempPath("steps.txt");
-    std::ofstream(script) << "0 screen 800 600\n2 step 0.05\n4 step 0.02\n";
-    AppConfig c;
-    c.headless = true;
-    c.inputScript = script;
-    c.dataDir = tempPath("data");
-    App app(c);
+    App app(scripted("steps.txt", "0 screen 800 600\n2 step 0.05\n4 step 0.02\n"));
     ASSERT_TRUE(app.ok()) << app.error();
     std::vector<float> steps;
     for (int i = 0; i < 6; ++i) {
@@ -262,11 +256,9 @@ TEST(App, AScriptsStepsAndScreenDriveAHeadlessRun) {
 TEST(App, ARecordedRunIsSeededAndItsHeaderSaysSo) {
     const std::string file = tempPath("recorded.txt");
     {
-        AppConfig c;
-        c.headless = true;
+        AppConfig c = headless();
         c.recordPath = file;
         c.recordArgs = {"--editor"};
-        c.dataDir = tempPath("data");
         App app(c);
         ASSERT_TRUE(app.ok()) << app.error();
         ASSERT_TRUE(app.config().seed);

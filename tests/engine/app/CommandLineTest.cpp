@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/engine/platform/OutsideFiles.hpp"
+#include "tests/support/Commands.hpp"
 
 // The game's executable as a player starts it: a refused command line or input script ends the
 // run with a message and a non-zero status before anything else happens.
@@ -27,17 +28,10 @@ TEST(CommandLine, RefusedInputEndsTheRunWithAMessage) {
          "not a regular file"},
     };
     for (const Case& c : cases) {
-        const std::string command = "env XDG_DATA_HOME=" + home + " XDG_CONFIG_HOME=" + home +
-                                    " SDL_AUDIODRIVER=dummy " HATCHLING_BIN_DIR "/hatchling " +
-                                    c.args + " 2>&1";
-        FILE* p = ::popen(command.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::string out;
-        char buf[512];
-        while (size_t n = std::fread(buf, 1, sizeof buf, p))
-            out.append(buf, n);
-        const int status = ::pclose(p);
-        EXPECT_EQ(WIFEXITED(status) && WEXITSTATUS(status) == 0, c.ok) << c.args << "\n" << out;
-        EXPECT_NE(out.find(c.said), std::string::npos) << c.args << "\n" << out;
+        const hatchling::test::CommandRun run = hatchling::test::runCommand(
+            "env XDG_DATA_HOME=" + home + " XDG_CONFIG_HOME=" + home + " SDL_AUDIODRIVER=dummy " +
+            hatchling::test::executable("hatchling") + " " + c.args);
+        EXPECT_EQ(run.exitCode == 0, c.ok) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << c.args << "\n" << run.output;
     }
 }

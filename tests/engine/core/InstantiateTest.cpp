@@ -20,13 +20,16 @@ struct Pointer : ComponentOf<Pointer> {
     }
 };
 
-}  // namespace
-
-TEST(Instantiate, RemapsRefsInsideTheTreeAndKeepsOutsideOnes) {
+// A world with one object outside every template.
+struct Instantiate : ::testing::Test {
     HeadlessRunner runner;
     World& world = runner.world();
     SceneObject& external = world.create("external");
+};
 
+}  // namespace
+
+TEST_F(Instantiate, RemapsRefsInsideTheTreeAndKeepsOutsideOnes) {
     SceneObject& tmpl = world.createTemplate("Thing");
     SceneObject& a = tmpl.createChild("a");
     SceneObject& b = tmpl.createChild("b");
@@ -57,9 +60,7 @@ TEST(Instantiate, RemapsRefsInsideTheTreeAndKeepsOutsideOnes) {
     EXPECT_EQ(apa->sibling.get(), &again.node().child(1)->object().node());
 }
 
-TEST(Instantiate, InactiveTemplateRootGivesInactiveCopyAndParentKeepsLocalPlacement) {
-    HeadlessRunner runner;
-    World& world = runner.world();
+TEST_F(Instantiate, InactiveTemplateRootGivesInactiveCopyAndParentKeepsLocalPlacement) {
     SceneObject& tmpl = world.createTemplate("Sleeper");
     tmpl.addComponent<Pointer>();
     tmpl.node().setLocalPosition({5, 0, 0});
@@ -75,7 +76,7 @@ TEST(Instantiate, InactiveTemplateRootGivesInactiveCopyAndParentKeepsLocalPlacem
     EXPECT_EQ(copy.getComponent<Pointer>()->woke, 1);
 }
 
-TEST(Instantiate, ManyCopiesAreIndependent) {
+TEST(InstantiateMany, CopiesAreIndependent) {
     HeadlessRunner runner;
     World& world = runner.world();
     SceneObject& tmpl = world.createTemplate("T");
@@ -88,10 +89,7 @@ TEST(Instantiate, ManyCopiesAreIndependent) {
 
 // A template derived from another (the enemy roster from the creature) is a template of its own:
 // never woken, its Refs pointing into itself, and changing it leaves the original alone.
-TEST(Instantiate, CopyAsTemplateMakesAnIndependentSleepingTemplate) {
-    HeadlessRunner runner;
-    World& world = runner.world();
-    SceneObject& external = world.create("external");
+TEST_F(Instantiate, CopyAsTemplateMakesAnIndependentSleepingTemplate) {
     SceneObject& tmpl = world.createTemplate("Base");
     SceneObject& a = tmpl.createChild("a");
     auto& pa = a.addComponent<Pointer>();

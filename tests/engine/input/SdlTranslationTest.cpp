@@ -38,6 +38,17 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
+// Pad buttons going down (or up, by type) in one frame.
+void padButtons(Input& in, Uint32 type, std::initializer_list<SDL_GameControllerButton> buttons) {
+    SDL_Event e{};
+    e.type = type;
+    for (SDL_GameControllerButton b : buttons) {
+        e.cbutton.button = static_cast<Uint8>(b);
+        in.handleSdlEvent(e);
+    }
+    in.advance();
+}
+
 SDL_Event stick(Uint8 axis, Sint16 value) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERAXISMOTION;
@@ -113,32 +124,19 @@ TEST(SdlTranslation, LeftStickIsShapedAndUpIsPositive) {
 
 TEST(SdlTranslation, ControllerButtons) {
     Input in;
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERBUTTONDOWN;
-    e.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
-    in.handleSdlEvent(e);
-    e.cbutton.button = SDL_CONTROLLER_BUTTON_BACK;
-    in.handleSdlEvent(e);
-    in.advance();
+    padButtons(in, SDL_CONTROLLERBUTTONDOWN, {SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_BACK});
     EXPECT_TRUE(in.getButtonDown("Y"));
     EXPECT_TRUE(in.getKeyDown(Key::Escape));
 }
 
 TEST(SdlTranslation, TheDpadIsTheArrows) {
     Input in;
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERBUTTONDOWN;
-    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_UP;
-    in.handleSdlEvent(e);
-    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    in.handleSdlEvent(e);
-    in.advance();
+    padButtons(in, SDL_CONTROLLERBUTTONDOWN,
+               {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_LEFT});
     EXPECT_TRUE(in.getKeyDown(Key::UpArrow));
     EXPECT_TRUE(in.getKeyDown(Key::LeftArrow));
     EXPECT_FALSE(in.getKeyDown(Key::DownArrow));
-    e.type = SDL_CONTROLLERBUTTONUP;
-    in.handleSdlEvent(e);
-    in.advance();
+    padButtons(in, SDL_CONTROLLERBUTTONUP, {SDL_CONTROLLER_BUTTON_DPAD_LEFT});
     EXPECT_TRUE(in.getKeyUp(Key::LeftArrow));
     EXPECT_TRUE(in.getKey(Key::UpArrow));
 }

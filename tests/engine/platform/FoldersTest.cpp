@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include "tests/support/Scratch.hpp"
 
 namespace {
 eng::EnvironmentLookup env(std::map<std::string, std::string> values) {
@@ -46,8 +47,7 @@ TEST(Folders, FollowXdgWithDefaultsAndOverride) {
 }
 
 TEST(Folders, CreatedOwnerOnly) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("hatchling-folders-" + std::to_string(::getpid()));
+    const auto root = hatchling::test::scratch();
     const std::string path = (root / "share" / "hatchling").string();
     EXPECT_EQ(eng::createPrivateFolder(path), "");
     struct stat st {};

@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "tests/support/Scratch.hpp"
 
 TEST(Log, GoesToAFileInTheDataFolder) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("hatchling-log-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const auto dir = hatchling::test::scratch();
     EXPECT_TRUE(eng::startLog(dir.string(), "mygame"));
     spdlog::warn("a line for the file {}", 42);
     spdlog::default_logger()->flush();

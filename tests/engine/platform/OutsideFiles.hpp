@@ -12,6 +12,7 @@
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
+#include "tests/support/Scratch.hpp"
 
 namespace testfiles {
 
@@ -23,8 +24,7 @@ public:
     };
 
     explicit OutsideFiles(const std::string& tag)
-        : dir_(std::filesystem::temp_directory_path() /
-               (tag + "-outside-" + std::to_string(::getpid()))) {
+        : dir_(hatchling::test::scratch() / (tag + "-outside")) {
         std::filesystem::create_directories(dir_ / "folder");
         ::mkfifo((dir_ / "fifo").c_str(), 0600);
         // Sparse: 3 GiB on paper, nothing on disk.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include "tests/support/Scratch.hpp"
 
 TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
     const struct {
@@ -36,9 +37,7 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
 }
 
 TEST(WebAddress, OpenerGetsTheAddressAsOneArgument) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("hatchling-open-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const auto dir = hatchling::test::scratch();
     const std::string out = (dir / "args").string();
     const std::string opener = (dir / "fake-open").string();
     // Writes each argument on its own line; a shell would have split or run the address.

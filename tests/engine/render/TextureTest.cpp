@@ -94,6 +94,27 @@ TEST(Texture, APaintingLeftForLaterRunsOnceAtTheFirstTouchOrIsDroppedByAWholeRep
     EXPECT_FALSE(painted) << "what was painted over needs no painting";
 }
 
+// The pixels are only made when first touched: every way of changing a texture before that,
+// and a painter that fills or resizes, must still read back as it said.
+TEST(Texture, PixelsMadeLateReadAsTheyWereSet) {
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    Texture resized(2, 2);
+    resized.resize(3, 1, red);
+    EXPECT_EQ(resized.getPixels32(), std::vector<Color32>(3, red));
+
+    Texture replaced(2, 1);
+    EXPECT_TRUE(replaced.setPixels32({red, blue}));
+    EXPECT_EQ(replaced.getPixel(1, 0), blue);
+
+    Texture copied(1, 2, blue);
+    EXPECT_EQ(Texture(copied).getPixels32(), std::vector<Color32>(2, blue));
+
+    Texture grown(1, 1);
+    grown.paintLater([&](Texture& self) { self.resize(2, 2, red); });
+    EXPECT_EQ(grown.getPixel(1, 1), red);
+    EXPECT_EQ(grown.getPixels32().size(), 4u);
+}
+
 TEST(Material, InstanceIsMadeOnceAndLeavesTheSharedOneAlone) {
     World world;
     auto shared = makeMaterial("Cialo", {1, 0, 0, 1});

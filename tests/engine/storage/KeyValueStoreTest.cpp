@@ -8,6 +8,7 @@
 #include <fstream>
 #include <variant>
 
+#include "StoreFiles.hpp"
 #include "TempFolder.hpp"
 #include "engine/storage/Files.hpp"
 
@@ -15,12 +16,6 @@ using eng::KeyValueStore;
 using Type = KeyValueStore::Type;
 
 namespace {
-
-std::unique_ptr<KeyValueStore> openStore(const std::string& path) {
-    auto store = KeyValueStore::open(path);
-    EXPECT_TRUE(store.ok()) << store.message();
-    return std::move(store).value();
-}
 
 std::vector<std::string> damagedCopies(const TempFolder& dir) {
     std::vector<std::string> out;
@@ -212,12 +207,7 @@ TEST(KeyValueStoreDamage, GarbageFileIsKeptAsideAndTheStoreStartsEmpty) {
 TEST(KeyValueStoreDamage, ForeignDatabaseIsNotTakenOver) {
     TempFolder dir;
     const std::string path = dir.file("store.db");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE photos(id INTEGER); INSERT INTO photos VALUES(1)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    writeForeignDatabase(path);
     auto store = openStore(path);
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->keys().empty());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "StoreFiles.hpp"
 #include "TempFolder.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/KeyValueStore.hpp"
@@ -13,12 +14,6 @@ using eng::KeyValueStore;
 using Outcome = KeyValueStore::Repair::Outcome;
 
 namespace {
-
-std::unique_ptr<KeyValueStore> openStore(const std::string& path) {
-    auto store = KeyValueStore::open(path);
-    EXPECT_TRUE(store.ok()) << store.message();
-    return store.ok() ? std::move(store).value() : nullptr;
-}
 
 std::string contents(const std::string& path) {
     auto bytes = eng::files::readWhole(path);
@@ -54,12 +49,15 @@ void truncateToHalf(const std::string& path) {
 
 void replaceWithForeign(const std::string& path) {
     std::filesystem::remove(path);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE photos(id INTEGER); INSERT INTO photos VALUES(1)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    writeForeignDatabase(path);
+}
+
+// A store at path filled with "kept" values, and its backup.
+void keepWithBackup(const std::string& path) {
+    auto store = openStore(path);
+    ASSERT_TRUE(store);
+    fill(*store, "kept");
+    ASSERT_TRUE(store->backUp().ok());
 }
 
 }  // namespace
@@ -205,11 +203,7 @@ TEST(StoreBackup, AMissingStoreComesBackFromItsBackupInsteadOfOverwritingIt) {
         TempFolder dir;
         const std::string path = dir.file("store.db");
         const std::string backupPath = KeyValueStore::backupPathFor(path);
-        {
-            auto store = openStore(path);
-            fill(*store, "kept");
-            ASSERT_TRUE(store->backUp().ok());
-        }
+        keepWithBackup(path);
         for (const char* suffix : {"", "-wal", "-shm"})
             std::filesystem::remove(path + suffix);
         if (!backupSound) scribble(backupPath);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "StoreFiles.hpp"
 #include "TempFolder.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
@@ -12,12 +13,6 @@ using eng::KeyValueStore;
 using Outcome = KeyValueStore::Repair::Outcome;
 
 namespace {
-
-std::unique_ptr<KeyValueStore> openStore(const std::string& path) {
-    auto store = KeyValueStore::open(path);
-    EXPECT_TRUE(store.ok()) << store.message();
-    return store.ok() ? std::move(store).value() : nullptr;
-}
 
 std::string versionIn(const std::string& path) {
     auto store = KeyValueStore::openReadOnly(path);

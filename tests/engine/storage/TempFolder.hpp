@@ -1,15 +1,16 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+#include "tests/support/Scratch.hpp"
+
+// A fresh folder in the test's scratch folder, removed with everything in it.
 struct TempFolder {
     std::string path;
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hatchling-XXXXXX").string();
-        path = mkdtemp(pattern.data());
+        static int made = 0;
+        path = (hatchling::test::scratch() / ("folder-" + std::to_string(++made))).string();
+        std::filesystem::create_directories(path);
     }
     ~TempFolder() {
         std::error_code ec;

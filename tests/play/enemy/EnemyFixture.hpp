@@ -16,6 +16,7 @@
 #include "play/food/Plant.hpp"
 #include "play/stage/Controller.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/Session.hpp"
 
 // Creatures laid out as the creature template is, with an Enemy on their root and a sensor
 // beside their body; the population with its area, and the health bar template.
@@ -31,14 +32,7 @@ protected:
         Templates::get().healthBar = &bar;
         Map::get().Create(100, 100);
     }
-    ~EnemyTest() override {
-        SceneReset::ResetSceneState();
-        CreatureController::Shared::get().meatEaters.clear();
-        CreatureController::Shared::get().plantEaters.clear();
-        Info::get().enemyBoost = 0;
-        Info::get().enemyAbilityLevel = 0;
-        Map::get().Create(0, 0);
-    }
+    ~EnemyTest() override { hatchling::test::resetSession(); }
 
     Enemy& makeEnemy(bool meat, int startSize = 0, glm::vec2 at = {0, 0}) {
         Enemy& e = makeCreature<Enemy>(startSize, at);

@@ -25,6 +25,8 @@
 #include "play/stage/UI.hpp"
 #include "record/Progress.hpp"
 #include "tests/play/CreatureFixture.hpp"
+#include "tests/support/InputSteps.hpp"
+#include "tests/support/Session.hpp"
 
 // The video service outlives the world (its system and the wrapper's destruction reach it), so
 // it sits in a base constructed before the creature fixture's runner.
@@ -55,11 +57,7 @@ protected:
         for (int i = 0; i < 21; ++i)
             plant.push_back(&Template("plant" + std::to_string(i)));
     }
-    ~StageTest() override {
-        Connection::get().reachable = {};
-        SceneReset::ResetSceneState();
-        Progress::get().UseStore(nullptr);
-    }
+    ~StageTest() override { hatchling::test::resetSession(); }
 
     // Builds the scene for the stored stage and wakes its setup; one frame runs the starts.
     void Build(int mission, float aspect = 16.0f / 9.0f) {
@@ -142,15 +140,7 @@ protected:
     }
 
     void Press(eng::Key key) {
-        eng::InputEvent down;
-        down.type = eng::InputEvent::Type::KeyDown;
-        down.key = key;
-        input->queue(down);
-        frames(1);
-        eng::InputEvent up = down;
-        up.type = eng::InputEvent::Type::KeyUp;
-        input->queue(up);
-        frames(1);
+        hatchling::test::InputSteps(*input, [this](int n) { frames(n); }).press(key);
     }
 
     // Frames (real time runs on while the time scale is 0) until done says so, at most 5 s.

@@ -1,0 +1,1 @@
+set(BENCH_DEPS content engine_app engine_demo)

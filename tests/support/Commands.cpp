@@ -1,0 +1,46 @@
+#include "tests/support/Commands.hpp"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace hatchling::test {
+
+namespace {
+
+int exitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+CommandRun runCommand(const std::string& command) {
+    CommandRun run;
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p) return run;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p))
+        run.output.append(buf, n);
+    run.exitCode = exitCodeOf(::pclose(p));
+    return run;
+}
+
+int shellStatus(const std::string& command) {
+    return exitCodeOf(std::system(command.c_str()));
+}
+
+std::string executable(const std::string& name) {
+    return (std::filesystem::path(HATCHLING_BIN_DIR) / name).string();
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace hatchling::test
