@@ -4,6 +4,7 @@
 # once, so a fault that was found stays fixed.
 #
 #   scripts/fuzz.sh [target...]      all targets when none is named
+#   scripts/fuzz.sh --build          only builds them (CI builds while it tests, fuzzes later)
 #
 # FUZZ_SECONDS  seconds per target (60)        FUZZ_JOBS   targets fuzzed at once (1)
 # FUZZ_BUILD    build folder (build-fuzz)      JOBS        build jobs (all cores)
@@ -21,12 +22,14 @@ jobs=${JOBS:-$(nproc)}
 read -r -a extra <<<"${FUZZ_ARGS:-}"
 
 # A unity build: most of the build's time goes to the same headers again and again, and CI has
-# two cores for all of it.
+# two cores for all of it. Line tables (-g1) are all a sanitizer's report needs.
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_UNITY_BUILD=ON -DHATCHLING_FUZZ=ON
+    -DCMAKE_UNITY_BUILD=ON -DHATCHLING_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 fi
 cmake --build "$build" -j "$jobs" --target fuzzers
+[ "${1:-}" = --build ] && exit 0
 
 if [ $# -gt 0 ]; then
   targets=("$@")
