@@ -14,7 +14,7 @@ GameWorld::GameWorld(const GameWorldSetUp& setUp) {
     config.height = setUp.height;
     config.seed = setUp.seed;
     // Every world of a test starts from an empty data folder, as a first start does.
-    const std::filesystem::path data = scratch() / "data";
+    const std::filesystem::path data = setUp.dataFolder.value_or(scratch() / "data");
     std::filesystem::remove_all(data);
     config.dataDir = data.string();
     services_ = std::make_unique<content::GameServices>(config, setUp.offline);

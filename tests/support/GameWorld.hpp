@@ -22,6 +22,9 @@ struct GameWorldSetUp {
     int width = 1280, height = 720;  // the screen, in pixels
     std::optional<uint32_t> seed;    // the world's random stream; drawn when none is given
     bool offline = true;             // what the services take the network to be
+    // The data folder, emptied first; the test's scratch()/"data" when none is given. Two worlds
+    // alive at once each need their own.
+    std::optional<std::filesystem::path> dataFolder;
 };
 
 class GameWorld {

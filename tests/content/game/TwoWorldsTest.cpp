@@ -7,6 +7,7 @@
 
 #include "engine/core/StateStore.hpp"
 #include "tests/content/game/GameSceneFixture.hpp"
+#include "tests/support/GameWorld.hpp"
 #include "tests/support/Scratch.hpp"
 
 namespace {
@@ -16,43 +17,35 @@ using std::filesystem::path;
 // A Game scene with the autoplay in a world and a session of its own.
 struct Stage {
     std::shared_ptr<eng::StateStore> session = std::make_shared<eng::StateStore>();
-    std::unique_ptr<content::GameServices> services;
-    std::unique_ptr<eng::HeadlessRunner> runner;
+    std::unique_ptr<hatchling::test::GameWorld> game;
 
     Stage(int stage, uint32_t seed, const path& data) {
         eng::StateStore::Scope own(session);
-        eng::AppConfig config = content::gameConfig();
-        config.headless = true;
-        config.width = 640;
-        config.height = 360;
-        config.dataDir = data.string();
-        config.seed = seed;
-        services = std::make_unique<content::GameServices>(config, true);
-        runner = std::make_unique<eng::HeadlessRunner>(eng::HeadlessRunner::everySystem, config);
-        services->attach(runner->world());
-        eng::World::Scope running(runner->world());
+        game = std::make_unique<hatchling::test::GameWorld>(
+            hatchling::test::GameWorldSetUp{640, 360, seed, true, data});
+        eng::World& world = game->world();
+        eng::World::Scope running(world);
         Progress::get().id = 0;
         content::ensureStarterCreature();
         Progress::get().mission = stage;
-        content::registerMenuAndEditorScenes(runner->world());
-        content::registerMenuScene(runner->world(), {});
-        content::registerGameScene(runner->world(), {});
-        content::addAutoplay(runner->world(), {});
-        runner->world().loadSceneNow(content::gameSceneIndex);
+        content::registerMenuAndEditorScenes(world);
+        content::registerMenuScene(world, {});
+        content::registerGameScene(world, {});
+        content::addAutoplay(world, {});
+        world.loadSceneNow(content::gameSceneIndex);
     }
     ~Stage() {
         eng::StateStore::Scope own(session);
-        runner.reset();
-        services.reset();
+        game.reset();
     }
 
     // What the stage, the player and the enemies are now.
     std::string Read() {
-        eng::World::Scope running(runner->world());
+        eng::World::Scope running(game->world());
         content::JsonObject o;
-        content::reportStage(runner->world(), o);
-        content::reportPlayer(runner->world(), o);
-        content::reportEnemies(runner->world(), o);
+        content::reportStage(game->world(), o);
+        content::reportPlayer(game->world(), o);
+        content::reportEnemies(game->world(), o);
         return o.dump();
     }
 };
@@ -61,7 +54,7 @@ constexpr int frames = 900;
 
 std::string alone(int stage, uint32_t seed, const path& data) {
     Stage s(stage, seed, data);
-    s.runner->frames(frames);
+    s.game->frames(frames);
     return s.Read();
 }
 
@@ -76,18 +69,18 @@ TEST(TwoWorlds, TwoStagesSideBySidePlayAsEachDoesAlone) {
     Stage a(0, 1, dir / "first");
     Stage b(8, 2, dir / "second");
     for (int i = 0; i < frames; ++i) {
-        a.runner->frames(1);
-        b.runner->frames(1);
+        a.game->frames(1);
+        b.game->frames(1);
     }
     EXPECT_EQ(a.Read(), first);
     EXPECT_EQ(b.Read(), second);
     // Each world keeps its own record.
     {
-        eng::World::Scope running(a.runner->world());
+        eng::World::Scope running(a.game->world());
         EXPECT_EQ(Progress::get().mission, 0);
     }
     {
-        eng::World::Scope running(b.runner->world());
+        eng::World::Scope running(b.game->world());
         EXPECT_EQ(Progress::get().mission, 8);
     }
 }
