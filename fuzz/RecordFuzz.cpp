@@ -20,6 +20,7 @@
 #include "engine/core/StateStore.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "fuzz/FuzzSupport.hpp"
+#include "fuzz/SqlitePool.hpp"
 #include "record/Progress.hpp"
 
 namespace {
@@ -81,6 +82,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // of its cost on a store in memory.
     sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    fuzz::SqlitePool::install();
     // Start-up's store check may move skin files: give it a data folder of its own.
     std::string pattern =
         (std::filesystem::temp_directory_path() / "hatchling-fuzz-record-XXXXXX").string();
@@ -107,13 +109,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Progress::get().Clear();
     Progress::get().UseStore(store.get());
-    loadSlot();
-    while (Progress::get().HasNextSave()) {
-        const int before = Progress::get().id;
-        Progress::get().GetNextCreature();
-        FUZZ_CHECK(Progress::get().id == before + 1);
+    {
+        auto reads = store->begin();
         loadSlot();
+        while (Progress::get().HasNextSave()) {
+            const int before = Progress::get().id;
+            Progress::get().GetNextCreature();
+            FUZZ_CHECK(Progress::get().id == before + 1);
+            loadSlot();
+        }
     }
     Progress::get().UseStore(nullptr);
+    // Let go of what the loads allocated: libFuzzer looks for a leak in every input that
+    // allocates more than it frees, by running it again.
+    Progress::get().Clear();
+    Progress::get().abilities.shrink_to_fit();
+    Progress::get().improvementInfos.shrink_to_fit();
     return 0;
 }

@@ -8,20 +8,27 @@
 
 namespace progress_detail {
 
-std::string key(std::string_view suffix) {
-    std::string k = std::to_string(Progress::get().id);
-    k += suffix;
+// Keys are built for every value a load reads, a thousand of them for a long list: in one
+// allocation at most (none for the short keys of a real record), with the numbers written in
+// place.
+std::string key(std::string_view suffix, std::string_view index) {
+    char id[16];
+    const size_t idSize =
+        static_cast<size_t>(std::to_chars(id, id + sizeof id, Progress::get().id).ptr - id);
+    std::string k;
+    k.reserve(idSize + suffix.size() + index.size());
+    k.append(id, idSize).append(suffix).append(index);
     return k;
+}
+
+std::string key(std::string_view suffix) {
+    return key(suffix, std::string_view{});
 }
 
 std::string key(std::string_view suffix, int index) {
-    return key(suffix) + std::to_string(index);
-}
-
-std::string key(std::string_view suffix, std::string_view index) {
-    std::string k = key(suffix);
-    k += index;
-    return k;
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    return key(suffix, std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 int readCount(const std::string& k) {
