@@ -17,15 +17,6 @@ namespace {
 // Seconds after the defeat past which a revival that never came is given up.
 constexpr double reviveGiveUpSeconds = 30.0;
 
-eng::SceneObject* shownDescendant(eng::Node& node, std::string_view name) {
-    for (eng::Node* child : node.children()) {
-        if (!child->object().activeSelf()) continue;
-        if (child->object().name() == name) return &child->object();
-        if (eng::SceneObject* found = shownDescendant(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 bool Autoplay::Revive() {
@@ -37,7 +28,7 @@ bool Autoplay::Revive() {
     eng::SceneObject* window = controller->gameOver.get();
     // The window hidden: the video is on its way, or showing.
     if (!window->activeInHierarchy()) return true;
-    if (!shownDescendant(window->node(), "Revive")) return false;
+    if (!window->node().findActiveBelow("Revive")) return false;
     PressButton("Revive");
     return true;
 }
@@ -45,7 +36,8 @@ bool Autoplay::Revive() {
 bool Autoplay::CloseSponsoredBreak() {
     SponsoredBreak* shown = world().findObjectOfType<SponsoredBreak>();
     if (!shown) return false;
-    eng::SceneObject* close = shownDescendant(shown->object().node(), "Close");
+    eng::Node* closeNode = shown->object().node().findActiveBelow("Close");
+    eng::SceneObject* close = closeNode ? &closeNode->object() : nullptr;
     if (!close || !close->activeInHierarchy()) {
         closeStep_ = 0;
         return false;

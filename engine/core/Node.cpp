@@ -55,6 +55,23 @@ Node* Node::find(std::string_view name) const {
     return nullptr;
 }
 
+Node* Node::findBelow(std::string_view name) const {
+    return findBelow(name, false);
+}
+
+Node* Node::findActiveBelow(std::string_view name) const {
+    return findBelow(name, true);
+}
+
+Node* Node::findBelow(std::string_view name, bool activeOnly) const {
+    for (Node* c : children_) {
+        if (activeOnly && !c->object().activeSelf()) continue;
+        if (c->object().name() == name) return c;
+        if (Node* found = c->findBelow(name, activeOnly)) return found;
+    }
+    return nullptr;
+}
+
 void Node::detachFromParent() {
     if (!parent_) return;
     auto& sib = parent_->children_;

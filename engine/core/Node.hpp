@@ -40,6 +40,10 @@ public:
     Node* root();
     bool isChildOf(const Node* ancestor) const;  // true for itself too
     Node* find(std::string_view name) const;     // a direct child by name
+    // The first node so named below this one, depth first, children in order; the active form
+    // passes over inactive nodes and all that lies below them, as a player sees the tree.
+    Node* findBelow(std::string_view name) const;
+    Node* findActiveBelow(std::string_view name) const;
 
     // keepWorld keeps the world placement; otherwise the local values stay as they are.
     void setParent(Node* parent, bool keepWorld = true);
@@ -93,6 +97,7 @@ private:
     void markDirty();
     void detachFromParent();
     void noteHierarchyChange();  // this node and its ancestors
+    Node* findBelow(std::string_view name, bool activeOnly) const;
 
     SceneObject* owner_;
     Node* parent_ = nullptr;

@@ -14,18 +14,6 @@
 #include "play/stage/UI.hpp"
 #include "record/Progress.hpp"
 
-namespace {
-
-eng::SceneObject* FindDescendantNamed(eng::Node& node, std::string_view name) {
-    for (eng::Node* child : node.children()) {
-        if (child->object().name() == name) return &child->object();
-        if (eng::SceneObject* found = FindDescendantNamed(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void Controller::visitRefs(eng::RefVisitor& v) {
     v(enemySound);
     v(menu);
@@ -89,8 +77,7 @@ void Controller::GameOver(const std::string& communique) {
 
 void Controller::HideReviveOption() {
     if (!gameOver) return;
-    if (eng::SceneObject* revive = FindDescendantNamed(gameOver->node(), "Revive"))
-        revive->setActive(false);
+    if (eng::Node* revive = gameOver->node().findBelow("Revive")) revive->object().setActive(false);
 }
 
 void Controller::RewardVideo() {

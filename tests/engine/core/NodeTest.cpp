@@ -64,3 +64,29 @@ TEST(Euler, RoundTripsIntoZeroTo360) {
     EXPECT_FLOAT_EQ(lerpAngle(350, 10, 0.5f), 360);
     EXPECT_FLOAT_EQ(wrapDegrees(-30), 330);
 }
+
+TEST(Node, FindBelowSearchesDepthFirstAndTheActiveFormSkipsHiddenBranches) {
+    HeadlessRunner runner;
+    World& world = runner.world();
+    SceneObject& window = world.create("window");
+    SceneObject& panel = world.create("panel");
+    SceneObject& hidden = world.create("Close");  // a hidden button of the same name, first
+    SceneObject& deep = world.create("Close");
+    SceneObject& inner = world.create("inner");
+    hidden.node().setParent(&window.node());
+    panel.node().setParent(&window.node());
+    inner.node().setParent(&panel.node());
+    deep.node().setParent(&inner.node());
+    hidden.setActive(false);
+
+    EXPECT_EQ(window.node().find("Close"), &hidden.node()) << "a direct child only";
+    EXPECT_EQ(window.node().findBelow("Close"), &hidden.node());
+    EXPECT_EQ(window.node().findActiveBelow("Close"), &deep.node());
+    EXPECT_EQ(window.node().findBelow("inner"), &inner.node());
+    EXPECT_EQ(window.node().findBelow("window"), nullptr) << "the node itself is not below it";
+
+    panel.setActive(false);
+    EXPECT_EQ(window.node().findActiveBelow("Close"), nullptr)
+        << "all below a hidden node is hidden";
+    EXPECT_EQ(window.node().findBelow("Close"), &hidden.node());
+}
