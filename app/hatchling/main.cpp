@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         tellStoreNotice();
-        return content::runWithReport(app, report);
+        return diagnostics::runWithReport(app, report);
     }
 
     if (previewCreature) {
@@ -232,21 +232,21 @@ int main(int argc, char** argv) {
                                               {*slotOpt ? std::optional(slot) : std::nullopt});
         app.world().loadSceneNow(content::creaturePreviewSceneIndex);
         tellStoreNotice();
-        return content::runWithReport(app, report);
+        return diagnostics::runWithReport(app, report);
     }
 
     if (previewEnemies) {
         content::registerEnemyPreviewScene(app.world());
         app.world().loadSceneNow(content::enemyPreviewSceneIndex);
         tellStoreNotice();
-        return content::runWithReport(app, report);
+        return diagnostics::runWithReport(app, report);
     }
 
     if (demo) {
         eng::demo::registerDemoScene(app.world());
         app.world().loadSceneNow(eng::demo::demoSceneIndex);
         tellStoreNotice();
-        return content::runWithReport(app, report);
+        return diagnostics::runWithReport(app, report);
     }
 
     // The game starts at the menu; a stage, a map or the autoplay goes straight to a stage of
@@ -286,16 +286,16 @@ int main(int argc, char** argv) {
     content::registerMenuAndEditorScenes(app.world(), std::move(menu));
     content::registerGameScene(app.world(), std::move(game));
     if (autoplay) {
-        content::AutoplayOptions pilot;
+        diagnostics::AutoplayOptions pilot;
         pilot.playOn = autoplayNext;
         pilot.toEditor = autoplayEditor;
         pilot.omniscient = omniscient;
         pilot.revive = revive;
         pilot.defeats = defeats;
         pilot.quit = [&app] { app.quit(); };
-        content::addAutoplay(app.world(), std::move(pilot));
+        diagnostics::addAutoplay(app.world(), std::move(pilot));
     }
     app.world().loadSceneNow(first);
     tellStoreNotice();
-    return content::runWithReport(app, report);
+    return diagnostics::runWithReport(app, report);
 }

@@ -7,8 +7,11 @@
 namespace bench {
 
 inline std::string stageMapText(int stage) {
-    std::ifstream in(std::string(HATCHLING_SOURCE_DIR) + "/assets/maps/" + std::to_string(stage) +
-                     ".txt");
+    std::string path = HATCHLING_SOURCE_DIR;
+    path += "/assets/maps/";
+    path += std::to_string(stage);
+    path += ".txt";
+    std::ifstream in(path);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

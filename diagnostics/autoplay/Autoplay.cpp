@@ -12,7 +12,6 @@
 #include "core/Info.hpp"
 #include "core/Library.hpp"
 #include "core/Scene.hpp"
-#include "diagnostics/autoplay/DescendantNamed.hpp"
 #include "diagnostics/autoplay/EnemyBodies.hpp"
 #include "diagnostics/autoplay/PressOnScreen.hpp"
 #include "engine/core/World.hpp"
@@ -24,7 +23,7 @@
 #include "play/food/Plant.hpp"
 #include "play/stage/Controller.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -309,10 +308,10 @@ void Autoplay::PressButton(const char* name) {
     auto* input = world().system<eng::Input>();
     Controller* controller = Library::get().controller.get();
     if (!input || !controller || !controller->gameOver || !Info::get().canvas) return;
-    eng::SceneObject* button = descendantNamed(controller->gameOver->node(), name);
+    eng::Node* button = controller->gameOver->node().findBelow(name);
     auto* canvas = Info::get().canvas->object().getComponent<eng::ui::Canvas>();
     if (!button || !canvas) return;
-    pressOnScreen(*input, *canvas, button->node(), pressStep_);
+    pressOnScreen(*input, *canvas, *button, pressStep_);
     // Pressed again every two seconds should a press be lost.
     pressStep_ = (pressStep_ + 1) % 60;
 }
@@ -342,7 +341,7 @@ void AutoplaySystem::beginFrame(eng::World& world) {
         shopper_ = &shopper;
         return;
     }
-    if (world.activeScene() != gameSceneIndex) {
+    if (world.activeScene() != content::gameSceneIndex) {
         // Played on past the last stage, the game went back to the menu: nothing is left to
         // play, so the run ends there.
         if (played_ && !quitAsked_ && options_.quit) {
@@ -364,4 +363,4 @@ AutoplaySystem& addAutoplay(eng::World& world, AutoplayOptions options) {
         world.addSystem(std::make_unique<AutoplaySystem>(std::move(options))));
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -19,7 +19,7 @@
 class IFood;
 class Player;
 
-namespace content {
+namespace diagnostics {
 
 class JsonObject;
 
@@ -210,4 +210,4 @@ AutoplaySystem& addAutoplay(eng::World& world, AutoplayOptions options);
 // editor); null without autoplay.
 void reportAutoplay(eng::World& world, JsonObject& out);
 
-}  // namespace content
+}  // namespace diagnostics

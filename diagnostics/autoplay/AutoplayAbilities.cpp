@@ -16,7 +16,7 @@
 #include "play/food/Carrion.hpp"
 #include "record/Progress.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -126,4 +126,4 @@ void Autoplay::ReleaseAbilityKey(Player& player) {
         ++stats->abilitiesUsed[Progress::get().abilities[k].name];
 }
 
-}  // namespace content
+}  // namespace diagnostics

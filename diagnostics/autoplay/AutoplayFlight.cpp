@@ -7,7 +7,7 @@
 #include "diagnostics/autoplay/Autoplay.hpp"
 #include "diagnostics/autoplay/GridPaths.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -77,4 +77,4 @@ glm::vec2 Autoplay::Flight(glm::vec2 at, const std::vector<Danger>& dangers) con
     return away == glm::vec2(0) ? glm::vec2(0) : FreeDirection(at, away);
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -7,7 +7,7 @@
 #include "engine/core/World.hpp"
 #include "play/creature/Player.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -64,4 +64,4 @@ void Autoplay::AvoidWebs(const Perception& seen, glm::vec2 at) {
     }
 }
 
-}  // namespace content
+}  // namespace diagnostics

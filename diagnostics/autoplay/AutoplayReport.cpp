@@ -3,7 +3,7 @@
 #include "diagnostics/report/Report.hpp"
 #include "engine/core/World.hpp"
 
-namespace content {
+namespace diagnostics {
 
 void reportAutoplay(eng::World& world, JsonObject& out) {
     const AutoplaySystem* system = world.system<AutoplaySystem>();
@@ -39,4 +39,4 @@ void reportAutoplay(eng::World& world, JsonObject& out) {
     out.set("autoplay", o);
 }
 
-}  // namespace content
+}  // namespace diagnostics

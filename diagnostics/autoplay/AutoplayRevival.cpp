@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "play/stage/Controller.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -34,7 +34,7 @@ bool Autoplay::Revive() {
 }
 
 bool Autoplay::CloseSponsoredBreak() {
-    SponsoredBreak* shown = world().findObjectOfType<SponsoredBreak>();
+    content::SponsoredBreak* shown = world().findObjectOfType<content::SponsoredBreak>();
     if (!shown) return false;
     eng::Node* closeNode = shown->object().node().findActiveBelow("Close");
     eng::SceneObject* close = closeNode ? &closeNode->object() : nullptr;
@@ -52,4 +52,4 @@ bool Autoplay::CloseSponsoredBreak() {
     return true;
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -9,7 +9,7 @@
 #include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"
 
-namespace content {
+namespace diagnostics {
 
 std::vector<Danger> dangersTo(Player& player) {
     std::vector<Danger> out;
@@ -29,4 +29,4 @@ bool worthFleeing(const Danger& danger, glm::vec2 at) {
     return glm::distance(danger.at, at) < danger.reach;
 }
 
-}  // namespace content
+}  // namespace diagnostics

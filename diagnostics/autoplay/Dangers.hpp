@@ -5,7 +5,7 @@
 
 class Player;
 
-namespace content {
+namespace diagnostics {
 
 // A living enemy that can hurt the player now, where it is, whether it is after the player's
 // body at this moment, and how near it may come before the pilot runs.
@@ -22,4 +22,4 @@ std::vector<Danger> dangersTo(Player& player);
 // Whether a danger is close enough to be run from (within its reach).
 bool worthFleeing(const Danger& danger, glm::vec2 at);
 
-}  // namespace content
+}  // namespace diagnostics

@@ -5,7 +5,6 @@
 #include <glm/vec4.hpp>
 
 #include "diagnostics/autoplay/Autoplay.hpp"
-#include "diagnostics/autoplay/DescendantNamed.hpp"
 #include "editor/EditorController.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
@@ -13,7 +12,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "record/Progress.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -160,8 +159,7 @@ void EditorPilot::Plan(EditorController& editor) {
     QueueClick(
         [this, anchor] {
             eng::Node* root = canvasRoot(anchor.get());
-            eng::SceneObject* finish = root ? descendantNamed(*root, "Finish") : nullptr;
-            return uiPoint(world(), finish ? &finish->node() : nullptr);
+            return uiPoint(world(), root ? root->findBelow("Finish") : nullptr);
         },
         30);
 }
@@ -192,11 +190,10 @@ void EditorPilot::Carry(EditorController& editor, int row) {
         const auto inWindow = [this, ed](const char* name) {
             EditorController* e = ed.get();
             eng::SceneObject* window = e ? e->upgradeObject.get() : nullptr;
-            eng::SceneObject* button = window && window->activeInHierarchy()
-                                           ? descendantNamed(window->node(), name)
-                                           : nullptr;
+            eng::Node* button =
+                window && window->activeInHierarchy() ? window->node().findBelow(name) : nullptr;
             // Off screen when the window is not up: the press lands nowhere.
-            return button ? uiPoint(world(), &button->node()) : glm::vec2(-100, -100);
+            return button ? uiPoint(world(), button) : glm::vec2(-100, -100);
         };
         QueueClick([inWindow] { return inWindow("UpgradeButton"); }, 8);
         QueueClick([inWindow] { return inWindow("Close"); }, 8);
@@ -209,8 +206,7 @@ void EditorPilot::Carry(EditorController& editor, int row) {
     const auto tile = [this, ed, key] {
         EditorController* e = ed.get();
         eng::Node* parent = e ? e->improvementParent.get() : nullptr;
-        eng::SceneObject* t = parent ? descendantNamed(*parent, key) : nullptr;
-        return uiPoint(world(), t ? &t->node() : nullptr);
+        return uiPoint(world(), parent ? parent->findBelow(key) : nullptr);
     };
     const bool eye = [&] {
         const auto info = EditorImprovement::Find(editor.improvementsInfo, key);
@@ -247,7 +243,7 @@ void EditorPilot::QueueCategory(const std::string& key) {
     if (!parent || parent->childCount() == 0) return;
     int target = -1;
     for (int i = 0; i < parent->childCount(); ++i)
-        if (descendantNamed(*parent->child(i), key)) target = i;
+        if (parent->child(i)->findBelow(key)) target = i;
     if (target < 0) return;
     const int n = parent->childCount();
     const int clicks = (target - editor->improvementCategoryId + n) % n;
@@ -255,8 +251,7 @@ void EditorPilot::QueueCategory(const std::string& key) {
     for (int i = 0; i < clicks; ++i)
         QueueClick([this, anchor] {
             eng::Node* root = canvasRoot(anchor.get());
-            eng::SceneObject* next = root ? descendantNamed(*root, "NextCategory") : nullptr;
-            return uiPoint(world(), next ? &next->node() : nullptr);
+            return uiPoint(world(), root ? root->findBelow("NextCategory") : nullptr);
         });
 }
 
@@ -304,4 +299,4 @@ void EditorPilot::QueueDrag(std::function<glm::vec2()> from, std::function<glm::
     steps_.push_back({6, nullptr});
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -12,7 +12,7 @@
 
 class EditorController;
 
-namespace content {
+namespace diagnostics {
 
 struct AutoplayStats;
 
@@ -63,4 +63,4 @@ private:
     bool finishing_ = false;
 };
 
-}  // namespace content
+}  // namespace diagnostics

@@ -3,7 +3,7 @@
 #include "play/creature/Creature.hpp"
 #include "play/enemy/CreatureController.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -23,4 +23,4 @@ EnemyBodies enemyBodies() {
             enemyBodiesOf(CreatureController::Shared::get().plantEaters)};
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -3,7 +3,7 @@
 
 class Creature;
 
-namespace content {
+namespace diagnostics {
 
 // The living enemies of the population's lists as creatures, meat eaters first. The lists hold
 // handles to enemies; a handle to a freed enemy is skipped.
@@ -13,4 +13,4 @@ struct EnemyBodies {
 };
 EnemyBodies enemyBodies();
 
-}  // namespace content
+}  // namespace diagnostics

@@ -6,7 +6,7 @@
 #include "core/Extension.hpp"
 #include "map/Map.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -83,4 +83,4 @@ glm::ivec2 GridPaths::FarCell(int minDistance, uint32_t random) const {
     return {i / height_, i % height_};
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-namespace content {
+namespace diagnostics {
 
 // Walking distances over the stage's occupancy grid (Map) from one cell: every cell a walking
 // body can reach, with its distance in cells and the step it was reached from. Water and
@@ -44,4 +44,4 @@ private:
     std::vector<int> from_;
 };
 
-}  // namespace content
+}  // namespace diagnostics

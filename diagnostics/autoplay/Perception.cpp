@@ -14,7 +14,7 @@
 #include "play/enemy/Enemy.hpp"
 #include "play/food/Carrion.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::vector<Danger> perceivedDangers(Player& player, const Perception& seen) {
     return out;
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -12,7 +12,7 @@ namespace eng {
 class Camera;
 }
 
-namespace content {
+namespace diagnostics {
 
 // What the pilot may know of the stage at one moment, as a player would: what the camera
 // shows, and while the sonar's panel is up, the meat eaters it marks (and with its food
@@ -45,4 +45,4 @@ private:
 // claws, spikes, webs or bombs that the player cannot simply eat, at its weapon's reach.
 std::vector<Danger> perceivedDangers(Player& player, const Perception& seen);
 
-}  // namespace content
+}  // namespace diagnostics

@@ -5,7 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 
-namespace content {
+namespace diagnostics {
 
 // One step of a press as a person makes it, with the primary button over the centre of a node
 // of the canvas: step 0 moves the pointer there and presses, step 1 lets go, other steps wait.
@@ -27,4 +27,4 @@ inline void pressOnScreen(eng::Input& input, const eng::ui::Canvas& canvas, cons
     }
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -102,4 +102,4 @@ int nextShopRow(const std::vector<ShopRow>& table, const ShopView& view,
     return -1;
 }
 
-}  // namespace content
+}  // namespace diagnostics

@@ -4,7 +4,7 @@
 
 #include "editor/EditorImprovement.hpp"
 
-namespace content {
+namespace diagnostics {
 
 // What the autoplay does in the creature editor, one purchase at a time: a table read from the
 // top, where the first row that applies and is not yet done is the next step. A row whose price
@@ -37,14 +37,14 @@ const std::vector<ShopRow>& defaultShopStrategy();
 // levels, the legs on the body and the points to spend.
 struct ShopView {
     struct Owned {
-        std::string name;
+        std::string name{};
         int level = 0;
     };
-    std::vector<Owned> abilities;  // the active slots, in order
-    Owned passive;                 // name empty: none
+    std::vector<Owned> abilities{};  // the active slots, in order
+    Owned passive{};                 // name empty: none
     int legPairs = 0;
     int points = 0;
-    std::vector<std::string> defeats;  // causes of earlier defeats, as the campaign passed them
+    std::vector<std::string> defeats{};  // causes of earlier defeats, as the campaign passed them
 };
 
 // The next step of a row against the view, or why it is skipped.
@@ -71,4 +71,4 @@ int nextShopRow(const std::vector<ShopRow>& table, const ShopView& view,
 int shopRowPrice(const ShopRow& row, const ShopView& view,
                  const EditorImprovement::Catalogue& catalogue);
 
-}  // namespace content
+}  // namespace diagnostics

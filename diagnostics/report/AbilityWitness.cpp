@@ -21,7 +21,7 @@
 #include "engine/render/Renderer.hpp"
 #include "play/creature/Player.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -128,4 +128,4 @@ void reportAbilityEffects(eng::World& world, JsonObject& out) {
     out.set("abilityEffects", o);
 }
 
-}  // namespace content
+}  // namespace diagnostics

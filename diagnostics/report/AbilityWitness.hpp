@@ -4,7 +4,7 @@
 #include "diagnostics/report/Report.hpp"
 #include "engine/core/System.hpp"
 
-namespace content {
+namespace diagnostics {
 
 // Watches the player's abilities frame by frame and keeps what each was seen to do, so a
 // scripted run can show through its report that an ability did its work and not only started.
@@ -63,4 +63,4 @@ AbilityWitness& addAbilityWitness(eng::World& world);
 
 void reportAbilityEffects(eng::World& world, JsonObject& out);
 
-}  // namespace content
+}  // namespace diagnostics

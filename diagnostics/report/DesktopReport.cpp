@@ -9,7 +9,7 @@
 #include "engine/platform/StopSignals.hpp"
 #include "engine/render/RenderSystem.hpp"
 
-namespace content {
+namespace diagnostics {
 
 void reportDesktop(eng::World& world, JsonObject& out) {
     JsonObject o;
@@ -25,12 +25,12 @@ void reportDesktop(eng::World& world, JsonObject& out) {
         o.set("musicVolume", static_cast<double>(audio->musicVolume()));
         o.set("effectsVolume", static_cast<double>(audio->effectVolume()));
     }
-    o.set("uiScale", scaleWord(uiScale()));
-    if (auto* settings = world.system<DesktopSettings>()) {
+    o.set("uiScale", content::scaleWord(content::uiScale()));
+    if (auto* settings = world.system<content::DesktopSettings>()) {
         o.set("settingsFile", settings->path());
         o.set("settingsError", settings->saveError());
     }
-    const eng::DataFolderFound data = findGameData();
+    const eng::DataFolderFound data = content::findGameData();
     if (data.folder)
         o.set("dataFolder", *data.folder);
     else
@@ -38,4 +38,4 @@ void reportDesktop(eng::World& world, JsonObject& out) {
     out.set("desktop", o);
 }
 
-}  // namespace content
+}  // namespace diagnostics

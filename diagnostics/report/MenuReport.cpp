@@ -8,7 +8,7 @@
 #include "menu/MainMenu.hpp"
 #include "record/Progress.hpp"
 
-namespace content {
+namespace diagnostics {
 
 void reportMenu(eng::World& world, JsonObject& out) {
     MainMenu* menu = world.findObjectOfType<MainMenu>();
@@ -48,4 +48,4 @@ void reportMenu(eng::World& world, JsonObject& out) {
     out.set("menu", o);
 }
 
-}  // namespace content
+}  // namespace diagnostics

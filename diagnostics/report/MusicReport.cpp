@@ -4,7 +4,7 @@
 #include "diagnostics/report/Report.hpp"
 #include "engine/audio/AudioSource.hpp"
 
-namespace content {
+namespace diagnostics {
 
 void reportMusic(eng::World&, JsonObject& out) {
     Music* music = Library::get().music.get();
@@ -23,4 +23,4 @@ void reportMusic(eng::World&, JsonObject& out) {
     out.set("music", o);
 }
 
-}  // namespace content
+}  // namespace diagnostics

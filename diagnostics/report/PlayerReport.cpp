@@ -8,7 +8,7 @@
 #include "play/creature/Player.hpp"
 #include "record/Progress.hpp"
 
-namespace content {
+namespace diagnostics {
 
 void reportPlayer(eng::World& world, JsonObject& out) {
     Player* p = world.findObjectOfType<Player>();
@@ -51,4 +51,4 @@ void reportPlayer(eng::World& world, JsonObject& out) {
     out.set("player", o);
 }
 
-}  // namespace content
+}  // namespace diagnostics

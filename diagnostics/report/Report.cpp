@@ -10,7 +10,7 @@
 #include "engine/core/World.hpp"
 #include "engine/storage/Files.hpp"
 
-namespace content {
+namespace diagnostics {
 
 std::string jsonString(const std::string& text) {
     std::string out = "\"";
@@ -167,4 +167,4 @@ void reportScene(eng::World& world, JsonObject& out) {
     out.set("frame", static_cast<double>(world.time().frameCount));
 }
 
-}  // namespace content
+}  // namespace diagnostics

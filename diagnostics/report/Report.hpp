@@ -8,7 +8,7 @@ namespace eng {
 class World;
 }
 
-namespace content {
+namespace diagnostics {
 
 // A JSON object built field by field, in the order the fields were first set (setting a key
 // again replaces its value in place). Strings are escaped; numbers that are not finite are
@@ -96,16 +96,16 @@ void reportMenu(eng::World& world, JsonObject& out);
 // last write's error, and dataFolder (where the game's maps were found, null when nowhere).
 void reportDesktop(eng::World& world, JsonObject& out);
 
-}  // namespace content
+}  // namespace diagnostics
 
 namespace eng {
 class App;
 }
 
-namespace content {
+namespace diagnostics {
 
 // Runs the app to its end, then writes the report to path (nothing when empty). A report that
 // cannot be written is said on stderr and turns a clean exit into 1.
 int runWithReport(eng::App& app, const std::string& path);
 
-}  // namespace content
+}  // namespace diagnostics

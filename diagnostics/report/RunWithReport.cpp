@@ -5,7 +5,7 @@
 #include "diagnostics/report/StateFingerprint.hpp"
 #include "engine/app/App.hpp"
 
-namespace content {
+namespace diagnostics {
 
 int runWithReport(eng::App& app, const std::string& path) {
     // A run that reports also says what the player's abilities were seen to do, and what was
@@ -24,4 +24,4 @@ int runWithReport(eng::App& app, const std::string& path) {
     return code;
 }
 
-}  // namespace content
+}  // namespace diagnostics

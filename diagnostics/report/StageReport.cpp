@@ -23,7 +23,7 @@
 #include "play/stage/Initializer.hpp"
 #include "record/Progress.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -104,7 +104,7 @@ void reportStage(eng::World& world, JsonObject& out) {
     const bool lost = controller && controller->outcome() == Controller::Outcome::Lost;
     const char* cause = lost ? Harm::Word(controller->defeat.cause) : "";
     o.set("defeatCause", lost && !*cause ? "unknown" : cause);
-    o.set("defeatBy", lost ? defeatBy(controller->defeat) : "");
+    o.set("defeatBy", lost ? content::defeatBy(controller->defeat) : "");
 
     CreatureController* population = world.findObjectOfType<CreatureController>();
     static const std::vector<eng::Ref<eng::SceneObject>> none;
@@ -173,4 +173,4 @@ void reportEnemies(eng::World& world, JsonObject& out) {
     out.set("enemies", o);
 }
 
-}  // namespace content
+}  // namespace diagnostics

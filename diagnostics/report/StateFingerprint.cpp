@@ -15,7 +15,7 @@
 #include "play/food/MushroomController.hpp"
 #include "play/stage/Controller.hpp"
 
-namespace content {
+namespace diagnostics {
 
 namespace {
 
@@ -126,4 +126,4 @@ void reportFingerprint(eng::World& world, JsonObject& out) {
     }
 }
 
-}  // namespace content
+}  // namespace diagnostics

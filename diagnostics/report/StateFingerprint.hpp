@@ -5,7 +5,7 @@
 #include "diagnostics/report/Report.hpp"
 #include "engine/core/System.hpp"
 
-namespace content {
+namespace diagnostics {
 
 // Every 300 frames, what is alive in the game as a handful of numbers and their hash: the scene,
 // the player (position, health, stamina, size), the stage's DNA, every enemy (position, health)
@@ -54,4 +54,4 @@ StateFingerprint& addStateFingerprint(eng::World& world);
 // from (the first folded frame), checkpoints and hash.
 void reportFingerprint(eng::World& world, JsonObject& out);
 
-}  // namespace content
+}  // namespace diagnostics

@@ -2,7 +2,7 @@
 #include "engine/storage/KeyValueStore.hpp"
 #include "record/Progress.hpp"
 
-namespace content {
+namespace diagnostics {
 
 void reportStore(eng::World&, JsonObject& out) {
     // Names only: enough for a script to check that a run left exactly the record's keys.
@@ -11,4 +11,4 @@ void reportStore(eng::World&, JsonObject& out) {
     out.set("store", store);
 }
 
-}  // namespace content
+}  // namespace diagnostics

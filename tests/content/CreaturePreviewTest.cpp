@@ -136,9 +136,9 @@ TEST_F(CreaturePreview, ASavedSlotIsDressedFromItsRecordAndSkin) {
 
 TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {
     eng::App& app = preview(10);
-    content::Report report;
+    diagnostics::Report report;
     report.add(
-        [](eng::World&, content::JsonObject& out) { out.set("extra", "a \"quoted\"\nline"); });
+        [](eng::World&, diagnostics::JsonObject& out) { out.set("extra", "a \"quoted\"\nline"); });
     const std::string json = report.build(app.world()).dump();
     for (const char* key :
          {"\"scene\": 91", "\"frame\": 10", "\"player\": {", "\"health\": 100", "\"maxHealth\"",
@@ -154,7 +154,7 @@ TEST_F(CreaturePreview, TheReportSaysWhereThePlayerIsAndWhatItWears) {
 
 TEST(CreaturePreviewReport, WithoutAPlayerThePlayerIsNull) {
     eng::World world;
-    const std::string json = content::Report().build(world).dump();
+    const std::string json = diagnostics::Report().build(world).dump();
     EXPECT_NE(json.find("\"player\": null"), std::string::npos) << json;
 }
 

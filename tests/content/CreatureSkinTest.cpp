@@ -88,7 +88,9 @@ TEST_F(CreatureSkinTest, AMissingOrDamagedSkinIsPaintedFromTheRecordAndKept) {
     for (const bool slotExists : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (slotExists ? ", of a slot" : ", of no slot yet"));
-            if (slotExists) ASSERT_TRUE(store->setInt("3a", 0).ok());
+            if (slotExists) {
+                ASSERT_TRUE(store->setInt("3a", 0).ok());
+            }
             const std::string path = Progress::get().TexturePath();
             fs::remove(path);
             c.make(path);

@@ -15,7 +15,9 @@ TEST(Options, TheStoredStringOrTheDefaults) {
     };
     for (const Case& k : cases) {
         auto store = eng::KeyValueStore::openInMemory();
-        if (k.present) ASSERT_TRUE(store->setString(Options::key, k.stored).ok());
+        if (k.present) {
+            ASSERT_TRUE(store->setString(Options::key, k.stored).ok());
+        }
         const std::string options = Options::Read(*store);
         EXPECT_EQ(Options::Get(options, Options::control), k.control) << k.stored;
         EXPECT_EQ(Options::Get(options, Options::music), k.music) << k.stored;

@@ -295,7 +295,9 @@ TEST_F(BodyShapeTest, NextOnAFailingDiskStoresShapeAndFoodTogetherOrNotAtAllAndS
         reopen();
         const std::string now = stored();
         EXPECT_TRUE(now == before || now == after) << "step " << n << ": " << now;
-        if (now == before) EXPECT_EQ(told.size(), 1u) << "step " << n;
+        if (now == before) {
+            EXPECT_EQ(told.size(), 1u) << "step " << n;
+        }
         EXPECT_EQ(Scene::get().current, SceneName::CreatureEditor);
     }
 }

@@ -93,7 +93,9 @@ TEST_F(DiskFaultWalkTest, FinishLeavesTheOldCreatureOrTheNewOneAndSaysWhenItFail
         [this](bool saved) {
             const std::vector<int> now = creatures();
             EXPECT_TRUE(now == (std::vector<int>{1, 2}) || now == (std::vector<int>{1, 9}));
-            if (saved) EXPECT_EQ(now, (std::vector<int>{1, 9}));
+            if (saved) {
+                EXPECT_EQ(now, (std::vector<int>{1, 9}));
+            }
         });
 }
 
@@ -103,7 +105,9 @@ TEST_F(DiskFaultWalkTest, RemovalLeavesAllSlotsOrTheSlotsClosedUpAndSaysWhenItFa
         [this](bool removed) {
             const std::vector<int> now = creatures();
             EXPECT_TRUE(now == (std::vector<int>{1, 2, 3}) || now == (std::vector<int>{1, 3}));
-            if (removed) EXPECT_EQ(now, (std::vector<int>{1, 3}));
+            if (removed) {
+                EXPECT_EQ(now, (std::vector<int>{1, 3}));
+            }
         });
 }
 
@@ -119,10 +123,13 @@ TEST_F(DiskFaultWalkTest, ABackupLeavesTheOldCopyOrTheNewOneWhole) {
             const int colour = newest.value()->getInt("0c0");
             EXPECT_TRUE(colour == 0xffffff || colour == 7)
                 << colour;  // white, as saved, or the new one
-            if (backedUp) EXPECT_EQ(colour, 7);
+            if (backedUp) {
+                EXPECT_EQ(colour, 7);
+            }
             // The generation before it, when there is one by now, is whole too.
-            if (eng::files::exists(eng::KeyValueStore::backupPathFor(store->path(), 1)))
+            if (eng::files::exists(eng::KeyValueStore::backupPathFor(store->path(), 1))) {
                 EXPECT_TRUE(store->openBackup(1).ok());
+            }
         },
         [] { ASSERT_TRUE(Progress::get().store().setInt("0c0", 7).ok()); });
 }

@@ -58,7 +58,9 @@ protected:
         Progress::get().id = 0;
         content::cards::toProgress(c);
         ASSERT_TRUE(Progress::get().SaveWithSkin(c.colors, c.textureId, c.skin));
-        if (firstRunDone) ASSERT_TRUE(services.store().setInt("Control", 1).ok());
+        if (firstRunDone) {
+            ASSERT_TRUE(services.store().setInt("Control", 1).ok());
+        }
     }
     // The sample's card beside the data folders, and a script that drops it at frame 10.
     fs::path cardDropScript() {

@@ -17,9 +17,9 @@ protected:
             Progress::get().points = points;
             if (record) record();
             content::registerGameScene(world(), {});
-            content::AutoplayOptions options;
+            diagnostics::AutoplayOptions options;
             options.defeats = std::move(defeats);
-            autoplay = &content::addAutoplay(world(), std::move(options));
+            autoplay = &diagnostics::addAutoplay(world(), std::move(options));
         });
     }
     // Frames until the Game scene is up, at most limit.
@@ -38,7 +38,7 @@ protected:
             if (a.name == name) return a.level;
         return -1;
     }
-    content::AutoplaySystem* autoplay = nullptr;
+    diagnostics::AutoplaySystem* autoplay = nullptr;
 };
 
 }  // namespace
@@ -48,7 +48,7 @@ protected:
 TEST_F(EditorPilotTest, SpendsThePointsRowByRowAndFinishes) {
     StartPiloted(30, {"poison"});
     ASSERT_LT(UntilTheStage(3000), 3000) << "the pilot never finished";
-    const content::AutoplayStats& s = autoplay->stats();
+    const diagnostics::AutoplayStats& s = autoplay->stats();
     const std::vector<std::string> bought{"Antidote",        "Running",         "Antidote level 1",
                                           "Camouflage",      "Running level 1", "AirBomb",
                                           "AirBomb level 1", "AirBomb level 2"};

@@ -40,8 +40,9 @@ protected:
             .push_back(eng::Ref<Enemy>(enemy));
         return enemy;
     }
-    std::vector<content::Danger> Seen() {
-        return content::perceivedDangers(player(), content::Perception::Now(player(), false));
+    std::vector<diagnostics::Danger> Seen() {
+        return diagnostics::perceivedDangers(player(),
+                                             diagnostics::Perception::Now(player(), false));
     }
 };
 
@@ -54,17 +55,17 @@ TEST_F(AutoplayPerception, AHunterOffScreenIsUnknownUntilItComesIntoView) {
     Enemy* hunter = Place(population, true, 2, {-24, 0, 0});
     ASSERT_TRUE(hunter);
     frames(1);
-    const content::Perception fair = content::Perception::Now(player(), false);
+    const diagnostics::Perception fair = diagnostics::Perception::Now(player(), false);
     ASSERT_FALSE(fair.Sees(Extension::ToVector2(hunter->GetPosition()))) << "off screen";
     EXPECT_TRUE(fair.Sees(Extension::ToVector2(player().GetPosition())));
-    EXPECT_EQ(content::dangersTo(player()).size(), 1u);
+    EXPECT_EQ(diagnostics::dangersTo(player()).size(), 1u);
     EXPECT_TRUE(Seen().empty());
 
     hunter->SetPosition(player().GetPosition() + glm::vec3(-4, 0, 0));
     frames(1);
-    const std::vector<content::Danger> seen = Seen();
+    const std::vector<diagnostics::Danger> seen = Seen();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_GE(seen[0].reach, content::Autoplay::fleeDistance);
+    EXPECT_GE(seen[0].reach, diagnostics::Autoplay::fleeDistance);
 }
 
 // A plant eater no bigger than the player cannot eat it, but its claws hurt: the fair pilot
@@ -75,8 +76,8 @@ TEST_F(AutoplayPerception, AnArmedCreatureIsADangerTooAndIsKeptOff) {
     ASSERT_TRUE(armed);
     armed->textAbilities = {"Claw"};
     frames(1);
-    EXPECT_TRUE(content::dangersTo(player()).empty()) << "it cannot eat the player";
-    const std::vector<content::Danger> seen = Seen();
+    EXPECT_TRUE(diagnostics::dangersTo(player()).empty()) << "it cannot eat the player";
+    const std::vector<diagnostics::Danger> seen = Seen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_GT(seen[0].reach, 3.0f);
 

@@ -45,7 +45,7 @@ inline std::string meadowMap() {
 
 struct GameStart {
     int stage = 0;
-    std::optional<std::string> mapText;
+    std::optional<std::string> mapText{};
     uint32_t seed = 1;
     bool autoplay = true;
     bool online = true;
@@ -53,7 +53,7 @@ struct GameStart {
     bool omniscient = true;  // the autoplay knows the whole stage (a sure pilot for the tests)
     bool revive = false;     // the autoplay takes the revival after a defeat
     // Changes the record in memory once the starter creature is loaded, before the stage.
-    std::function<void()> record;
+    std::function<void()> record{};
     int width = 640, height = 360;  // the screen, in pixels
 };
 
@@ -86,12 +86,12 @@ protected:
         content::registerMenuScene(world(), {});
         content::registerGameScene(world(), std::move(options));
         if (start.autoplay) {
-            content::AutoplayOptions pilot;
+            diagnostics::AutoplayOptions pilot;
             pilot.quit = [this] { ++quits; };
             pilot.playOn = start.playOn;
             pilot.omniscient = start.omniscient;
             pilot.revive = start.revive;
-            autoplay = &content::addAutoplay(world(), std::move(pilot));
+            autoplay = &diagnostics::addAutoplay(world(), std::move(pilot));
         }
         world().loadSceneNow(content::gameSceneIndex);
     }
@@ -113,11 +113,11 @@ protected:
     void Key(eng::Key key, bool down) { game->steps().key(key, down); }
     // A press and its release, each seen in a frame of its own.
     void PressKey(eng::Key key) { game->steps().press(key); }
-    std::string ReportText() { return content::Report().build(world()).dump(); }
+    std::string ReportText() { return diagnostics::Report().build(world()).dump(); }
 
     std::unique_ptr<hatchling::test::GameWorld> game;
     content::GameServices* services = nullptr;
-    content::AutoplaySystem* autoplay = nullptr;
+    diagnostics::AutoplaySystem* autoplay = nullptr;
     int quits = 0;
 };
 

@@ -110,9 +110,10 @@ TEST_P(HudAtSize, StatusChipsAndButtonsReadClearly) {
         const bool shortOf = !a.inUse && p.stamina < content::AbilityReadiness::Needed(a);
         EXPECT_EQ(tag->activeSelf(), shortOf) << i;
         EXPECT_EQ(b.getComponent<eng::ui::Button>()->normalColor.r < 0.9f, shortOf) << i;
-        if (shortOf)
+        if (shortOf) {
             EXPECT_EQ(tag->getComponentInChildren<eng::ui::Text>()->text,
                       std::to_string(static_cast<int>(a.startCost) + a.requiredSurplus));
+        }
     }
     EXPECT_TRUE(childNamed(buttons.child(1)->object(), "Cost")->activeSelf());  // Jumping: 28
 

@@ -143,7 +143,7 @@ TEST_F(GameSceneTest, AMapThatDoesNotBuildIsInTheReport) {
 
 TEST(StageReportOutsideAStage, IsNull) {
     eng::World world;
-    const std::string report = content::Report().build(world).dump();
+    const std::string report = diagnostics::Report().build(world).dump();
     for (const char* key : {"\"stage\": null", "\"enemies\": null", "\"autoplay\": null"})
         EXPECT_NE(report.find(key), std::string::npos) << key << " in\n" << report;
 }

@@ -31,7 +31,7 @@ struct Stage {
         content::registerMenuAndEditorScenes(world);
         content::registerMenuScene(world, {});
         content::registerGameScene(world, {});
-        content::addAutoplay(world, {});
+        diagnostics::addAutoplay(world, {});
         world.loadSceneNow(content::gameSceneIndex);
     }
     ~Stage() {
@@ -42,10 +42,10 @@ struct Stage {
     // What the stage, the player and the enemies are now.
     std::string Read() {
         eng::World::Scope running(game->world());
-        content::JsonObject o;
-        content::reportStage(game->world(), o);
-        content::reportPlayer(game->world(), o);
-        content::reportEnemies(game->world(), o);
+        diagnostics::JsonObject o;
+        diagnostics::reportStage(game->world(), o);
+        diagnostics::reportPlayer(game->world(), o);
+        diagnostics::reportEnemies(game->world(), o);
         return o.dump();
     }
 };

@@ -126,9 +126,9 @@ TEST_F(MusicPlayerTest, OffLeavesEverySceneSilentAndSwitchingOnPlaysTheCurrentSc
 }
 
 TEST_F(MusicPlayerTest, TheRunSummaryTellsWhatIsHeard) {
-    EXPECT_NE(content::Report().build(world).dump().find("\"music\": null"), std::string::npos);
+    EXPECT_NE(diagnostics::Report().build(world).dump().find("\"music\": null"), std::string::npos);
     enter(SceneName::Game);
-    const std::string summary = content::Report().build(world).dump();
+    const std::string summary = diagnostics::Report().build(world).dump();
     EXPECT_NE(summary.find("\"playing\": \"" + playing() + "\""), std::string::npos) << summary;
     EXPECT_NE(summary.find("\"songsPlayedThisCycle\": 1"), std::string::npos) << summary;
 }

@@ -2,9 +2,9 @@
 
 #include "diagnostics/autoplay/ShopStrategy.hpp"
 
-using content::RowState;
-using content::ShopRow;
-using content::ShopView;
+using diagnostics::RowState;
+using diagnostics::ShopRow;
+using diagnostics::ShopView;
 using A = ShopRow::Action;
 using W = ShopRow::When;
 
@@ -30,8 +30,8 @@ class ShopRowState : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(ShopRowState, FollowsTheEditorsRules) {
     const RowCase& c = GetParam();
-    EXPECT_EQ(content::rowState(c.row, c.view, catalogue(), c.upgradesBefore), c.want);
-    EXPECT_EQ(content::shopRowPrice(c.row, c.view, catalogue()), c.price);
+    EXPECT_EQ(diagnostics::rowState(c.row, c.view, catalogue(), c.upgradesBefore), c.want);
+    EXPECT_EQ(diagnostics::shopRowPrice(c.row, c.view, catalogue()), c.price);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,12 +113,12 @@ TEST(ShopStrategy, SavesUpForTheNextRowAndPassesOverFailedOnes) {
         {A::Buy, "Camouflage", W::Always, ""},
     };
     ShopView view{.legPairs = 1, .points = 5};
-    EXPECT_EQ(content::nextShopRow(table, view, catalogue(), {}), -1);
+    EXPECT_EQ(diagnostics::nextShopRow(table, view, catalogue(), {}), -1);
     view.points = 7;
-    EXPECT_EQ(content::nextShopRow(table, view, catalogue(), {}), 1);
-    EXPECT_EQ(content::nextShopRow(table, view, catalogue(), {1}), 2);
+    EXPECT_EQ(diagnostics::nextShopRow(table, view, catalogue(), {}), 1);
+    EXPECT_EQ(diagnostics::nextShopRow(table, view, catalogue(), {1}), 2);
     view.legPairs = 0;
-    EXPECT_EQ(content::nextShopRow(table, view, catalogue(), {}), 0);
+    EXPECT_EQ(diagnostics::nextShopRow(table, view, catalogue(), {}), 0);
 }
 
 // Every row of the campaign's table names an entry of the catalogue, and the table spends no
@@ -126,7 +126,7 @@ TEST(ShopStrategy, SavesUpForTheNextRowAndPassesOverFailedOnes) {
 TEST(ShopStrategy, TheDefaultTableFitsTheCatalogueAndTheCampaign) {
     int total = 0;
     std::map<std::string, int> level;
-    for (const ShopRow& r : content::defaultShopStrategy()) {
+    for (const ShopRow& r : diagnostics::defaultShopStrategy()) {
         const auto info = EditorImprovement::Find(catalogue(), r.key);
         ASSERT_TRUE(info) << r.key;
         if (r.action == A::Upgrade)

@@ -8,7 +8,7 @@
 
 namespace {
 
-using content::StateFingerprint;
+using diagnostics::StateFingerprint;
 
 // Ends `checkpoints` checkpoint frames; `odd` (a 1-based checkpoint number, 0 for none) is
 // taken on a frame one checkpoint later, so its hash differs from a plain run's.
@@ -21,10 +21,10 @@ void run(eng::World& world, StateFingerprint& watcher, uint64_t checkpoints, uin
 
 std::string fingerprintOf(uint64_t checkpoints, uint64_t odd = 0) {
     eng::World world;
-    StateFingerprint& watcher = content::addStateFingerprint(world);
+    StateFingerprint& watcher = diagnostics::addStateFingerprint(world);
     run(world, watcher, checkpoints, odd);
-    content::JsonObject out;
-    content::reportFingerprint(world, out);
+    diagnostics::JsonObject out;
+    diagnostics::reportFingerprint(world, out);
     return out.dump();
 }
 
@@ -32,7 +32,7 @@ std::string fingerprintOf(uint64_t checkpoints, uint64_t odd = 0) {
 
 TEST(StateFingerprint, KeepsTheFirstCheckpointsAndFoldsTheRest) {
     eng::World world;
-    StateFingerprint& watcher = content::addStateFingerprint(world);
+    StateFingerprint& watcher = diagnostics::addStateFingerprint(world);
     run(world, watcher, StateFingerprint::kept + 3);
     ASSERT_EQ(watcher.checkpoints().size(), StateFingerprint::kept);
     EXPECT_EQ(watcher.checkpoints().back().frame, StateFingerprint::kept * StateFingerprint::every);

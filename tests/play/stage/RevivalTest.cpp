@@ -124,7 +124,9 @@ TEST_F(RevivalTest, ALateRewardNeverReachesADestroyedControllerOrWrapper) {
         video.close();
         frames(2);
         EXPECT_EQ(bool(flow), !k.destroyController);
-        if (flow) EXPECT_EQ(flow->outcome(), Controller::Outcome::Lost);
+        if (flow) {
+            EXPECT_EQ(flow->outcome(), Controller::Outcome::Lost);
+        }
         EXPECT_FLOAT_EQ(player->stamina, 40);
         if (flow) flow->OnSceneQuit();
     }
