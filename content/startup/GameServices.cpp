@@ -46,7 +46,9 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
                                                           ? std::nullopt
                                                           : std::optional(config.dataDir))) {
     const std::string folderError = eng::createPrivateFolder(folders_.data);
-    eng::startLog(folderError.empty() ? folders_.data : std::string(), config.logName);
+    // Whether the log may have a file in the data folder is known once the store is open: a run
+    // that cannot keep the record writes nothing there. Until then the log's lines are held.
+    eng::startLog(config.logName);
     if (!folderError.empty())
         spdlog::error("data folder {}: {}; nothing will be kept", folders_.data, folderError);
 
@@ -72,6 +74,10 @@ GameServices::GameServices(const eng::AppConfig& config, bool offline)
         Info::get().path = eng::withSlash(scratch_);
         storeNotice_ = readOnlyNotice(store_->unusableReason());
         spdlog::warn("store: {}", storeNotice_);
+        eng::logToFolder("");
+        spdlog::info("log: on stderr only in this run, which leaves the data folder as it is");
+    } else {
+        eng::logToFolder(folders_.data);
     }
     // Info::get().path is set first: the record finishes an interrupted slot removal on its skins.
     Progress::get().UseStore(store_.get());

@@ -46,11 +46,11 @@ struct StoreStartTest : ::testing::Test {
         auto bytes = eng::files::readWhole(data(name));
         return bytes ? std::string(bytes.value().begin(), bytes.value().end()) : "<absent>";
     }
-    // The data folder's names, the log aside (it is written whatever happens).
+    // The data folder's names, the log's included.
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (auto& e : fs::directory_iterator(config.dataDir))
-            if (e.path().extension() != ".log") out.insert(e.path().filename().string());
+            out.insert(e.path().filename().string());
         return out;
     }
     // n creatures with their skins, and a backup of them, as a run of the game leaves them.
@@ -99,6 +99,9 @@ TEST_F(StoreStartTest, AnEmptyStoreBesideABackupIsRestoredAndTheBackupKept) {
         EXPECT_EQ(services.store().getInt("2pt"), 12);
     }
     EXPECT_EQ(read("2.png"), skin2);
+    // Said while the store was opened, before the log knew it could have a file: kept for it.
+    EXPECT_NE(read(config.logName + ".log").find("restored " + data("store.db")),
+              std::string::npos);
     auto backup =
         eng::KeyValueStore::openReadOnly(data("store.db.backup"), config.storeApplicationId);
     ASSERT_TRUE(backup.ok()) << backup.message();
@@ -130,7 +133,7 @@ TEST_F(StoreStartTest, AStoreThatLostCreaturesDoesNotReplaceItsBackup) {
 
 // A store that cannot be opened (here a folder in its place) makes a read-only run: the player is
 // told why, the game plays on a store in memory, and nothing in the data folder changes, not even
-// under the editor or a stage, which make a starter creature with a skin.
+// under the editor or a stage, which make a starter creature with a skin, nor by the log.
 TEST_F(StoreStartTest, AnUnusableStoreMakesARunThatWritesNothingInTheDataFolder) {
     fs::create_directory(data("store.db"));
     ASSERT_TRUE(eng::files::writeWhole(data("0.png"), std::string_view("the real skin")).ok());
