@@ -14,14 +14,25 @@
 #include "editor/EditorController.hpp"
 #include "editor/Idle.hpp"
 #include "engine/core/World.hpp"
+#include "engine/storage/KeyValueStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "menu/MainMenu.hpp"
+#include "record/Progress.hpp"
 
 namespace content::cards {
 
 namespace {
+
+// A run that keeps nothing (its saved game cannot be used) writes no card: the card would go to
+// that run's scratch folder, which is removed when the run ends, after the player was told it was
+// saved, and the data folder stays as it is in such a run.
+bool runKeepsNothing() {
+    return Progress::get().store().inMemory();
+}
+constexpr const char* noCardInThisRun =
+    "No card can be saved in this run: your progress is not kept.";
 
 // What the player reads after a share: the card's place inside the data folder.
 std::string told(const Transfer& done) {
@@ -104,6 +115,7 @@ std::string shareFromEditor(EditorController& e) {
     eng::Node* container = e.improvementContainer.get();
     // Mid-drag the dragged pair is not where it will be.
     if (!container || !dynamic_cast<Idle*>(e.action.get())) return {};
+    if (runKeepsNothing()) return noCardInThisRun;
     CardCreature creature;
     {
         RecordSnapshot keep;
@@ -133,6 +145,7 @@ void addEditorShareButton(eng::SceneObject& root, EditorController& editor) {
 void addMenuShare(eng::World& world, MainMenu& menu) {
     eng::World* w = &world;
     menu.shareCard = [w](int slot) {
+        if (runKeepsNothing()) return std::string(noCardInThisRun);
         return told(exportSlot(slot,
                                newCardPath(slot,
                                            [slot] {

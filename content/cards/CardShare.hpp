@@ -7,7 +7,8 @@ class EditorController;
 class MainMenu;
 
 // The share buttons: in the creature editor for the creature being edited, in the menu for a
-// gallery creature. Each writes a new card into the data folder's cards/ and says where.
+// gallery creature. Each writes a new card into the data folder's cards/ and says where; in a run
+// that keeps nothing (the saved game cannot be used) each says that no card can be saved.
 namespace content::cards {
 
 // The share sign: three dots joined by two strokes, white on clear.

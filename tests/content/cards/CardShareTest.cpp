@@ -108,6 +108,30 @@ TEST_F(MenuShareTest, SharingModeMakesTheCardOfTheNextCreatureTapped) {
     EXPECT_TRUE(card->sameRecord(sample()));
 }
 
+// A run whose saved game cannot be used keeps nothing: a card made in it would go to the run's
+// scratch folder and be gone at its end, so both share buttons say that no card is saved.
+TEST_F(MenuShareTest, ARunThatKeepsNothingSavesNoCardAndSaysSo) {
+    auto memory = eng::KeyValueStore::openInMemory("the test's unusable store");
+    Progress::get().UseStore(memory.get());
+    keep(sample(), 0);
+    ASSERT_TRUE(memory->setInt("Control", 1).ok());
+    MainMenu& m = start();
+    ASSERT_TRUE(m.shareCard);
+    EXPECT_EQ(m.shareCard(0), "No card can be saved in this run: your progress is not kept.");
+    EXPECT_TRUE(cardsIn(folder).empty());
+    Progress::get().UseStore(nullptr);
+}
+
+TEST_F(EditorShareTest, ARunThatKeepsNothingSavesNoCardAndSaysSo) {
+    Start();
+    auto memory = eng::KeyValueStore::openInMemory("the test's unusable store");
+    Progress::get().UseStore(memory.get());
+    EXPECT_EQ(shareFromEditor(editor()),
+              "No card can be saved in this run: your progress is not kept.");
+    EXPECT_TRUE(cardsIn(services->folders().data).empty());
+    Progress::get().UseStore(&services->store());
+}
+
 // Through the game's renderer: the creature stands in the picture over a clear background, and
 // nothing of the portrait stays in the world or in the frame on screen.
 TEST(CardPortrait, TheCreatureIsDrawnAndLeavesNoTrace) {
