@@ -1,5 +1,5 @@
-// Saving a whole creature record (alone and with its skin), removing a slot and backing the store
-// up, on a real file with synchronous=FULL.
+// Saving a whole creature record (alone and with its skin), loading records, removing a slot and
+// backing the store up, on a real file with synchronous=FULL.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -46,6 +46,24 @@ void BM_SaveWholeRecord(benchmark::State& state) {
     state.counters["keys"] = double(folder.store->keys().size());
 }
 BENCHMARK(BM_SaveWholeRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the menu does for its gallery: every slot's record read, twenty typical creatures.
+void BM_LoadTwentyRecords(benchmark::State& state) {
+    DataFolder folder;
+    typicalCreature();
+    for (int slot = 0; slot < 20; ++slot) {
+        Progress::get().id = slot;
+        Progress::get().Save(colors, slot);
+    }
+    for (auto _ : state) {
+        for (int slot = 0; slot < 20; ++slot) {
+            Progress::get().id = slot;
+            Progress::get().Load();
+        }
+        benchmark::DoNotOptimize(Progress::get().improvementInfos.data());
+    }
+}
+BENCHMARK(BM_LoadTwentyRecords)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Removing slot 0 of 20 moves 19 records and skins down.
 void BM_RemoveSlotZeroOfTwenty(benchmark::State& state) {
