@@ -11,15 +11,39 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
-#include <regex>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "RecordFixture.hpp"
 #include "record/ProgressKeys.hpp"
 
 namespace {
+
+// A slot's key cut at its digits: "0an12" is slot 0, letters "an", index "12"; "3a" is slot 3,
+// letters "a", no index. Nothing for a key that is not digits, letters, then digits or nothing.
+struct SlotKey {
+    int slot = 0;
+    std::string letters, index;
+};
+std::optional<SlotKey> splitSlotKey(const std::string& key) {
+    const auto digitsFrom = [&key](size_t at) {
+        size_t end = at;
+        while (end < key.size() && std::isdigit(static_cast<unsigned char>(key[end])))
+            ++end;
+        return end;
+    };
+    const size_t slotEnd = digitsFrom(0);
+    size_t lettersEnd = slotEnd;
+    while (lettersEnd < key.size() && std::islower(static_cast<unsigned char>(key[lettersEnd])))
+        ++lettersEnd;
+    if (slotEnd == 0 || lettersEnd == slotEnd || digitsFrom(lettersEnd) != key.size())
+        return std::nullopt;
+    return SlotKey{std::stoi(key.substr(0, slotEnd)), key.substr(slotEnd, lettersEnd - slotEnd),
+                   key.substr(lettersEnd)};
+}
 
 // Every value of a creature follows from its serial, which is kept as its texture choice.
 void fillCreature(int serial) {
@@ -163,8 +187,8 @@ struct RemovalCrashTest : RecordFixture {
 
 TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithTheirOwnSkins) {
     std::mt19937 random(20261223);
-    const std::regex slotKey("([0-9]+)a");
-    const std::regex elementKey("([0-9]+)(an|al|in|ix|iy|iz|ir|ic|ih)([0-9]+)");
+    const std::set<std::string> listsOfElements{"an", "al", "in", "ix", "iy",
+                                                "iz", "ir", "ic", "ih"};
     int largestSeen = 0;
     int interrupted = 0;  // kills that left unfinished files behind
     const int rounds = roundsToRun();
@@ -197,9 +221,9 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithTheirOwn
         largestSeen = std::max(largestSeen, slots);
         SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(slots) + " slots");
         for (const auto& k : store->keys()) {
-            std::smatch m;
-            if (std::regex_match(k, m, slotKey)) {
-                ASSERT_LT(std::stoi(m[1]), slots) << "gap at " << k;
+            const auto parts = splitSlotKey(k);
+            if (parts && parts->letters == "a" && parts->index.empty()) {
+                ASSERT_LT(parts->slot, slots) << "gap at " << k;
             }
             // Every slot key, list elements included, belongs to a slot that exists.
             if (std::isdigit(static_cast<unsigned char>(k[0]))) {
@@ -221,12 +245,13 @@ TEST_F(RemovalCrashTest, KilledAtAnyMomentLeavesWholeContiguousSlotsWithTheirOwn
                 << "slot " << slot << " shows another creature's skin";
             // No element of a longer, earlier list is left beyond the counts.
             for (const std::string& k : keysOf(slot)) {
-                std::smatch m;
-                if (!std::regex_match(k, m, elementKey)) continue;
-                const std::string list = m[2];
-                const size_t count = list[0] == 'a' ? Progress::get().abilities.size()
-                                                    : Progress::get().improvementInfos.size();
-                ASSERT_LT(std::stoul(m[3]), count) << "slot " << slot << " keeps " << k;
+                const auto parts = splitSlotKey(k);
+                if (!parts || parts->index.empty() || !listsOfElements.count(parts->letters))
+                    continue;
+                const size_t count = parts->letters[0] == 'a'
+                                         ? Progress::get().abilities.size()
+                                         : Progress::get().improvementInfos.size();
+                ASSERT_LT(std::stoul(parts->index), count) << "slot " << slot << " keeps " << k;
             }
         }
         ASSERT_FALSE(store->hasKey(progress_detail::pendingSkinShiftKey));
