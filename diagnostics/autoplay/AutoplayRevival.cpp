@@ -36,18 +36,17 @@ bool Autoplay::Revive() {
 bool Autoplay::CloseSponsoredBreak() {
     content::SponsoredBreak* shown = world().findObjectOfType<content::SponsoredBreak>();
     if (!shown) return false;
-    eng::Node* closeNode = shown->object().node().findActiveBelow("Close");
-    eng::SceneObject* close = closeNode ? &closeNode->object() : nullptr;
-    if (!close || !close->activeInHierarchy()) {
+    eng::Node* close = shown->object().node().findActiveBelow("Close");
+    if (!close || !close->object().activeInHierarchy()) {
         closeStep_ = 0;
         return false;
     }
     auto* input = world().system<eng::Input>();
     const eng::ui::Canvas* canvas = nullptr;
-    for (eng::Node* n = &close->node(); n && !canvas; n = n->parent())
+    for (eng::Node* n = close; n && !canvas; n = n->parent())
         canvas = n->object().getComponent<eng::ui::Canvas>();
     if (!input || !canvas) return true;
-    pressOnScreen(*input, *canvas, close->node(), closeStep_);
+    pressOnScreen(*input, *canvas, *close, closeStep_);
     closeStep_ = (closeStep_ + 1) % 30;
     return true;
 }

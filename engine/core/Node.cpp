@@ -56,18 +56,18 @@ Node* Node::find(std::string_view name) const {
 }
 
 Node* Node::findBelow(std::string_view name) const {
-    return findBelow(name, false);
+    return searchBelow(name, false);
 }
 
 Node* Node::findActiveBelow(std::string_view name) const {
-    return findBelow(name, true);
+    return searchBelow(name, true);
 }
 
-Node* Node::findBelow(std::string_view name, bool activeOnly) const {
+Node* Node::searchBelow(std::string_view name, bool activeOnly) const {
     for (Node* c : children_) {
         if (activeOnly && !c->object().activeSelf()) continue;
         if (c->object().name() == name) return c;
-        if (Node* found = c->findBelow(name, activeOnly)) return found;
+        if (Node* found = c->searchBelow(name, activeOnly)) return found;
     }
     return nullptr;
 }

@@ -97,7 +97,7 @@ private:
     void markDirty();
     void detachFromParent();
     void noteHierarchyChange();  // this node and its ancestors
-    Node* findBelow(std::string_view name, bool activeOnly) const;
+    Node* searchBelow(std::string_view name, bool activeOnly) const;
 
     SceneObject* owner_;
     Node* parent_ = nullptr;
