@@ -25,6 +25,10 @@ CommandRun runCommand(const std::string& command) {
     while (size_t n = std::fread(buf, 1, sizeof buf, p))
         run.output.append(buf, n);
     run.exitCode = exitCodeOf(::pclose(p));
+    // A child whose leak checker broke down at exit says so on our stderr too, where the
+    // launcher of the sanitizer build's tests looks to decide whether to run the test again.
+    if (run.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+        std::fputs(run.output.c_str(), stderr);
     return run;
 }
 
