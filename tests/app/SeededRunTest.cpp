@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using hatchling::test::readText;
+using hatchling::test::runLogged;
 using hatchling::test::shellStatus;
 
 // Runs the game with args in a fresh data folder named name inside the scratch folder s (holding
@@ -27,13 +28,14 @@ using hatchling::test::shellStatus;
 int run(const fs::path& s, const std::string& name, const std::string& args, bool gallery = false) {
     const fs::path data = s / name;
     fs::create_directories(data);
-    const std::string log = " > " + (s / (name + ".log")).string() + " 2>&1";
-    if (gallery &&
-        shellStatus(hatchling::test::executable("hatchling-sample-record") + " --slots 3 " +
-                    "--data-dir " + data.string() + " Running Sonar" + log) != 0)
+    const fs::path log = s / (name + ".log");
+    if (gallery && runLogged(hatchling::test::executable("hatchling-sample-record") +
+                                 " --slots 3 " + "--data-dir " + data.string() + " Running Sonar",
+                             log) != 0)
         return -1;
-    return shellStatus(hatchling::test::executable("hatchling") + " --data-dir " + data.string() +
-                       " " + args + log);
+    return runLogged(
+        hatchling::test::executable("hatchling") + " --data-dir " + data.string() + " " + args,
+        log);
 }
 
 // Where two reports part, as scripts/replay-diff.sh says it.

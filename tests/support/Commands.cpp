@@ -36,6 +36,18 @@ int shellStatus(const std::string& command) {
     return exitCodeOf(std::system(command.c_str()));
 }
 
+int runLogged(const std::string& command, const std::filesystem::path& log) {
+    const int code = shellStatus(command + " > '" + log.string() + "' 2>&1");
+    if (code != 0) {
+        constexpr size_t shown = 4096;
+        const std::string text = readText(log);
+        std::fprintf(stderr, "exit code %d from: %s\n--- the end of %s ---\n%s\n", code,
+                     command.c_str(), log.string().c_str(),
+                     text.substr(text.size() > shown ? text.size() - shown : 0).c_str());
+    }
+    return code;
+}
+
 std::string executable(const std::string& name) {
     return (std::filesystem::path(HATCHLING_BIN_DIR) / name).string();
 }

@@ -21,6 +21,12 @@ CommandRun runCommand(const std::string& command);
 // code, -1 when it did not exit by itself.
 int shellStatus(const std::string& command);
 
+// Runs a command line through the shell with its output and error output sent to log; the exit
+// code. When that is not 0, the end of the log is shown on the test's error output, so a failing
+// test says why the command failed (and the sanitizer build's launcher sees a leak checker that
+// broke down in the command).
+int runLogged(const std::string& command, const std::filesystem::path& log);
+
 // The path of one of this build's executables ("hatchling", "hatchling-mapgen", ...).
 std::string executable(const std::string& name);
 
