@@ -23,7 +23,7 @@ play: build
 
 # The tests are built once, under AddressSanitizer and UndefinedBehaviorSanitizer, in their own
 # folder (every test runs there); `make play` and `make bench` keep the optimised build.
-# A test whose leak checker broke down at exit is run once more (tests/support/run-under-leak-check.sh),
+# A test whose leak checker broke down at exit is run once more (scripts/run-under-leak-check.sh),
 # and listed in RERUN_LOG.
 RERUN_LOG := Testing/leak-checker-reruns.log
 $(ASAN_BUILD)/build.ninja:

@@ -38,7 +38,7 @@ function(hatchling_tests name dir)
         # Under the leak checker each test runs through a launcher that runs it once more when
         # the checker itself broke down at exit; the reruns are listed in the build folder.
         set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-            "${PROJECT_SOURCE_DIR}/tests/support/run-under-leak-check.sh")
+            "${PROJECT_SOURCE_DIR}/scripts/run-under-leak-check.sh")
         list(APPEND environment "HATCHLING_RERUN_LOG=${CMAKE_BINARY_DIR}/Testing/leak-checker-reruns.log")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

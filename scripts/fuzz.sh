@@ -42,12 +42,14 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 mkdir -p "$build/logs"
+rm -f "$build/logs/reruns.log"
 
 replay() {
   local t=$1 bin=$build/bin/fuzz_$1
   local crashes=(fuzz/crashes/"$t"/*)
   [ -e "${crashes[0]}" ] || return 0
-  if ! "$bin" -runs=1 "${crashes[@]}" >"$build/logs/$t.replay.log" 2>&1; then
+  if ! HATCHLING_RERUN_LOG=$build/logs/reruns.log scripts/run-under-leak-check.sh \
+    "$bin" -runs=1 "${crashes[@]}" >"$build/logs/$t.replay.log" 2>&1; then
     echo "fuzz $t: a saved crash still fails (see $build/logs/$t.replay.log)"
     grep -m2 -E '^(SUMMARY|fuzz check failed)|Running: ' "$build/logs/$t.replay.log" | tail -2 || true
     return 1
@@ -60,8 +62,10 @@ run() {
   mkdir -p "$corpus" "$artifacts"
   local dict=()
   [ -f "fuzz/dict/$t.dict" ] && dict=("-dict=fuzz/dict/$t.dict")
-  # One input that runs for 25 s is kept as a timeout.
-  "$bin" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
+  # One input that runs for 25 s is kept as a timeout. A run whose leak checker broke down,
+  # which says nothing of the target, is run once more.
+  HATCHLING_RERUN_LOG=$build/logs/reruns.log scripts/run-under-leak-check.sh \
+    "$bin" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "${dict[@]}" "${extra[@]}" "$corpus" "fuzz/corpus/$t" \
     >"$build/logs/$t.log" 2>&1
 }
@@ -117,6 +121,10 @@ done
 wait
 for p in "${pending[@]}"; do finish "$p"; done
 
+if [ -s "$build/logs/reruns.log" ]; then
+  echo "fuzz: the leak checker broke down in $(wc -l <"$build/logs/reruns.log") run(s), each run once more:"
+  cut -d' ' -f1 "$build/logs/reruns.log"
+fi
 echo "fuzz: $((${#targets[@]} - ${#bad[@]})) passed, ${#bad[@]} failed"
 if [ "$failed" -ne 0 ]; then
   echo "fuzz: faults in ${bad[*]}; the inputs are under $build/artifacts/ and fuzz/crashes/"

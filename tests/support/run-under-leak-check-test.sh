@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The launcher of the sanitizer build's tests: which runs it takes again, and which it lets stand.
 set -uo pipefail
-launcher="$(dirname "$0")/run-under-leak-check.sh"
+launcher="$(dirname "$0")/../../scripts/run-under-leak-check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
