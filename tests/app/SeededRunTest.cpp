@@ -160,8 +160,13 @@ TEST(Replay, APacedSessionStoppedBySigtermReplaysWithItsOwnTimeSteps) {
     const std::string game = hatchling::test::executable("hatchling") + " --data-dir " +
                              (s / "window").string() + " --stage 1 --autoplay --record " +
                              recording.string() + " --report " + played.string();
-    const int code = shellStatus("(" + game + " > " + (s / "window.log").string() +
-                                 " 2>&1 & p=$!; sleep 6; kill -TERM $p; wait $p)");
+    // Stopped once it has paced a couple of seconds of frames, however long a loaded machine
+    // takes to start it (or at once, when it ended by itself).
+    const int code =
+        shellStatus("(" + game + " > " + (s / "window.log").string() + " 2>&1 & p=$!; " +
+                    "for i in $(seq 600); do grep -qs ' step ' " + recording.string() +
+                    " && break; kill -0 $p 2>/dev/null || break; sleep 0.1; done; " +
+                    "sleep 2; kill -TERM $p; wait $p)");
     if (code != 143) NEED_GL(!noGl(s, "window"), "no offscreen GL for the windowed session");
     ASSERT_EQ(code, 143) << "a stop signal ends the run as a quit does";
     const std::string text = readText(recording);

@@ -48,7 +48,7 @@ TEST(WebAddress, OpenerGetsTheAddressAsOneArgument) {
     const std::string url = "https://example.com/a?b=1&c=$(touch%20x);d";
     EXPECT_EQ(eng::openWebAddress(url, opener), "");
     std::string got;
-    for (int i = 0; i < 200 && got.empty(); ++i) {
+    for (int i = 0; i < 1000 && got.empty(); ++i) {  // up to 10 s on a loaded machine
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(out);
         std::stringstream ss;
