@@ -34,6 +34,15 @@ void typicalCreature() {
 
 const Progress::Colors colors = {eng::Color32{200, 100, 50, 255}, eng::Color32{0, 0, 0, 255}};
 
+// Twenty typical creatures in slots 0 to 19, as a full gallery holds them.
+void saveTwentyCreatures() {
+    typicalCreature();
+    for (int slot = 0; slot < 20; ++slot) {
+        Progress::get().id = slot;
+        Progress::get().Save(colors, slot);
+    }
+}
+
 // A value changes each time, so every save really writes: SQLite skips unchanged rows.
 void BM_SaveWholeRecord(benchmark::State& state) {
     DataFolder folder;
@@ -50,11 +59,7 @@ BENCHMARK(BM_SaveWholeRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 // What the menu does for its gallery: every slot's record read, twenty typical creatures.
 void BM_LoadTwentyRecords(benchmark::State& state) {
     DataFolder folder;
-    typicalCreature();
-    for (int slot = 0; slot < 20; ++slot) {
-        Progress::get().id = slot;
-        Progress::get().Save(colors, slot);
-    }
+    saveTwentyCreatures();
     for (auto _ : state) {
         for (int slot = 0; slot < 20; ++slot) {
             Progress::get().id = slot;
@@ -128,11 +133,7 @@ BENCHMARK(BM_EncodeSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The backup taken after each start and each finished edit, of a store of 20 creatures.
 void BM_BackUpTwentyCreatures(benchmark::State& state) {
     DataFolder folder;
-    typicalCreature();
-    for (int slot = 0; slot < 20; ++slot) {
-        Progress::get().id = slot;
-        Progress::get().Save(colors, slot);
-    }
+    saveTwentyCreatures();
     for (auto _ : state)
         if (!Progress::get().BackUp()) state.SkipWithError("backup failed");
     state.counters["backupBytes"] =
