@@ -23,21 +23,21 @@ play: build
 
 # The tests are built once, under AddressSanitizer and UndefinedBehaviorSanitizer, in their own
 # folder (every test runs there); `make play` and `make bench` keep the optimised build.
-# A test whose leak checker broke down at exit is run once more (scripts/run-under-leak-check.sh),
-# and listed in RERUN_LOG.
-RERUN_LOG := Testing/leak-checker-reruns.log
+# A test whose leak checker broke down is run once more (scripts/run-under-leak-check.sh), and
+# listed in RERUN_LOG, which is shown at the end.
+RERUN_LOG = $(abspath $(ASAN_BUILD))/Testing/leak-checker-reruns.log
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHATCHLING_SANITIZE=ON $(CMAKE_ARGS)
 
 test: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	rm -f $(ASAN_BUILD)/$(RERUN_LOG)
+	rm -f '$(RERUN_LOG)'
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
-		ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 HATCHLING_RERUN_LOG='$(RERUN_LOG)' \
 		ctest --output-on-failure -j $(JOBS) --timeout 900; status=$$?; \
-	if [ -s $(RERUN_LOG) ]; then \
-		echo "test: the leak checker broke down at exit in $$(wc -l < $(RERUN_LOG)) run(s), each run once more:"; \
-		cat $(RERUN_LOG); \
+	if [ -s '$(RERUN_LOG)' ]; then \
+		echo "test: the leak checker broke down in $$(wc -l < '$(RERUN_LOG)') run(s), each run once more:"; \
+		cat '$(RERUN_LOG)'; \
 	fi; exit $$status
 
 # Includes follow the layer order written at the top of CMakeLists.txt.

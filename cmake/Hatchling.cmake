@@ -33,16 +33,14 @@ function(hatchling_tests name dir)
         HATCHLING_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         HATCHLING_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
         HATCHLING_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-    set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2")
     if(HATCHLING_SANITIZE)
         # Under the leak checker each test runs through a launcher that runs it once more when
-        # the checker itself broke down at exit; the reruns are listed in the build folder.
+        # the checker itself broke down (`make test` lists such reruns).
         set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
             "${PROJECT_SOURCE_DIR}/scripts/run-under-leak-check.sh")
-        list(APPEND environment "HATCHLING_RERUN_LOG=${CMAKE_BINARY_DIR}/Testing/leak-checker-reruns.log")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${environment}")
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2")
 endfunction()
 
 # One Google Benchmark executable per benchmark folder.

@@ -23,7 +23,9 @@ status=${PIPESTATUS[0]}
 
 if [ $status -ne 0 ] && grep -qF "$checker_broke" "$err" && ! grep -qF "$leak_found" "$err"; then
     echo "run-under-leak-check: the leak checker broke down without reporting a leak; running once more: $*" >&2
-    [ -n "${HATCHLING_RERUN_LOG:-}" ] && echo "$*" >>"$HATCHLING_RERUN_LOG"
+    if [ -n "${HATCHLING_RERUN_LOG:-}" ]; then
+        mkdir -p "$(dirname "$HATCHLING_RERUN_LOG")" && echo "$*" >>"$HATCHLING_RERUN_LOG"
+    fi
     "$@"
     status=$?
 fi
